@@ -1,0 +1,32 @@
+# ncv_module(<name> [DEPS <lib>...])
+# Builds every .cpp of the current folder into the static library ncv_<name>.
+# A folder without sources yet becomes an interface library, so that later
+# folders can already name it.
+function(ncv_module name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(srcs)
+    add_library(ncv_${name} STATIC ${srcs})
+    target_include_directories(ncv_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ncv_${name} PUBLIC ${ARG_DEPS})
+  else()
+    add_library(ncv_${name} INTERFACE)
+    target_include_directories(ncv_${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(ncv_${name} INTERFACE ${ARG_DEPS})
+  endif()
+endfunction()
+
+# ncv_tests(<folder> <libs>...)
+# One GoogleTest program per folder of tests/, from every *_test.cpp in it.
+function(ncv_tests folder)
+  file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  if(srcs)
+    add_executable(test_${folder} ${srcs})
+    target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+    target_include_directories(test_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    gtest_discover_tests(test_${folder}
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NCVEDIT_PROFILE=${CMAKE_CURRENT_BINARY_DIR}/test-profile.ini"
+      DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

@@ -1,0 +1,109 @@
+#include "config/EntryRecord.h"
+
+namespace
+{
+bool IsWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view UpToSemicolon(std::string_view strSource)
+{
+    return strSource.substr(0, strSource.find(';'));
+}
+} // namespace
+
+std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
+{
+    return strRecord.find(strKey);
+}
+
+std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource)
+{
+    std::string_view value = UpToSemicolon(strSource);
+    std::size_t nFirst = 0;
+    while (nFirst < value.size() && IsWhiteSpace(value[nFirst]))
+        ++nFirst;
+    std::size_t nLast = value.size();
+    while (nLast > nFirst && IsWhiteSpace(value[nLast - 1]))
+        --nLast;
+    strDest.assign(value.substr(nFirst, nLast - nFirst));
+    return strDest.size() + 1;
+}
+
+std::size_t ExtractValue(std::string& strDest, std::string_view strSource)
+{
+    std::string_view value = UpToSemicolon(strSource);
+    strDest.assign(value);
+    if (value.empty())
+        return 0;
+    std::size_t nFirst = strDest.find_first_not_of(' ');
+    strDest.erase(0, nFirst == std::string::npos ? strDest.size() : nFirst);
+    return strDest.size() + 1;
+}
+
+bool RemoveItem(std::string& strRecord, std::string_view strKey)
+{
+    std::size_t p = FindKey(strRecord, strKey);
+    if (p == KEY_NOT_FOUND)
+        return false;
+    std::size_t e = strRecord.find(';', p);
+    if (e == std::string::npos)
+        return false;
+    strRecord.erase(p, e - p + 1);
+    return true;
+}
+
+void AppendItem(std::string& strRecord, std::string_view strKey, std::string_view strValue)
+{
+    strRecord.reserve(strRecord.size() + strKey.size() + strValue.size() + 1);
+    strRecord.append(strKey);
+    strRecord.append(strValue);
+    strRecord.push_back(';');
+}
+
+std::size_t CountCharsInSet(std::string_view strSource, std::string_view strSet)
+{
+    std::size_t nCount = 0;
+    for (char c : UpToSemicolon(strSource))
+        if (strSet.find(c) != std::string_view::npos)
+            ++nCount;
+    return nCount;
+}
+
+void RedelimitList(std::string& strList, std::string_view strSeparators, std::string_view strJoiner)
+{
+    std::string strResult;
+    strResult.reserve(strList.size());
+    std::size_t nStart = 0;
+    while (nStart <= strList.size())
+    {
+        std::size_t nEnd = strList.find_first_of(strSeparators, nStart);
+        if (nEnd == std::string::npos)
+            nEnd = strList.size();
+        if (nEnd > nStart)
+        {
+            if (!strResult.empty())
+                strResult.append(strJoiner);
+            strResult.append(strList, nStart, nEnd - nStart);
+        }
+        nStart = nEnd + 1;
+    }
+    strList = std::move(strResult);
+}
+
+void SpacesToUnderscores(std::string& strText)
+{
+    for (char& c : strText)
+        if (c == ' ')
+            c = '_';
+}
+
+std::string GetTrimmedValue(std::string_view strRecord, std::string_view strKey)
+{
+    std::string strValue;
+    std::size_t p = FindKey(strRecord, strKey);
+    if (p != KEY_NOT_FOUND)
+        ExtractTrimmedValue(strValue, strRecord.substr(p + strKey.size()));
+    return strValue;
+}

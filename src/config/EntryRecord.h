@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Text operations on entry records: texts of KEY=VALUE; items. A key is always
+// handled together with its "=" ("STATUS="). Values are never cut.
+
+constexpr std::size_t KEY_NOT_FOUND = std::string::npos;
+
+// Position of the first occurrence of strKey anywhere in strRecord (plain,
+// case-sensitive substring search), or KEY_NOT_FOUND.
+std::size_t FindKey(std::string_view strRecord, std::string_view strKey);
+
+// strDest = the source up to the first ';' or its end, with white space trimmed on
+// both sides. Returns the length of the result plus one.
+std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource);
+
+// strDest = the source up to the first ';' or its end. Returns 0 when that is
+// empty; otherwise drops leading spaces (spaces only) and returns the length plus one.
+std::size_t ExtractValue(std::string& strDest, std::string_view strSource);
+
+// Removes the first item that begins at an occurrence of strKey, up to and with its ';'.
+// Returns false, and leaves the record, when the key or the ';' behind it is missing.
+bool RemoveItem(std::string& strRecord, std::string_view strKey);
+
+// Appends key, value and ';'.
+void AppendItem(std::string& strRecord, std::string_view strKey, std::string_view strValue);
+
+// Counts the characters of the source, up to the first ';', that occur in strSet.
+std::size_t CountCharsInSet(std::string_view strSource, std::string_view strSet);
+
+// Splits strList at every character of strSeparators and joins the non-empty pieces
+// with strJoiner.
+void RedelimitList(std::string& strList, std::string_view strSeparators, std::string_view strJoiner);
+
+// Replaces every space by '_'.
+void SpacesToUnderscores(std::string& strText);
+
+// The value behind strKey, trimmed, or an empty text when the key is absent.
+// (FindKey followed by ExtractTrimmedValue, the usual way to read a field.)
+std::string GetTrimmedValue(std::string_view strRecord, std::string_view strKey);
