@@ -1,0 +1,105 @@
+#include "config/ResponseTable.h"
+
+#include "config/BuiltInTables.h"
+#include "config/EntryRecord.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+
+#include <cstdlib>
+
+namespace
+{
+constexpr unsigned IDS_DUPLICATE_ENTRY = 29;
+}
+
+CResponseTable::CResponseTable(std::string strName)
+    : m_strName(std::move(strName)), m_pBuiltIn(nullptr)
+{
+    // While the built-in list itself is being filled its tables link to nothing.
+    CResponseTableList& builtIn = BuiltInTableList();
+    if (CResponseTable* pTable = FindTable(builtIn, m_strName); pTable && pTable != this)
+        m_pBuiltIn = &pTable->m_entries;
+}
+
+CResponseTable::~CResponseTable() = default;
+
+CResponseTable* CResponseTableList::AddTail(std::unique_ptr<CResponseTable> pTable)
+{
+    m_tables.push_back(std::move(pTable));
+    return m_tables.back().get();
+}
+
+void CResponseTableList::RemoveAt(std::size_t nIndex)
+{
+    m_tables.erase(m_tables.begin() + static_cast<std::ptrdiff_t>(nIndex));
+}
+
+CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName)
+{
+    for (const auto& pTable : list)
+        if (pTable->m_strName == strName)
+            return pTable.get();
+    return nullptr;
+}
+
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord)
+{
+    std::size_t nID = FindKey(strRecord, "ID=");
+    if (nID == KEY_NOT_FOUND)
+        return false;
+    std::string strName;
+    ExtractTrimmedValue(strName, std::string_view(strRecord).substr(nID + 3));
+
+    CResponseTable* pTable = FindTable(list, strName);
+    if (!pTable)
+        pTable = list.AddTail(std::make_unique<CResponseTable>(strName));
+
+    std::size_t nResult = FindKey(strRecord, "R=");
+    if (nResult == KEY_NOT_FOUND)
+        return true; // a header
+
+    std::string strResult;
+    ExtractValue(strResult, std::string_view(strRecord).substr(nResult));
+    if (FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND)
+    {
+        ShowMessageBox(IDS_DUPLICATE_ENTRY,
+                       FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, strResult),
+                       MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    pTable->m_entries.push_back(strRecord);
+    return true;
+}
+
+std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which)
+{
+    const std::vector<std::string>* pList =
+        which == EEntryList::Own ? &table.m_entries : table.m_pBuiltIn;
+    if (!pList)
+        return ENTRY_NOT_FOUND;
+    for (std::size_t i = 0; i < pList->size(); ++i)
+        if ((*pList)[i].find(strText) != std::string::npos)
+            return i;
+    return ENTRY_NOT_FOUND;
+}
+
+void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString)
+{
+    std::string strCount;
+    if (!LoadString(nFirstString, strCount))
+        return;
+    unsigned long nCount = std::strtoul(strCount.c_str(), nullptr, 0);
+    for (unsigned long i = 1; i <= nCount; ++i)
+    {
+        std::string strRecord;
+        if (LoadString(nFirstString + static_cast<unsigned>(i), strRecord))
+            AddResponseRecord(list, strRecord);
+    }
+}
+
+void PrefixAllEntries(CResponseTableList& list, std::string_view strPrefix)
+{
+    for (const auto& pTable : list)
+        for (std::string& strEntry : pTable->m_entries)
+            strEntry.insert(0, strPrefix);
+}

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One response table: what the service does with each result code.
+class CResponseTable
+{
+public:
+    // Links the table to the application's built-in table of the same name, if any.
+    explicit CResponseTable(std::string strName);
+    virtual ~CResponseTable();
+
+    std::string m_strName;                       // as it follows "ID=", trimmed
+    std::vector<std::string> m_entries;          // own entries, whole records, in order of addition
+    const std::vector<std::string>* m_pBuiltIn;  // the built-in table's entries; not owned
+};
+
+// An ordered list of tables that owns them.
+class CResponseTableList
+{
+public:
+    CResponseTableList() = default;
+    CResponseTableList(const CResponseTableList&) = delete;
+    CResponseTableList& operator=(const CResponseTableList&) = delete;
+
+    std::size_t GetCount() const { return m_tables.size(); }
+    bool IsEmpty() const { return m_tables.empty(); }
+    CResponseTable* GetAt(std::size_t nIndex) const { return m_tables.at(nIndex).get(); }
+    CResponseTable* AddTail(std::unique_ptr<CResponseTable> pTable);
+    // Deletes the table at nIndex.
+    void RemoveAt(std::size_t nIndex);
+    // Deletes every table.
+    void RemoveAll() { m_tables.clear(); }
+
+    auto begin() const { return m_tables.begin(); }
+    auto end() const { return m_tables.end(); }
+
+private:
+    std::vector<std::unique_ptr<CResponseTable>> m_tables;
+};
+
+enum class EEntryList
+{
+    Own,
+    BuiltIn,
+};
+
+constexpr std::size_t ENTRY_NOT_FOUND = std::string::npos;
+
+// The first table whose name equals strName exactly, or nullptr.
+CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
+
+// Adds a header or an entry. Returns false for a record without "ID=" and for a
+// duplicate result, which is reported (string 29) and dropped.
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord);
+
+// Index of the first entry of the chosen list that contains strText, or ENTRY_NOT_FOUND.
+std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which);
+
+// Adds the records of the default block that starts at string nFirstString.
+void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString);
+
+// Puts strPrefix in front of every own entry of every table.
+void PrefixAllEntries(CResponseTableList& list, std::string_view strPrefix);
