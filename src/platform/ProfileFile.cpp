@@ -1,0 +1,435 @@
+#include "platform/ProfileFile.h"
+
+#include "platform/Ansi.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+constexpr std::string_view BLANKS = " \t";
+
+struct SLine
+{
+    std::string strText;  // without its line end
+    std::string strEnd;   // "\r\n", "\n", or empty for a last line without one
+};
+
+enum class ERead
+{
+    OK,
+    MISSING,
+    FAILED,
+};
+
+std::string_view Trim(std::string_view str)
+{
+    std::size_t nFirst = str.find_first_not_of(BLANKS);
+    if (nFirst == std::string_view::npos)
+        return {};
+    std::size_t nLast = str.find_last_not_of(BLANKS);
+    return str.substr(nFirst, nLast - nFirst + 1);
+}
+
+bool HasLineEnd(std::string_view str)
+{
+    return str.find_first_of("\r\n") != std::string_view::npos;
+}
+
+ERead ReadWholeFile(const std::string& strPath, std::string& strContent)
+{
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return (errno == ENOENT || errno == ENOTDIR) ? ERead::MISSING : ERead::FAILED;
+    std::string str;
+    char buffer[8192];
+    for (;;)
+    {
+        ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+        {
+            ::close(fd);
+            return ERead::FAILED;
+        }
+        if (n == 0)
+            break;
+        str.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    strContent = std::move(str);
+    return ERead::OK;
+}
+
+std::vector<SLine> SplitLines(std::string_view strContent)
+{
+    std::vector<SLine> lines;
+    std::size_t nPos = 0;
+    while (nPos < strContent.size())
+    {
+        std::size_t nEnd = strContent.find('\n', nPos);
+        if (nEnd == std::string_view::npos)
+        {
+            lines.push_back({std::string(strContent.substr(nPos)), std::string()});
+            break;
+        }
+        std::size_t nTextEnd = nEnd;
+        if (nTextEnd > nPos && strContent[nTextEnd - 1] == '\r')
+            --nTextEnd;
+        lines.push_back({std::string(strContent.substr(nPos, nTextEnd - nPos)),
+                         std::string(strContent.substr(nTextEnd, nEnd + 1 - nTextEnd))});
+        nPos = nEnd + 1;
+    }
+    return lines;
+}
+
+std::string JoinLines(const std::vector<SLine>& lines)
+{
+    std::string str;
+    for (const SLine& line : lines)
+    {
+        str += line.strText;
+        str += line.strEnd;
+    }
+    return str;
+}
+
+// True for a "[name]" line; strName is the name with blanks trimmed.
+bool ParseSectionHeader(std::string_view strLine, std::string_view& strName)
+{
+    std::string_view str = Trim(strLine);
+    if (str.empty() || str.front() != '[')
+        return false;
+    std::size_t nClose = str.find(']');
+    strName = Trim(str.substr(1, nClose == std::string_view::npos ? std::string_view::npos : nClose - 1));
+    return true;
+}
+
+bool IsComment(std::string_view strLine)
+{
+    std::string_view str = Trim(strLine);
+    return !str.empty() && (str.front() == ';' || str.front() == '#');
+}
+
+// True for a "key=value" line that is not a comment; both parts as they stand.
+bool ParseKeyLine(std::string_view strLine, std::string_view& strKey, std::string_view& strRawValue)
+{
+    if (IsComment(strLine))
+        return false;
+    std::size_t nEqual = strLine.find('=');
+    if (nEqual == std::string_view::npos)
+        return false;
+    strKey = Trim(strLine.substr(0, nEqual));
+    strRawValue = strLine.substr(nEqual + 1);
+    return !strKey.empty();
+}
+
+bool NeedsQuotes(std::string_view strValue)
+{
+    if (strValue.empty())
+        return false;
+    if (BLANKS.find(strValue.front()) != std::string_view::npos ||
+        BLANKS.find(strValue.back()) != std::string_view::npos)
+        return true;
+    return strValue.size() >= 2 && strValue.front() == '"' && strValue.back() == '"';
+}
+
+std::string DecodeValue(std::string_view strRaw)
+{
+    std::string_view str = Trim(strRaw);
+    if (str.size() >= 2 && str.front() == '"' && str.back() == '"')
+        str = str.substr(1, str.size() - 2);
+    return std::string(str);
+}
+
+std::string EncodeValue(std::string_view strValue)
+{
+    if (NeedsQuotes(strValue))
+        return "\"" + std::string(strValue) + "\"";
+    return std::string(strValue);
+}
+
+bool IsValidSection(std::string_view str)
+{
+    return !str.empty() && !HasLineEnd(str) && str.find(']') == std::string_view::npos &&
+           Trim(str).size() == str.size();
+}
+
+bool IsValidKey(std::string_view str)
+{
+    return !str.empty() && !HasLineEnd(str) && str.find('=') == std::string_view::npos &&
+           Trim(str).size() == str.size() && str.front() != '[' && str.front() != ';' &&
+           str.front() != '#';
+}
+
+// Where the section's header and its lines are: [nHeader + 1, nEnd).
+struct SSectionRange
+{
+    std::size_t nHeader;
+    std::size_t nEnd;
+};
+
+bool FindSection(const std::vector<SLine>& lines, std::string_view strSection, SSectionRange& range)
+{
+    std::string_view strName;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (!ParseSectionHeader(lines[i].strText, strName) || !AnsiEqualNoCase(strName, strSection))
+            continue;
+        std::size_t nEnd = i + 1;
+        while (nEnd < lines.size() && !ParseSectionHeader(lines[nEnd].strText, strName))
+            ++nEnd;
+        range = {i, nEnd};
+        return true;
+    }
+    return false;
+}
+
+std::size_t FindKeyLine(const std::vector<SLine>& lines, const SSectionRange& range,
+                        std::string_view strKey, std::string_view& strRawValue)
+{
+    std::string_view strLineKey;
+    for (std::size_t i = range.nHeader + 1; i < range.nEnd; ++i)
+    {
+        if (ParseKeyLine(lines[i].strText, strLineKey, strRawValue) && AnsiEqualNoCase(strLineKey, strKey))
+            return i;
+    }
+    return std::string::npos;
+}
+
+std::string ParentDirectory(const std::string& strPath)
+{
+    std::size_t nSlash = strPath.find_last_of('/');
+    if (nSlash == std::string::npos)
+        return ".";
+    if (nSlash == 0)
+        return "/";
+    return strPath.substr(0, nSlash);
+}
+
+bool CreateDirectories(const std::string& strDir)
+{
+    struct stat st;
+    if (::stat(strDir.c_str(), &st) == 0)
+        return S_ISDIR(st.st_mode);
+    if (errno != ENOENT)
+        return false;
+    std::string strParent = ParentDirectory(strDir);
+    if (strParent != strDir && !CreateDirectories(strParent))
+        return false;
+    return ::mkdir(strDir.c_str(), 0700) == 0 || errno == EEXIST;
+}
+
+bool WriteAll(int fd, std::string_view str)
+{
+    while (!str.empty())
+    {
+        ssize_t n = ::write(fd, str.data(), str.size());
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        str.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Replaces the file at strPath by strContent: temporary file beside it, synced,
+// renamed over it. A symbolic link is followed, so the file it points to is replaced.
+bool ReplaceFile(const std::string& strPath, std::string_view strContent)
+{
+    std::string strTarget = strPath;
+    struct stat st;
+    if (::lstat(strPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    {
+        if (char* pszReal = ::realpath(strPath.c_str(), nullptr))
+        {
+            strTarget = pszReal;
+            std::free(pszReal);
+        }
+    }
+    const std::string strDir = ParentDirectory(strTarget);
+    if (!CreateDirectories(strDir))
+        return false;
+
+    bool bExists = ::stat(strTarget.c_str(), &st) == 0;
+    if (bExists && !S_ISREG(st.st_mode))
+        return false;
+
+    std::string strName = strTarget.substr(strTarget.find_last_of('/') + 1);
+    std::string strTemp = strDir + "/." + strName.substr(0, 200) + ".XXXXXX";
+    int fd = ::mkostemp(strTemp.data(), O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool bOK = WriteAll(fd, strContent) && ::fsync(fd) == 0 &&
+               (!bExists || ::fchmod(fd, st.st_mode & 07777) == 0);
+    bOK = (::close(fd) == 0) && bOK;
+    if (bOK)
+        bOK = ::rename(strTemp.c_str(), strTarget.c_str()) == 0;
+    if (!bOK)
+    {
+        ::unlink(strTemp.c_str());
+        return false;
+    }
+    // The new name is only durable once the directory is on disk too. Some file
+    // systems cannot sync a directory; the file itself is complete either way.
+    int fdDir = ::open(strDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fdDir >= 0)
+    {
+        ::fsync(fdDir);
+        ::close(fdDir);
+    }
+    return true;
+}
+
+int ParseLeadingInt(std::string_view str, int nDefault)
+{
+    str = Trim(str);
+    bool bNegative = false;
+    if (!str.empty() && (str.front() == '+' || str.front() == '-'))
+    {
+        bNegative = str.front() == '-';
+        str.remove_prefix(1);
+    }
+    if (str.empty() || str.front() < '0' || str.front() > '9')
+        return nDefault;
+    long long nValue = 0;
+    for (char ch : str)
+    {
+        if (ch < '0' || ch > '9')
+            break;
+        nValue = nValue * 10 + (ch - '0');
+        if (nValue > static_cast<long long>(INT_MAX) + 1)
+            nValue = static_cast<long long>(INT_MAX) + 1;
+    }
+    if (bNegative)
+        nValue = -nValue;
+    if (nValue > INT_MAX)
+        nValue = INT_MAX;
+    return static_cast<int>(nValue);
+}
+} // namespace
+
+std::string CProfileFile::GetString(std::string_view strSection, std::string_view strKey,
+                                    std::string_view strDefault) const
+{
+    std::string strContent;
+    if (ReadWholeFile(m_strPath, strContent) != ERead::OK)
+        return std::string(strDefault);
+    std::vector<SLine> lines = SplitLines(strContent);
+    SSectionRange range;
+    std::string_view strRawValue;
+    if (!FindSection(lines, strSection, range) ||
+        FindKeyLine(lines, range, strKey, strRawValue) == std::string::npos)
+        return std::string(strDefault);
+    return DecodeValue(strRawValue);
+}
+
+int CProfileFile::GetInt(std::string_view strSection, std::string_view strKey, int nDefault) const
+{
+    const std::string strMissing = "\n";  // no stored value can hold a line end
+    std::string strValue = GetString(strSection, strKey, strMissing);
+    if (strValue == strMissing)
+        return nDefault;
+    return ParseLeadingInt(strValue, nDefault);
+}
+
+bool CProfileFile::WriteString(std::string_view strSection, std::string_view strKey,
+                               std::string_view strValue)
+{
+    if (!IsValidSection(strSection) || !IsValidKey(strKey) || HasLineEnd(strValue))
+        return false;
+
+    std::string strContent;
+    ERead eRead = ReadWholeFile(m_strPath, strContent);
+    if (eRead == ERead::FAILED)
+        return false;  // never replace a file whose content could not be read
+    std::vector<SLine> lines = SplitLines(strContent);
+    const std::string strEol = (!lines.empty() && !lines.front().strEnd.empty()) ? lines.front().strEnd : "\n";
+    const std::string strKeyLine = std::string(strKey) + "=" + EncodeValue(strValue);
+
+    SSectionRange range;
+    if (FindSection(lines, strSection, range))
+    {
+        std::string_view strRawValue;
+        std::size_t nKeyLine = FindKeyLine(lines, range, strKey, strRawValue);
+        if (nKeyLine != std::string::npos)
+        {
+            lines[nKeyLine].strText = strKeyLine;
+        }
+        else
+        {
+            // Behind the section's last non-blank line, so blank lines that
+            // separate it from the next section stay where they are.
+            std::size_t nAfter = range.nEnd;
+            while (nAfter > range.nHeader + 1 && Trim(lines[nAfter - 1].strText).empty())
+                --nAfter;
+            if (lines[nAfter - 1].strEnd.empty())
+                lines[nAfter - 1].strEnd = strEol;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(nAfter), SLine{strKeyLine, strEol});
+        }
+    }
+    else
+    {
+        if (!lines.empty())
+        {
+            if (lines.back().strEnd.empty())
+                lines.back().strEnd = strEol;
+            if (!Trim(lines.back().strText).empty())
+                lines.push_back({std::string(), strEol});
+        }
+        lines.push_back({"[" + std::string(strSection) + "]", strEol});
+        lines.push_back({strKeyLine, strEol});
+    }
+
+    std::string strNew = JoinLines(lines);
+    if (eRead == ERead::OK && strNew == strContent)
+        return true;
+    return ReplaceFile(m_strPath, strNew);
+}
+
+bool CProfileFile::WriteInt(std::string_view strSection, std::string_view strKey, int nValue)
+{
+    return WriteString(strSection, strKey, std::to_string(nValue));
+}
+
+std::string GetProfilePath()
+{
+    if (const char* psz = std::getenv("NCVEDIT_PROFILE"); psz && *psz)
+        return psz;
+    if (const char* psz = std::getenv("XDG_CONFIG_HOME"); psz && *psz == '/')
+        return std::string(psz) + "/ncvedit/ncvedit.ini";
+    std::string strHome;
+    if (const char* psz = std::getenv("HOME"); psz && *psz)
+        strHome = psz;
+    else if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir)
+        strHome = pw->pw_dir;
+    return strHome + "/.config/ncvedit/ncvedit.ini";
+}
+
+std::string GetProfileText(std::string_view strSection, std::string_view strKey, std::string_view strDefault)
+{
+    return CProfileFile(GetProfilePath()).GetString(strSection, strKey, strDefault);
+}
+
+int GetProfileInt(std::string_view strSection, std::string_view strKey, int nDefault)
+{
+    return CProfileFile(GetProfilePath()).GetInt(strSection, strKey, nDefault);
+}
+
+bool WriteProfileText(std::string_view strSection, std::string_view strKey, std::string_view strValue)
+{
+    return CProfileFile(GetProfilePath()).WriteString(strSection, strKey, strValue);
+}
+
+bool WriteProfileInt(std::string_view strSection, std::string_view strKey, int nValue)
+{
+    return CProfileFile(GetProfilePath()).WriteInt(strSection, strKey, nValue);
+}
