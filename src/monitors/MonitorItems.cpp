@@ -1,0 +1,53 @@
+#include "monitors/MonitorItems.h"
+
+#include "config/EntryRecord.h"
+
+void EndLastItem(std::string& strRecord)
+{
+    if (!strRecord.empty() && strRecord.back() != ';')
+        strRecord.push_back(';');
+}
+
+std::string ReadNotifyList(std::string_view strRecord)
+{
+    std::string strList = GetTrimmedValue(strRecord, KEY_NOTIFY_LIST);
+    RedelimitList(strList, ",", ",");
+    return strList;
+}
+
+bool ValueContains(std::string_view strRecord, std::string_view strKey, std::string_view strWord)
+{
+    return GetTrimmedValue(strRecord, strKey).find(strWord) != std::string::npos;
+}
+
+void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
+                            std::string_view strValue)
+{
+    RemoveItem(strRecord, strKey);
+    if (!strValue.empty())
+        AppendItem(strRecord, strKey, strValue);
+}
+
+void ReplaceNotifyItem(std::string& strRecord, std::string_view strNotify)
+{
+    RemoveItem(strRecord, KEY_NOTIFY_LIST);
+    if (strNotify.empty())
+        return;
+    std::string strList(strNotify);
+    RedelimitList(strList, " +,", ",");
+    AppendItem(strRecord, KEY_NOTIFY_LIST, strList);
+}
+
+std::string JoinWhen(bool bStartup, bool bOther, std::string_view strOther)
+{
+    std::string strWhen;
+    if (bStartup)
+        strWhen = "STARTUP";
+    if (bOther)
+    {
+        if (!strWhen.empty())
+            strWhen.push_back('+');
+        strWhen.append(strOther);
+    }
+    return strWhen;
+}

@@ -1,0 +1,283 @@
+#include "schedule/EventCodec.h"
+
+#include "config/EntryRecord.h"
+#include "schedule/EventKeys.h"
+#include "schedule/LeadingInteger.h"
+
+#include <climits>
+
+namespace
+{
+constexpr int DAY_UNSET = -1;
+
+// The text behind the key up to the end of the record, or an empty view with
+// bFound false when the key is absent. Readers stop at the value's ';' themselves.
+struct SRawValue
+{
+    bool bFound = false;
+    std::string_view strText;
+};
+
+SRawValue FindRawValue(std::string_view strBody, std::string_view strKey)
+{
+    std::size_t p = FindKey(strBody, strKey);
+    if (p == KEY_NOT_FOUND)
+        return {};
+    return {true, strBody.substr(p + strKey.size())};
+}
+
+bool HoldsExactlyOne(std::string_view strValue, char c)
+{
+    return CountCharsInSet(strValue, std::string_view(&c, 1)) == 1;
+}
+
+// "H:M" or "M": the hours are read only when the value holds exactly one ':'.
+struct SHoursMinutes
+{
+    bool bHasHours = false;
+    int nHours = 0;
+    int nMinutes = 0;
+};
+
+SHoursMinutes ReadHoursMinutes(std::string_view strValue)
+{
+    SHoursMinutes result;
+    std::string_view strRest = strValue;
+    if (HoldsExactlyOne(strValue, ':'))
+    {
+        result.bHasHours = true;
+        result.nHours = LeadingInteger(strValue);
+        strRest = strValue.substr(strValue.find(':') + 1);
+    }
+    result.nMinutes = LeadingInteger(strRest);
+    return result;
+}
+
+int ClampToInt(long long nValue)
+{
+    if (nValue > INT_MAX)
+        return INT_MAX;
+    if (nValue < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(nValue);
+}
+
+// Reads the digits at the start of strRun (digits and '/' only), moving past them.
+bool ReadNumber(std::string_view& strRun, int& nNumber)
+{
+    std::size_t i = 0;
+    long long nValue = 0;
+    while (i < strRun.size() && strRun[i] >= '0' && strRun[i] <= '9')
+    {
+        nValue = nValue * 10 + (strRun[i] - '0');
+        if (nValue > INT_MAX)
+            nValue = INT_MAX;
+        ++i;
+    }
+    if (i == 0)
+        return false;
+    nNumber = static_cast<int>(nValue);
+    strRun.remove_prefix(i);
+    return true;
+}
+
+// DATE= "month/day" or "day": sets the month and day indexes unless the value
+// does not start with a digit or '/'.
+void ReadDate(std::string_view strValue, int& nMonthIndex, int& nDayIndex)
+{
+    std::size_t nRun = 0;
+    while (nRun < strValue.size() &&
+           ((strValue[nRun] >= '0' && strValue[nRun] <= '9') || strValue[nRun] == '/'))
+        ++nRun;
+    if (nRun == 0)
+        return;
+    std::string_view strRun = strValue.substr(0, nRun);
+    int nMonth = 1;
+    int nDay = 1;
+    int nFirst = 0;
+    if (ReadNumber(strRun, nFirst))
+    {
+        int nSecond = 0;
+        if (!strRun.empty() && strRun.front() == '/' &&
+            (strRun.remove_prefix(1), ReadNumber(strRun, nSecond)))
+        {
+            nMonth = nFirst;
+            nDay = nSecond;
+        }
+        else
+        {
+            nDay = nFirst;
+        }
+    }
+    if (nMonth < 1 || nMonth > 12)
+        nMonth = 1;
+    if (nDay < 1 || nDay > 31)
+        nDay = 1;
+    nMonthIndex = nMonth - 1;
+    nDayIndex = nDay - 1;
+}
+
+// A record whose last item lacks its ';' would swallow the first appended item.
+void EndLastItem(std::string& strBody)
+{
+    if (!strBody.empty() && strBody.back() != ';')
+        strBody.push_back(';');
+}
+
+void ReplaceItem(std::string& strBody, std::string_view strKey, std::string_view strValue)
+{
+    RemoveItem(strBody, strKey);
+    AppendItem(strBody, strKey, strValue);
+}
+
+void ReplaceItemUnlessEmpty(std::string& strBody, std::string_view strKey, std::string_view strValue)
+{
+    RemoveItem(strBody, strKey);
+    if (!strValue.empty())
+        AppendItem(strBody, strKey, strValue);
+}
+
+std::string HourMinute(int nFirst, int nSecond)
+{
+    return std::to_string(nFirst) + ':' + std::to_string(nSecond);
+}
+
+// The timing items by kind; the time follows a DATE or DAY item directly.
+void AppendTiming(std::string& strBody, const SEventFields& fields)
+{
+    std::string strTime = HourMinute(fields.m_nHour, fields.m_nMinute);
+    switch (fields.m_nTiming)
+    {
+    case TIMING_YEARLY:
+        AppendItem(strBody, KEY_DATE,
+                   std::to_string(fields.m_nMonth + 1) + '/' + std::to_string(fields.m_nDay + 1));
+        AppendItem(strBody, KEY_TIME, strTime);
+        break;
+    case TIMING_MONTHLY:
+        AppendItem(strBody, KEY_DATE, std::to_string(fields.m_nDay + 1));
+        AppendItem(strBody, KEY_TIME, strTime);
+        break;
+    case TIMING_WEEKLY:
+        AppendItem(strBody, KEY_DAY, std::to_string(fields.m_nDay + 1));
+        AppendItem(strBody, KEY_TIME, strTime);
+        break;
+    case TIMING_DAILY:
+        AppendItem(strBody, KEY_TIME, strTime);
+        break;
+    case TIMING_HOURLY:
+        AppendItem(strBody, KEY_TIME, std::to_string(fields.m_nMinute));
+        break;
+    case TIMING_CUSTOM:
+    {
+        int nHours = fields.m_nPeriod / 60;
+        int nMinutes = fields.m_nPeriod % 60;
+        AppendItem(strBody, KEY_PERIOD,
+                   nHours != 0 ? HourMinute(nHours, nMinutes) : std::to_string(nMinutes));
+        break;
+    }
+    default:
+        break;
+    }
+}
+} // namespace
+
+SEventFields DecodeEvent(std::string_view strBody)
+{
+    SEventFields fields;
+    fields.m_strTitle = GetTrimmedValue(strBody, KEY_TITLE);
+    fields.m_strCommand = GetTrimmedValue(strBody, KEY_COMMAND);
+    fields.m_strResponse = GetTrimmedValue(strBody, KEY_RESPONSE);
+
+    if (FindKey(strBody, KEY_USER) != KEY_NOT_FOUND)
+    {
+        fields.m_nLocation = LOCATION_USER;
+        fields.m_strUser = GetTrimmedValue(strBody, KEY_USER);
+    }
+
+    fields.m_strNotify = GetTrimmedValue(strBody, KEY_NOTIFY);
+    RedelimitList(fields.m_strNotify, ",", ",");
+
+    int nDay = DAY_UNSET;
+
+    SRawValue period = FindRawValue(strBody, KEY_PERIOD);
+    if (period.bFound)
+    {
+        SHoursMinutes hm = ReadHoursMinutes(period.strText);
+        long long nPeriod = static_cast<long long>(hm.nHours) * 60 + hm.nMinutes;
+        fields.m_nPeriod = nPeriod > PERIOD_MAX ? PERIOD_MAX : ClampToInt(nPeriod);
+    }
+
+    SRawValue date = FindRawValue(strBody, KEY_DATE);
+    if (date.bFound)
+        ReadDate(date.strText, fields.m_nMonth, nDay);
+
+    SRawValue day = FindRawValue(strBody, KEY_DAY);
+    if (nDay == DAY_UNSET && day.bFound)
+    {
+        int nWeekday = LeadingInteger(day.strText);
+        if (nWeekday >= 1 && nWeekday <= 7)
+            nDay = nWeekday - 1;
+    }
+    fields.m_nDay = nDay == DAY_UNSET ? 0 : nDay;
+
+    SRawValue time = FindRawValue(strBody, KEY_TIME);
+    if (time.bFound)
+    {
+        SHoursMinutes hm = ReadHoursMinutes(time.strText);
+        if (hm.bHasHours && hm.nHours >= 0 && hm.nHours <= 23)
+            fields.m_nHour = hm.nHours;
+        if (hm.nMinutes >= 0 && hm.nMinutes <= 59)
+            fields.m_nMinute = hm.nMinutes;
+    }
+
+    if (date.bFound)
+        fields.m_nTiming = HoldsExactlyOne(date.strText, '/') ? TIMING_YEARLY : TIMING_MONTHLY;
+    else if (day.bFound)
+        fields.m_nTiming = TIMING_WEEKLY;
+    else if (time.bFound)
+        fields.m_nTiming = HoldsExactlyOne(time.strText, ':') ? TIMING_DAILY : TIMING_HOURLY;
+    else if (period.bFound)
+        fields.m_nTiming = TIMING_CUSTOM;
+    else
+    {
+        fields.m_nTiming = TIMING_DAILY;
+        fields.m_nMonth = 0;
+        fields.m_nDay = 0;
+        fields.m_nHour = 0;
+        fields.m_nMinute = 0;
+        fields.m_nPeriod = 1;
+    }
+    return fields;
+}
+
+void EncodeEvent(std::string& strBody, const SEventFields& fields, std::string_view strDescription)
+{
+    EndLastItem(strBody);
+
+    ReplaceItem(strBody, KEY_TITLE,
+                fields.m_strTitle.empty() ? UNTITLED_EVENT : std::string_view(fields.m_strTitle));
+
+    RemoveItem(strBody, KEY_USER);
+    if (fields.m_nLocation == LOCATION_USER)
+        AppendItem(strBody, KEY_USER, fields.m_strUser);
+
+    ReplaceItemUnlessEmpty(strBody, KEY_COMMAND, fields.m_strCommand);
+
+    RemoveItem(strBody, KEY_DATE);
+    RemoveItem(strBody, KEY_DAY);
+    RemoveItem(strBody, KEY_TIME);
+    RemoveItem(strBody, KEY_PERIOD);
+    AppendTiming(strBody, fields);
+
+    ReplaceItemUnlessEmpty(strBody, KEY_TIMEDESC, strDescription);
+
+    RemoveItem(strBody, KEY_NOTIFY);
+    if (!fields.m_strNotify.empty())
+    {
+        std::string strNotify = fields.m_strNotify;
+        RedelimitList(strNotify, " +,", ",");
+        AppendItem(strBody, KEY_NOTIFY, strNotify);
+    }
+
+    ReplaceItemUnlessEmpty(strBody, KEY_RESPONSE, fields.m_strResponse);
+}
