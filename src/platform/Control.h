@@ -1,0 +1,176 @@
+#pragma once
+#include "res/DialogTemplate.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class CWindowModel;
+
+// What changed in a control since the adapter last copied it (CControl::GetChanges).
+enum : unsigned
+{
+    CHANGED_TEXT = 1u << 0,      // text, or a button's label
+    CHANGED_ENABLED = 1u << 1,
+    CHANGED_VISIBLE = 1u << 2,
+    CHANGED_CHECK = 1u << 3,
+    CHANGED_ITEMS = 1u << 4,     // items added, inserted, deleted, reset, or their data
+    CHANGED_SELECTION = 1u << 5,
+    CHANGED_TOP_INDEX = 1u << 6,
+    CHANGED_FORMAT = 1u << 7,    // text limit, tab stops
+    CHANGED_DROPPED = 1u << 8,   // a combo box's list opened or closed
+};
+
+// One control of a window created from a template: what the user sees of it.
+//
+// Every setter is a change made by the program: it sends no notification. The
+// user's actions (click, type, choose...) are members of CWindowModel, which
+// notify the window's handlers.
+//
+// Item indexes out of range throw std::out_of_range; searches that find nothing
+// return -1.
+class CControl
+{
+public:
+    CControl(CWindowModel& window, const SControlTemplate& tmpl);
+    CControl(const CControl&) = delete;
+    CControl& operator=(const CControl&) = delete;
+
+    // --- what it is (from the template)
+    EControlKind GetKind() const { return m_kind; }
+    unsigned GetID() const { return m_nID; }
+    unsigned GetStyle() const { return m_nStyle; }
+    const SControlTemplate& GetTemplate() const { return m_tmpl; }
+    CWindowModel& GetWindow() const { return m_window; }
+
+    bool IsPushButton() const; // push button or default push button
+    bool IsCheckBox() const;   // automatic or plain
+    bool IsRadioButton() const; // automatic or plain
+    bool IsAutomatic() const;  // automatic check box or radio button
+    bool IsEdit() const { return m_kind == EControlKind::Edit; }
+    bool IsComboBox() const { return m_kind == EControlKind::ComboBox; }
+    bool IsListBox() const { return m_kind == EControlKind::ListBox; }
+    bool HasEditPart() const;  // an edit field, or a combo box with CBS_DROPDOWN
+    bool HasItems() const { return IsComboBox() || IsListBox(); }
+    bool IsSorted() const;     // CBS_SORT or LBS_SORT
+    bool IsMultipleSel() const; // LBS_EXTENDEDSEL or LBS_MULTIPLESEL
+    bool IsUpperCase() const { return (m_nStyle & ES_UPPERCASE) != 0; }
+    // A control that can hold the focus: not a label or frame, enabled and visible.
+    bool CanTakeFocus() const;
+
+    // --- text: an edit field's or combo box edit part's text, a button's or label's
+    // text. A drop-down list's text is its selected item's text; setting it selects
+    // the item of exactly that text, ignoring case, or none.
+    std::string GetText() const;
+    void SetText(const std::string& strText);
+
+    // --- enabled, visible
+    bool IsEnabled() const { return m_bEnabled; }
+    void Enable(bool bEnable = true);
+    bool IsVisible() const { return m_bVisible; }
+    void Show(bool bShow = true);
+
+    // --- check boxes and radio buttons: 0 cleared, 1 checked
+    int GetCheck() const { return m_nCheck; }
+    void SetCheck(int nCheck);
+
+    // --- edit fields and combo box edit parts
+    // The most characters the user can type; 0: no limit. Text set by the
+    // program is not cut.
+    void LimitText(std::size_t nMax);
+    std::size_t GetLimitText() const { return m_nLimit; }
+    // Characters the user cannot type or paste here (for fields that become record values).
+    void RefuseChars(const std::string& strChars);
+    const std::string& GetRefusedChars() const { return m_strRefused; }
+    // The text as it is kept when the user types strTyped: refused characters
+    // dropped, upper-cased under ES_UPPERCASE, cut to the limit.
+    std::string FilterTyped(const std::string& strTyped) const;
+
+    // --- items of list boxes and combo boxes. A sorted control sorts by text,
+    // ignoring case; an equal text goes after the ones already there.
+    struct SItem
+    {
+        std::string strText;
+        std::intptr_t nData = 0;
+        bool bSelected = false; // used by lists with multiple selection
+    };
+    int GetCount() const { return static_cast<int>(m_items.size()); }
+    const std::vector<SItem>& GetItems() const { return m_items; }
+    // Appends (or, sorted, inserts in order); returns the item's index.
+    int AddString(const std::string& strText);
+    // Inserts at nIndex (-1: at the end), unsorted; returns the index.
+    int InsertString(int nIndex, const std::string& strText);
+    // Removes one item; returns the number left.
+    int DeleteString(int nIndex);
+    // Removes every item; a combo box's edit part is emptied too.
+    void ResetContent();
+    const std::string& GetItemText(int nIndex) const;
+    std::intptr_t GetItemData(int nIndex) const;
+    void SetItemData(int nIndex, std::intptr_t nData);
+    // The first item after nStartAfter (-1: from the top), wrapping round, whose text
+    // begins with strPrefix / equals strText, ignoring case; -1 when none.
+    int FindString(int nStartAfter, const std::string& strPrefix) const;
+    int FindStringExact(int nStartAfter, const std::string& strText) const;
+
+    // --- selection
+    // The selected item; -1 for none. With multiple selection: the first selected one.
+    int GetCurSel() const;
+    // Selects one item (-1: none); with multiple selection the others are cleared.
+    // A combo box's edit part takes the item's text (or is emptied for -1).
+    void SetCurSel(int nIndex);
+    // Selects the first item beginning with strPrefix (as FindString); returns it or -1,
+    // leaving the selection when none matches.
+    int SelectString(int nStartAfter, const std::string& strPrefix);
+    // Multiple selection: one item's state, or every item's with nIndex -1.
+    void SetSel(int nIndex, bool bSelect = true);
+    bool GetSel(int nIndex) const;
+    int GetSelCount() const;
+    // The indexes of the selected items, in order (one pass over the items).
+    std::vector<int> GetSelItems() const;
+    // The first line shown at the top of a list.
+    int GetTopIndex() const { return m_nTopIndex; }
+    void SetTopIndex(int nIndex);
+    // Tab stops of a list with LBS_USETABSTOPS, in dialog units.
+    void SetTabStops(const std::vector<int>& tabStops);
+    const std::vector<int>& GetTabStops() const { return m_tabStops; }
+
+    // --- a combo box's list
+    bool IsDroppedDown() const { return m_bDroppedDown; }
+    void ShowDropDown(bool bShow = true);
+
+    // --- change tracking for the adapter
+    // Bits CHANGED_... set since the last ClearChanges. The first change after a
+    // clear tells the window's listener (CWindowListener::OnControlChanged).
+    unsigned GetChanges() const { return m_nChanges; }
+    void ClearChanges() { m_nChanges = 0; }
+    // Counts every change, never cleared.
+    unsigned long GetRevision() const { return m_nRevision; }
+
+private:
+    void Changed(unsigned nWhat);
+    void CheckIndex(int nIndex) const;
+    void CheckItems(const char* pszWhat) const;
+    int Find(int nStartAfter, const std::string& strText, bool bExact) const;
+    void ClearSelection();
+
+    CWindowModel& m_window;
+    const SControlTemplate& m_tmpl;
+    EControlKind m_kind;
+    unsigned m_nID;
+    unsigned m_nStyle;
+
+    std::string m_strText;
+    bool m_bEnabled;
+    bool m_bVisible;
+    int m_nCheck = 0;
+    std::size_t m_nLimit = 0;
+    std::string m_strRefused;
+    std::vector<SItem> m_items;
+    int m_nCurSel = -1; // single selection only
+    int m_nTopIndex = 0;
+    std::vector<int> m_tabStops;
+    bool m_bDroppedDown = false;
+
+    unsigned m_nChanges = 0;
+    unsigned long m_nRevision = 0;
+};

@@ -1,0 +1,145 @@
+#pragma once
+#include "platform/Control.h"
+#include "platform/MessageMap.h"
+#include "res/DialogTemplate.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class CDataExchange;
+
+// Who shows a window (the adapter) listens here to learn what to copy.
+class CWindowListener
+{
+public:
+    virtual ~CWindowListener() = default;
+    // The control changed for the first time since its changes were last cleared.
+    virtual void OnControlChanged(CControl& control) = 0;
+    // The focus moved, by the user or by the program; 0: no control has it.
+    virtual void OnFocusChanged(unsigned nOldID, unsigned nNewID) { (void)nOldID, (void)nNewID; }
+    // The window was ended (a dialog's EndDialog).
+    virtual void OnWindowEnded(int nResult) { (void)nResult; }
+};
+
+// A window created from a template: its controls, the focus, data exchange, and the
+// user's actions. Dialogs and form views derive from it.
+//
+// User actions (Click, Type, MoveFocus...) are what the adapter and tests call
+// for what a user does; they send the notifications to OnNotify, which a window
+// class overrides with its message map. Changes a handler makes through the
+// controls send none.
+//
+// A wrong control id, or an action that no user could do (typing into a
+// button, clicking a disabled control, acting on an ended dialog), throws
+// std::logic_error (std::out_of_range for an unknown id) naming the template
+// and the control.
+class CWindowModel
+{
+public:
+    // The template by number (std::out_of_range when there is none), or given directly.
+    explicit CWindowModel(unsigned nIDTemplate);
+    explicit CWindowModel(const SDialogTemplate& tmpl);
+    virtual ~CWindowModel();
+    CWindowModel(const CWindowModel&) = delete;
+    CWindowModel& operator=(const CWindowModel&) = delete;
+
+    const SDialogTemplate& GetTemplate() const { return m_tmpl; }
+    unsigned GetTemplateID() const { return m_tmpl.nID; }
+
+    // Creates one control per template entry, in template (tab) order, as the
+    // template styles them; existing controls are replaced.
+    void CreateControls();
+    bool HasControls() const { return !m_controls.empty(); }
+
+    // --- controls
+    CControl& GetControl(unsigned nID);
+    const CControl& GetControl(unsigned nID) const;
+    bool HasControl(unsigned nID) const;
+    // Every control in template order, labels and frames included.
+    const std::vector<std::unique_ptr<CControl>>& GetControls() const { return m_controls; }
+    // The controls of nID's group: from the nearest control with WS_GROUP at or
+    // before it to the last one before the next WS_GROUP control.
+    std::vector<CControl*> GetGroup(unsigned nID);
+    // Checks nCheckID and clears the other radio buttons from nFirstID to nLastID
+    // (template order).
+    void CheckRadioButton(unsigned nFirstID, unsigned nLastID, unsigned nCheckID);
+
+    // --- focus
+    unsigned GetFocusID() const { return m_nFocusID; }
+    // The program moves the focus: no notification.
+    void SetFocus(unsigned nID);
+
+    // --- data exchange: false when a check failed (its message was shown and the
+    // focus moved to the field).
+    bool UpdateData(bool bSaveAndValidate = true);
+
+    // --- the user's actions
+    // Clicks a button, check box or radio button: the focus moves to it first;
+    // an automatic check box toggles and an automatic radio button checks itself
+    // and clears the other radio buttons of its group; then Clicked, and, when
+    // no handler takes it, OnCommand.
+    void Click(unsigned nID);
+    // The user makes the text of an edit field or a combo box's edit part read
+    // strText (as after selecting all and typing): the focus moves to it first, the
+    // text is kept as CControl::FilterTyped makes it, then EditChange.
+    void Type(unsigned nID, const std::string& strText);
+    // Moves the focus (Tab, or a click into the field): the control that had it
+    // gets KillFocus, then the new one SetFocus. Nothing happens when nID already
+    // has the focus. 0: the focus leaves the controls.
+    void MoveFocus(unsigned nID);
+    // Drops a combo box down: the focus moves to it, DropDown runs, then the list opens.
+    void DropDown(unsigned nID);
+    // Closes a dropped combo box list without choosing.
+    void CloseUp(unsigned nID);
+    // Chooses one item of a combo box or list box (-1 for none in a list box):
+    // the focus moves to it, the selection changes (a combo box's edit part takes the
+    // item's text, its list closes), then SelChange.
+    void ChooseItem(unsigned nID, int nIndex);
+    // Sets the selection of a list with multiple selection to exactly these lines
+    // (Shift and Ctrl clicks), then SelChange.
+    void SelectItems(unsigned nID, const std::vector<int>& indexes);
+    // Double-clicks a line of a list box: the line is chosen as by ChooseItem, then DoubleClicked.
+    void DoubleClick(unsigned nID, int nIndex);
+    // Scrolls a list so that nTopIndex is the first line shown; no notification.
+    void Scroll(unsigned nID, int nTopIndex);
+    // Enter: presses the focused push button, else the default push button, else IDOK
+    // (the focus does not move). Nothing happens when that button is disabled.
+    void PressEnter();
+    // Escape: IDCANCEL.
+    void PressEscape();
+
+    // --- the adapter
+    void SetListener(CWindowListener* pListener) { m_pListener = pListener; }
+    CWindowListener* GetListener() const { return m_pListener; }
+
+    // --- what window classes override
+    // Dispatches a notification through the message map; false when not handled.
+    virtual bool OnNotify(ENotify eNotify, unsigned nID);
+    // A click (or Enter, Escape) that no notification handler took; false when not handled.
+    virtual bool OnCommand(unsigned nID);
+    // Moves the fields to the controls and back, with its checks.
+    virtual void DoDataExchange(CDataExchange& dx);
+
+    // True while the window takes no more user actions (an ended dialog).
+    virtual bool IsEnded() const { return false; }
+
+    // For CControl: a control changed.
+    void ControlChanged(CControl& control, bool bFirstChange);
+
+protected:
+    // The ", control N of template T" ending of error messages.
+    std::string Where(unsigned nID) const;
+
+private:
+    CControl& UserControl(unsigned nID, const char* pszAction);
+    void Notify(ENotify eNotify, unsigned nID);
+    void Press(unsigned nID);
+    void ClickRadio(CControl& control);
+    void ChangeFocus(unsigned nID);
+
+    const SDialogTemplate& m_tmpl;
+    std::vector<std::unique_ptr<CControl>> m_controls;
+    unsigned m_nFocusID = 0;
+    CWindowListener* m_pListener = nullptr;
+};
