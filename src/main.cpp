@@ -1,9 +1,27 @@
-#include <cstdio>
+#include "app/CommandLine.h"
+#include "config/BuiltInTables.h"
 
-// Starts either the editor's window or, for the command-line options, the
-// command-line mode. Until the window exists, this prints the usage.
-int main(int, char**)
+#include <iostream>
+#include <string>
+#include <vector>
+
+namespace
 {
-    std::puts("ncvedit: the editor window is not built yet.");
+// The editor's window, for a command line without options.
+int RunWindow(const std::vector<std::string>&)
+{
+    std::cerr << "ncvedit: the editor window comes in a later version; "
+                 "the command-line mode is available now.\n\n";
+    PrintUsage(std::cerr);
     return 0;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    LoadBuiltInTables();
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (IsCommandLineMode(args))
+        return RunCommandLine(args, std::cout, std::cerr);
+    return RunWindow(args);
 }

@@ -1,0 +1,18 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// The command-line mode: checks, lists, creates and re-saves configuration files
+// with the editor's own code, opening no window. Messages the editor would show
+// in a box go to err, one a line, as FILE:LINE: message.
+
+// Whether these arguments (without the program name) ask for the command-line
+// mode: the first one is an option.
+bool IsCommandLineMode(const std::vector<std::string>& args);
+
+// Runs the mode and returns the exit status: 0 success, 1 problems found or a
+// save failed, 2 a file could not be read or the command line is wrong.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+void PrintUsage(std::ostream& stream);

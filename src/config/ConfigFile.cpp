@@ -1,0 +1,186 @@
+#include "config/ConfigFile.h"
+
+#include "platform/FileException.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+constexpr std::size_t BUFFER_SIZE = 64 * 1024;
+}
+
+CConfigFile::~CConfigFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+void CConfigFile::Fail(int nError) const
+{
+    throw CFileException(m_strPath, nError);
+}
+
+void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    m_strPath = strPath;
+    m_nPos = m_nEnd = 0;
+    m_bHeldCR = m_bEOF = false;
+    m_out.clear();
+    int nFlags = nMode == modeRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+    int fd;
+    do
+        fd = ::open(strPath.c_str(), nFlags | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        Fail(errno);
+    m_fd = fd;
+    if (nMode == modeRead)
+        m_in.resize(BUFFER_SIZE + 1);
+    else
+        m_out.reserve(BUFFER_SIZE + 2 * CTextStream::MAX_LINE);
+}
+
+// Reads the next block and turns its CR LF pairs into LF. Returns false at the end.
+bool CConfigFile::Fill()
+{
+    if (m_bEOF)
+        return false;
+    std::size_t nStart = 0;
+    if (m_bHeldCR)
+        m_in[nStart++] = '\r';
+    ssize_t n;
+    do
+        n = ::read(m_fd, m_in.data() + nStart, BUFFER_SIZE);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        Fail(errno);
+    std::size_t nEnd = nStart + static_cast<std::size_t>(n);
+    m_bHeldCR = false;
+    if (n == 0)
+        m_bEOF = true; // a held CR ends the file alone and stays
+    else if (m_in[nEnd - 1] == '\r')
+    {
+        m_bHeldCR = true; // its line feed may start the next block
+        --nEnd;
+    }
+
+    char* pData = m_in.data();
+    char* pCR = static_cast<char*>(std::memchr(pData, '\r', nEnd));
+    if (pCR)
+    {
+        char* pOut = pCR;
+        for (char* p = pCR; p < pData + nEnd; ++p)
+        {
+            if (*p == '\r' && p + 1 < pData + nEnd && p[1] == '\n')
+                continue;
+            *pOut++ = *p;
+        }
+        nEnd = static_cast<std::size_t>(pOut - pData);
+    }
+    m_nPos = 0;
+    m_nEnd = nEnd;
+    return nEnd > 0 || Fill();
+}
+
+bool CConfigFile::ReadLine(std::string& strLine)
+{
+    strLine.clear();
+    while (strLine.size() < MAX_LINE)
+    {
+        if (m_nPos == m_nEnd && !Fill())
+            break;
+        std::size_t n = std::min(m_nEnd - m_nPos, MAX_LINE - strLine.size());
+        const char* p = m_in.data() + m_nPos;
+        if (const void* pLF = std::memchr(p, '\n', n))
+        {
+            std::size_t nLength = static_cast<std::size_t>(static_cast<const char*>(pLF) - p) + 1;
+            strLine.append(p, nLength);
+            m_nPos += nLength;
+            break;
+        }
+        strLine.append(p, n);
+        m_nPos += n;
+    }
+    if (strLine.empty())
+        return false;
+    CountPiece(strLine);
+    return true;
+}
+
+void CConfigFile::WriteText(std::string_view strText)
+{
+    while (!strText.empty())
+    {
+        std::size_t nLF = strText.find('\n');
+        std::size_t nChunk = nLF == std::string_view::npos ? strText.size() : nLF;
+        m_out.append(strText.data(), nChunk);
+        if (nLF != std::string_view::npos)
+        {
+            m_out += "\r\n";
+            ++nChunk;
+        }
+        strText.remove_prefix(nChunk);
+        if (m_out.size() >= BUFFER_SIZE)
+            Flush();
+    }
+}
+
+void CConfigFile::WriteAll(const char* pData, std::size_t nSize)
+{
+    while (nSize > 0)
+    {
+        ssize_t n = ::write(m_fd, pData, nSize);
+        if (n < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            Fail(errno);
+        }
+        if (n == 0)
+            Fail(ENOSPC);
+        pData += n;
+        nSize -= static_cast<std::size_t>(n);
+    }
+}
+
+void CConfigFile::Flush()
+{
+    if (m_out.empty())
+        return;
+    WriteAll(m_out.data(), m_out.size());
+    m_out.clear();
+}
+
+void CConfigFile::Sync()
+{
+    Flush();
+    if (::fsync(m_fd) != 0)
+        Fail(errno);
+}
+
+void CConfigFile::Close()
+{
+    if (m_fd < 0)
+        return;
+    try
+    {
+        Flush();
+    }
+    catch (...)
+    {
+        ::close(m_fd);
+        m_fd = -1;
+        throw;
+    }
+    int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        Fail(errno);
+}

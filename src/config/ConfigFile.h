@@ -1,0 +1,57 @@
+#pragma once
+#include "platform/TextStream.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The text stream over a disk file, in text mode on every host: a carriage return
+// and line feed pair, or a line feed alone, ends a line when reading; every line
+// is written with a carriage return and line feed. File errors are raised as
+// CFileException carrying the path and the system's reason.
+class CConfigFile : public CTextStream
+{
+public:
+    enum EOpenMode
+    {
+        modeRead,   // an existing file
+        modeCreate, // created, or emptied, for writing
+    };
+
+    CConfigFile() = default;
+    CConfigFile(const std::string& strPath, EOpenMode nMode) { Open(strPath, nMode); }
+    // Closes the file without writing what is still buffered: writers call Close.
+    ~CConfigFile() override;
+    CConfigFile(const CConfigFile&) = delete;
+    CConfigFile& operator=(const CConfigFile&) = delete;
+
+    void Open(const std::string& strPath, EOpenMode nMode);
+    bool IsOpen() const { return m_fd >= 0; }
+    const std::string& GetFilePath() const { return m_strPath; }
+
+    bool ReadLine(std::string& strLine) override;
+    void WriteText(std::string_view strText) override;
+
+    // Hands the buffered text to the system.
+    void Flush();
+    // Flushes and waits until the text is on the disk.
+    void Sync();
+    // Flushes and closes; a failure of either is raised.
+    void Close();
+
+private:
+    bool Fill();
+    void WriteAll(const char* pData, std::size_t nSize);
+    [[noreturn]] void Fail(int nError) const;
+
+    int m_fd = -1;
+    std::string m_strPath;
+    // Reading: text already turned from CR LF into LF, m_nPos to m_nEnd unread.
+    std::vector<char> m_in;
+    std::size_t m_nPos = 0;
+    std::size_t m_nEnd = 0;
+    bool m_bHeldCR = false; // a CR at the end of the last read, its pair not seen yet
+    bool m_bEOF = false;
+    // Writing: text in its final form, waiting for the next flush.
+    std::string m_out;
+};

@@ -1,0 +1,182 @@
+#include "config/ConfigWriter.h"
+
+#include "config/ConfigFile.h"
+#include "config/EntryWriter.h"
+#include "config/ZelDoc.h"
+#include "platform/FileException.h"
+#include "platform/MessageBox.h"
+#include "platform/SafeSave.h"
+#include "platform/StringTable.h"
+#include "res/StringIds.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string_view>
+#include <unistd.h>
+
+namespace
+{
+constexpr int MAX_BACKUP = 999;
+
+constexpr std::string_view SECTION_HEADER = "[CORVANE]";
+
+// The path without its extension: what stays when a backup number replaces it.
+std::string WithoutExtension(const std::string& strPath)
+{
+    std::size_t nSlash = strPath.rfind('/');
+    std::size_t nDot = strPath.rfind('.');
+    if (nDot == std::string::npos || (nSlash != std::string::npos && nDot < nSlash))
+        return strPath;
+    return strPath.substr(0, nDot);
+}
+
+// Copies the lines of the previous content up to (not including) the first line
+// that begins with strStop, or to the end when strStop is empty. Returns whether
+// the stopping line was found; it is then in strLine. bEndsLine tells whether the
+// last text written ended its line.
+bool CopyLinesUntil(CConfigFile& source, CConfigFile& out, std::string_view strStop,
+                    std::string& strLine, bool& bEndsLine)
+{
+    while (source.ReadLine(strLine))
+    {
+        if (!strStop.empty() && source.IsLineStart() && strLine.starts_with(strStop))
+            return true;
+        out.WriteText(strLine);
+        bEndsLine = strLine.back() == '\n';
+    }
+    return false;
+}
+
+// Skips the old section's lines up to the first line that begins with '['.
+bool SkipSection(CConfigFile& source, std::string& strLine)
+{
+    while (source.ReadLine(strLine))
+        if (source.IsLineStart() && strLine[0] == '[')
+            return true;
+    return false;
+}
+
+void WriteSection(CConfigFile& out, const CZelDoc& doc)
+{
+    out.WriteText("[CORVANE]\n\n");
+
+    out.WriteText("<< Response Headers >>\n\n");
+    for (const auto& pTable : doc.m_tableList)
+        WriteEntry(out, "RESPONSE", "ID=" + pTable->m_strName + ";");
+
+    out.WriteText("<< Connection, Alert, File Access and Volume Mount Monitors >>\n\n");
+    WriteEntry(out, "FILEACCESS", doc.m_strFileAccess);
+    WriteEntry(out, "CONNECTION", doc.m_strConnection);
+    WriteEntry(out, "MOUNT", doc.m_strMount);
+    WriteEntry(out, "ALERT", doc.m_strAlert);
+
+    out.WriteText("<< Scheduled Events >>\n\n");
+    for (const std::string& strEvent : doc.m_eventList)
+        WriteEntry(out, "EVENT", strEvent);
+
+    out.WriteText("<< Global Defaults >>\n\n");
+    WriteEntry(out, "DEFAULTUSER", doc.m_strDefaultUser);
+    WriteEntry(out, "DEFAULTGROUP", doc.m_strDefaultGroup);
+    WriteEntry(out, "GLOBAL", doc.m_strGlobal);
+    WriteEntry(out, "USERLIST", doc.m_strUsers);
+    WriteEntry(out, "VOLUMELIST", doc.m_strVolumes);
+
+    out.WriteText("<< Response Table Data >>\n\n");
+    for (const auto& pTable : doc.m_tableList)
+        for (const std::string& strEntry : pTable->m_entries)
+            WriteEntry(out, "RESPONSE", strEntry);
+}
+} // namespace
+
+bool FileExists(const std::string& strPath)
+{
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+std::string FindBackupName(const std::string& strPath)
+{
+    std::string strBase = WithoutExtension(strPath);
+    for (int n = 1; n <= MAX_BACKUP; ++n)
+    {
+        char szExt[8];
+        std::snprintf(szExt, sizeof szExt, ".%03d", n);
+        std::string strName = strBase + szExt;
+        if (!FileExists(strName))
+            return strName;
+    }
+    return std::string();
+}
+
+bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
+{
+    CSafeSave save(strPath);
+    const std::string& strTarget = save.GetTargetPath();
+
+    std::string strBackup;
+    bool bBackup = !doc.m_bBackupDone && FileExists(strTarget);
+    if (bBackup)
+    {
+        strBackup = FindBackupName(strTarget);
+        if (strBackup.empty())
+        {
+            ShowMessageBox(IDS_NO_BACKUP_NAME_FREE,
+                           FormatString2(IDS_NO_BACKUP_NAME_FREE, strTarget, WithoutExtension(strTarget)),
+                           MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+
+    // The previous content is read from the old file while it is still in place.
+    // A file that exists but cannot be read must not be replaced by the section alone.
+    CConfigFile source;
+    try
+    {
+        source.Open(strTarget, CConfigFile::modeRead);
+    }
+    catch (const CFileException& e)
+    {
+        if (e.GetOsError() != ENOENT)
+            throw;
+    }
+
+    CConfigFile out(save.CreateTempFile(), CConfigFile::modeCreate);
+    std::string strLine;
+    bool bEndsLine = true;
+    bool bHeaderFound = false;
+    if (source.IsOpen())
+        bHeaderFound = CopyLinesUntil(source, out, SECTION_HEADER, strLine, bEndsLine);
+    if (!bEndsLine)
+        out.WriteText("\n"); // so that the header starts a line and the file opens again
+    WriteSection(out, doc);
+    if (bHeaderFound && SkipSection(source, strLine))
+    {
+        out.WriteText(strLine);
+        CopyLinesUntil(source, out, std::string_view(), strLine, bEndsLine);
+    }
+    source.Close();
+    out.Sync();
+    out.Close();
+
+    if (bBackup)
+    {
+        if (int nError = save.MakeBackup(strBackup); nError != 0)
+        {
+            ShowMessageBox(IDS_BACKUP_RENAME_FAILED,
+                           FormatString2(IDS_BACKUP_RENAME_FAILED, strTarget, strBackup) + "\n\n" +
+                               std::strerror(nError),
+                           MB_OK | MB_ICONEXCLAMATION);
+            return false;
+        }
+    }
+    save.Commit();
+    if (bBackup)
+        doc.m_bBackupDone = true;
+    doc.SetModifiedFlag(false);
+    return true;
+}

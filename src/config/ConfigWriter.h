@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+class CZelDoc;
+
+// Writes the document's [CORVANE] section into the file at strPath, keeping every
+// line outside the section. At the document's first save over an existing file
+// the old version keeps a numbered backup (.001, .002, ...). The file is replaced
+// only when the new one is completely written.
+//
+// Returns false, after telling the user, when no backup could be made; the file
+// is then as it was. Other file errors raise CFileException, with the same
+// guarantee. The modified flag is cleared only when the new file is in place.
+bool WriteConfigFile(CZelDoc& doc, const std::string& strPath);
+
+// True when a file of that name can be opened for reading.
+bool FileExists(const std::string& strPath);
+
+// The first free backup name of strPath (extension 001 to 999), or an empty text.
+std::string FindBackupName(const std::string& strPath);

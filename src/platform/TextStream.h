@@ -1,0 +1,46 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// A line source and sink: the configuration file on disk and the clipboard text
+// both carry entries this way.
+class CTextStream
+{
+public:
+    // The longest piece ReadLine returns, line feed included.
+    static constexpr std::size_t MAX_LINE = 255;
+
+    virtual ~CTextStream() = default;
+
+    // The next piece of a line: at most MAX_LINE characters, ending with its line
+    // feed when that fits. A longer line comes in several pieces. Returns false at
+    // the end, leaving strLine empty.
+    virtual bool ReadLine(std::string& strLine) = 0;
+
+    // Writes strText; each line feed becomes the platform's line end.
+    virtual void WriteText(std::string_view strText) = 0;
+
+    // The number (from 1) of the physical line the last piece came from; 0 before
+    // the first piece. Messages use it to name the line.
+    std::size_t GetLineNumber() const { return m_nLineNumber; }
+
+    // Whether the last piece begins its physical line (false for the later pieces
+    // of a long line).
+    bool IsLineStart() const { return m_bLineStart; }
+
+protected:
+    // Every implementation passes each piece it returns through here.
+    void CountPiece(std::string_view strPiece)
+    {
+        m_bLineStart = m_bNextStartsLine;
+        if (m_bLineStart)
+            ++m_nLineNumber;
+        m_bNextStartsLine = !strPiece.empty() && strPiece.back() == '\n';
+    }
+
+private:
+    std::size_t m_nLineNumber = 0;
+    bool m_bLineStart = true;
+    bool m_bNextStartsLine = true;
+};

@@ -1,0 +1,16 @@
+#pragma once
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class CZelDoc;
+
+// The schedule list's line for an event, numbered nNumber (from 1): "<w>" and a
+// tab for a workstation event (else a tab), the number mod 1000 as "001 - ",
+// then the title and the timing description, each followed by a tab.
+std::string BuildEventLine(const std::string& strEvent, std::size_t nNumber);
+
+// The state of the four monitors in the window's order, as the button captions
+// without their '&': "Connections: On", "Alerts: Off", "File Access: Off",
+// "Volumes: On".
+std::vector<std::string> BuildMonitorLines(const CZelDoc& doc);
