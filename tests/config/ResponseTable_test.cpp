@@ -1,0 +1,210 @@
+#include "config/BuiltInTables.h"
+#include "config/ResponseTable.h"
+#include "platform/MessageBox.h"
+#include "platform/ScriptedMessageBox.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace
+{
+class ResponseTableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { LoadBuiltInTables(); }
+
+    const CResponseTable& BuiltInInternal() const { return *BuiltInTableList().GetAt(0); }
+
+    CScriptedMessageBox m_boxes;
+    CResponseTableList m_list;
+};
+
+TEST_F(ResponseTableTest, HeaderThenEntry)
+{
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;"));
+    ASSERT_EQ(m_list.GetCount(), 1u);
+    EXPECT_EQ(m_list.GetAt(0)->m_strName, "MYTABLE");
+    EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
+
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;R=1;A=APPLOG;M=x;"));
+    ASSERT_EQ(m_list.GetCount(), 1u);
+    ASSERT_EQ(m_list.GetAt(0)->m_entries.size(), 1u);
+    EXPECT_EQ(m_list.GetAt(0)->m_entries[0], "ID=MYTABLE;R=1;A=APPLOG;M=x;");
+
+    // A header of an existing table adds nothing.
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;"));
+    EXPECT_EQ(m_list.GetCount(), 1u);
+    EXPECT_EQ(m_list.GetAt(0)->m_entries.size(), 1u);
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
+TEST_F(ResponseTableTest, EntryWithoutHeaderCreatesTheTableAndIsKept)
+{
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=1;A=;M=x;"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=2;A=;M=y;"));
+    ASSERT_EQ(m_list.GetCount(), 1u);
+    const CResponseTable& table = *m_list.GetAt(0);
+    EXPECT_EQ(table.m_strName, "NEW");
+    ASSERT_EQ(table.m_entries.size(), 2u);
+    EXPECT_EQ(table.m_entries[0], "ID=NEW;R=1;A=;M=x;");
+    EXPECT_EQ(table.m_entries[1], "ID=NEW;R=2;A=;M=y;");
+    // The first entry takes part in the duplicate check like any other.
+    EXPECT_FALSE(AddResponseRecord(m_list, "ID=NEW;R=1;A=HOLD;M=again;"));
+    EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
+}
+
+TEST_F(ResponseTableTest, DuplicateResultIsReportedAndDropped)
+{
+    LoadDefaultTable(m_list, 1024);
+    CResponseTable& table = *FindTable(m_list, "QSEXTENDED");
+    ASSERT_EQ(table.m_entries.size(), 11u);
+
+    // R=2; is not found inside R=20;, R=21; or R=22;.
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=QSEXTENDED;R=2;M=two;A=;"));
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    ASSERT_EQ(table.m_entries.size(), 12u);
+
+    EXPECT_FALSE(AddResponseRecord(m_list, "ID=QSEXTENDED;R=20;M=dup;A=;"));
+    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.m_boxes[0].strText,
+              "Duplicate Response Table Entry!\n\nAn entry with result \"R=20\" already exists in table "
+              "QSEXTENDED.  The duplicate entry will be ignored.");
+    EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 29);
+    EXPECT_EQ(table.m_entries.size(), 12u);
+    EXPECT_EQ(table.m_entries.back(), "ID=QSEXTENDED;R=2;M=two;A=;");
+}
+
+TEST_F(ResponseTableTest, EveryDuplicateShowsItsOwnMessage)
+{
+    LoadDefaultTable(m_list, 768);
+    LoadDefaultTable(m_list, 768);
+    EXPECT_EQ(m_list.GetCount(), 1u);
+    EXPECT_EQ(m_list.GetAt(0)->m_entries.size(), 3u);
+    ASSERT_EQ(m_boxes.m_boxes.size(), 3u);
+    EXPECT_NE(m_boxes.m_boxes[2].strText.find("\"R=2\" already exists in table QSSTANDARD."), std::string::npos);
+}
+
+TEST_F(ResponseTableTest, TableNamesCompareExactly)
+{
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=INTERNAL"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=internal;"));
+    ASSERT_EQ(m_list.GetCount(), 2u);
+    EXPECT_EQ(FindTable(m_list, "INTERNAL"), m_list.GetAt(0));
+    EXPECT_EQ(FindTable(m_list, "internal"), m_list.GetAt(1));
+    EXPECT_EQ(FindTable(m_list, "Internal"), nullptr);
+    EXPECT_EQ(m_list.GetAt(0)->m_pBuiltIn, &BuiltInInternal().m_entries);
+    EXPECT_EQ(m_list.GetAt(1)->m_pBuiltIn, nullptr);
+}
+
+struct SNameCase
+{
+    const char* pszName;
+    const char* pszRecord;
+    const char* pszTable;
+};
+
+TEST_F(ResponseTableTest, NameIsTheTrimmedValueBehindId)
+{
+    const SNameCase cases[] = {
+        {"header without semicolon", "ID=QSSTANDARD", "QSSTANDARD"},
+        {"blanks trimmed", "ID=  SPACED\t;", "SPACED"},
+        {"entry names its table", "R=1;ID=LATE;A=;M=x;", "LATE"},
+    };
+    for (const SNameCase& row : cases)
+    {
+        CResponseTableList list;
+        EXPECT_TRUE(AddResponseRecord(list, row.pszRecord)) << row.pszName;
+        ASSERT_EQ(list.GetCount(), 1u) << row.pszName;
+        EXPECT_EQ(list.GetAt(0)->m_strName, row.pszTable) << row.pszName;
+    }
+}
+
+TEST_F(ResponseTableTest, RecordWithoutIdIsDroppedSilently)
+{
+    EXPECT_FALSE(AddResponseRecord(m_list, "R=1;A=;M=x;"));
+    EXPECT_FALSE(AddResponseRecord(m_list, ""));
+    EXPECT_TRUE(m_list.IsEmpty());
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
+TEST_F(ResponseTableTest, BuiltInListHoldsTheMarkedInternalEntries)
+{
+    LoadBuiltInTables();  // a second call adds nothing
+    const CResponseTableList& builtIn = BuiltInTableList();
+    ASSERT_EQ(builtIn.GetCount(), 1u);
+    const CResponseTable& table = BuiltInInternal();
+    EXPECT_EQ(table.m_strName, "INTERNAL");
+    EXPECT_EQ(table.m_pBuiltIn, nullptr);
+    ASSERT_EQ(table.m_entries.size(), 32u);
+    for (const std::string& strEntry : table.m_entries)
+        EXPECT_EQ(strEntry.rfind("!ID=INTERNAL;R=", 0), 0u) << strEntry;
+    EXPECT_EQ(table.m_entries.front(), "!ID=INTERNAL;R=0;A=;M=Session OK.;");
+    EXPECT_EQ(table.m_entries.back(),
+              "!ID=INTERNAL;R=49157;A=APPLOG;M=[DIZAVAVI] Protected connection, user in Exclude Group.;");
+}
+
+TEST_F(ResponseTableTest, NewDocumentTables)
+{
+    AddResponseRecord(m_list, "ID=INTERNAL");
+    LoadDefaultTable(m_list, 768);
+    LoadDefaultTable(m_list, 1024);
+    ASSERT_EQ(m_list.GetCount(), 3u);
+    EXPECT_EQ(m_list.GetAt(0)->m_strName, "INTERNAL");
+    EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
+    EXPECT_EQ(m_list.GetAt(1)->m_strName, "QSSTANDARD");
+    EXPECT_EQ(m_list.GetAt(1)->m_entries.size(), 3u);
+    EXPECT_EQ(m_list.GetAt(1)->m_entries[0], "ID=QSSTANDARD;R=0;M=[QUELLSCAN] Nothing found.;A=;");
+    EXPECT_EQ(m_list.GetAt(1)->m_pBuiltIn, nullptr);
+    EXPECT_EQ(m_list.GetAt(2)->m_strName, "QSEXTENDED");
+    EXPECT_EQ(m_list.GetAt(2)->m_entries.size(), 11u);
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
+TEST_F(ResponseTableTest, LoadingTheInternalBlockIntoADocumentGivesOwnEntries)
+{
+    LoadDefaultTable(m_list, 512);
+    ASSERT_EQ(m_list.GetCount(), 1u);
+    const CResponseTable& table = *m_list.GetAt(0);
+    EXPECT_EQ(table.m_pBuiltIn, &BuiltInInternal().m_entries);
+    ASSERT_EQ(table.m_entries.size(), 32u);
+    EXPECT_EQ(table.m_entries[0], "ID=INTERNAL;R=0;A=;M=Session OK.;");
+}
+
+TEST_F(ResponseTableTest, MissingBlockLoadsNothing)
+{
+    LoadDefaultTable(m_list, 23);
+    LoadDefaultTable(m_list, 60000);
+    EXPECT_TRUE(m_list.IsEmpty());
+}
+
+TEST_F(ResponseTableTest, FindEntrySearchesTheChosenList)
+{
+    AddResponseRecord(m_list, "ID=INTERNAL");
+    AddResponseRecord(m_list, "ID=INTERNAL;R=0;A=APPLOG;M=Changed.;");
+    AddResponseRecord(m_list, "ID=OTHER;R=5;A=;M=x;");
+    const CResponseTable& internal = *m_list.GetAt(0);
+    const CResponseTable& other = *m_list.GetAt(1);
+
+    EXPECT_EQ(FindEntry(internal, "R=0;", EEntryList::Own), 0u);
+    EXPECT_EQ(FindEntry(internal, "R=0;", EEntryList::BuiltIn), 0u);
+    EXPECT_EQ(FindEntry(internal, "R=49157;", EEntryList::BuiltIn), 31u);
+    EXPECT_EQ(FindEntry(internal, "R=49157;", EEntryList::Own), ENTRY_NOT_FOUND);
+    EXPECT_EQ(FindEntry(internal, BuiltInInternal().m_entries[5], EEntryList::BuiltIn), 5u);
+    EXPECT_EQ(FindEntry(other, "R=5;", EEntryList::BuiltIn), ENTRY_NOT_FOUND);
+    EXPECT_EQ(FindEntry(other, "r=5;", EEntryList::Own), ENTRY_NOT_FOUND);
+}
+
+TEST_F(ResponseTableTest, PrefixAllEntriesMarksEveryOwnEntry)
+{
+    AddResponseRecord(m_list, "ID=A;R=1;A=;M=x;");
+    AddResponseRecord(m_list, "ID=B");
+    AddResponseRecord(m_list, "ID=B;R=2;A=;M=y;");
+    AddResponseRecord(m_list, "ID=B;R=3;A=;M=z;");
+    PrefixAllEntries(m_list, "!");
+    EXPECT_EQ(m_list.GetAt(0)->m_entries[0], "!ID=A;R=1;A=;M=x;");
+    EXPECT_EQ(m_list.GetAt(1)->m_entries[0], "!ID=B;R=2;A=;M=y;");
+    EXPECT_EQ(m_list.GetAt(1)->m_entries[1], "!ID=B;R=3;A=;M=z;");
+}
+} // namespace
