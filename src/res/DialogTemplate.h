@@ -47,6 +47,9 @@ enum : unsigned
     LBS_EXTENDEDSEL = 1u << 19, // several lines, with Shift and Ctrl
     LBS_MULTIPLESEL = 1u << 20, // several lines, each click toggles
     LBS_USETABSTOPS = 1u << 21,
+
+    SS_BLACKRECT = 1u << 22, // a static drawn as a filled rectangle in the frame colour
+                             // (one unit wide or high: a separating line); no text
 };
 
 // A control with no id of its own (labels, frames) uses this one.
@@ -59,6 +62,9 @@ struct SControlTemplate
     const char* pszText; // Windows-1252; '&' marks the mnemonic
     int x, y, cx, cy;
     unsigned nStyle;
+    // Items a list or combo box holds when it is created, in order, ended by nullptr;
+    // nullptr for none.
+    const char* const* ppszItems = nullptr;
 };
 
 struct SDialogTemplate
