@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <climits>
 
 namespace
@@ -51,6 +52,11 @@ const STimingCase TIMING_CASES[] = {
     {"no timing key is daily at midnight", "TITLE=A;", TIMING_DAILY, 0, 0, 0, 0, 1},
     {"empty body", "", TIMING_DAILY, 0, 0, 0, 0, 1},
 };
+
+void PrintTo(const STimingCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
 
 class EventTimingDecode : public testing::TestWithParam<STimingCase>
 {

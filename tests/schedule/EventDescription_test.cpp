@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 namespace
 {
@@ -60,6 +61,11 @@ const SDescribeCase DESCRIBE_CASES[] = {
     {"weekday index out of the list gives no name", 2023, Timing(TIMING_WEEKLY, 0, 9, 1, 1),
      "Weekly on  at 01:01.", 9},
 };
+
+void PrintTo(const SDescribeCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
 
 class TimingDescribe : public testing::TestWithParam<SDescribeCase>
 {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 
 namespace
 {
@@ -59,6 +60,11 @@ const SRewriteCase REWRITE_CASES[] = {
     {"unknown last item without its semicolon", "TITLE=A;TIME=1:0;X=1",
      "X=1;TITLE=A;TIME=1:0;TIMEDESC=Daily at 01:00.;"},
 };
+
+void PrintTo(const SRewriteCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
 
 class EventRewrite : public testing::TestWithParam<SRewriteCase>
 {
