@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/CommandTarget.h"
 #include "platform/WindowModel.h"
 
 #include <functional>
@@ -6,11 +7,11 @@
 // A window from a template that lives inside a frame instead of running modally
 // (the schedule window). Everything else it shares with dialogs.
 //
-// The view's class also derives from its view base (the command target); the
-// shell gives the form view the command route, so that a button without a
-// notification handler runs its command along view, document, child frame,
-// main frame and application, like the menu item of the same number.
-class CFormView : public CWindowModel
+// It is a command target of its own (the view's class adds its view base,
+// which is none). The shell gives it the command route, so that a button
+// without a notification handler runs its command along view, document, child
+// frame, main frame and application, like the menu item of the same number.
+class CFormView : public CCmdTarget, public CWindowModel
 {
 public:
     explicit CFormView(unsigned nIDTemplate) : CWindowModel(nIDTemplate) {}
@@ -20,7 +21,7 @@ public:
     // (UpdateData(false)).
     void Create() { CreateControls(); }
 
-    // Where button commands go; without a route they are not handled.
+    // Where button commands go; without a route, to this view's own command map.
     void SetCommandRoute(std::function<bool(unsigned nID)> fnRoute) { m_fnRoute = std::move(fnRoute); }
 
     bool OnCommand(unsigned nID) override;

@@ -19,7 +19,8 @@ public:
 
 // A modal runner for tests: each dialog runs its initialisation and then the
 // next script registered for its template number, which acts as the user
-// (Click, Type, ...) and must end the dialog. Installs itself while it lives.
+// (Click, Type, ...) and must end the dialog. A dialog that its initialisation
+// already ends needs no script and uses none. Installs itself while it lives.
 //
 //   CTestModalRunner runner;
 //   runner.Expect(7, [](CDialog& dlg) { dlg.Type(103, "7"); dlg.Click(IDOK); });

@@ -126,15 +126,12 @@ public:
 
     // For CControl: a control changed.
     void ControlChanged(CControl& control, bool bFirstChange);
-
-protected:
     // The ", control N of template T" ending of error messages.
     std::string Where(unsigned nID) const;
 
 private:
     CControl& UserControl(unsigned nID, const char* pszAction);
     void Notify(ENotify eNotify, unsigned nID);
-    void Press(unsigned nID);
     void ClickRadio(CControl& control);
     void ChangeFocus(unsigned nID);
 
@@ -142,4 +139,5 @@ private:
     std::vector<std::unique_ptr<CControl>> m_controls;
     unsigned m_nFocusID = 0;
     CWindowListener* m_pListener = nullptr;
+    bool m_bCreating = false;
 };

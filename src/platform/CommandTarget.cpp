@@ -1,0 +1,6 @@
+#include "platform/CommandTarget.h"
+
+bool CCmdTarget::OnCmdMsg(unsigned, ECommand, CCmdUI*)
+{
+    return false;
+}

@@ -1,0 +1,84 @@
+#include "platform/Dialog.h"
+
+#include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
+
+#include <stdexcept>
+
+int CDialog::DoModal()
+{
+    CModalRunner* pRunner = GetModalRunner();
+    if (!pRunner)
+        throw std::logic_error("no modal runner for template " + std::to_string(GetTemplateID()));
+    pRunner->RunModal(*this);
+    if (!m_bEnded)
+        throw std::logic_error("the modal run of template " + std::to_string(GetTemplateID()) +
+                               " returned before the dialog ended");
+    return m_nResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    bool bWasEnded = m_bEnded;
+    m_bEnded = true;
+    m_nResult = nResult;
+    if (!bWasEnded && GetListener())
+        GetListener()->OnWindowEnded(nResult);
+}
+
+void CDialog::StartModal()
+{
+    m_bEnded = false;
+    m_nResult = 0;
+    CreateControls();
+    if (!OnInitDialog() || m_bEnded || GetFocusID() != 0)
+        return;
+    const CControl* pFirst = nullptr;
+    for (const auto& pControl : GetControls())
+    {
+        if (!pControl->CanTakeFocus())
+            continue;
+        if (pControl->GetStyle() & WS_TABSTOP)
+        {
+            pFirst = pControl.get();
+            break;
+        }
+        if (!pFirst)
+            pFirst = pControl.get();
+    }
+    if (pFirst)
+        SetFocus(pFirst->GetID());
+}
+
+bool CDialog::OnInitDialog()
+{
+    UpdateData(false);
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+bool CDialog::OnCommand(unsigned nID)
+{
+    if (nID == IDOK)
+    {
+        OnOK();
+        return true;
+    }
+    if (nID == IDCANCEL)
+    {
+        OnCancel();
+        return true;
+    }
+    return OnCmdMsg(nID, ECommand::Run, nullptr);
+}
