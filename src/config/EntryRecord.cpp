@@ -92,6 +92,12 @@ void RedelimitList(std::string& strList, std::string_view strSeparators, std::st
     strList = std::move(strResult);
 }
 
+void EndLastItem(std::string& strRecord)
+{
+    if (!strRecord.empty() && strRecord.back() != ';')
+        strRecord.push_back(';');
+}
+
 void SpacesToUnderscores(std::string& strText)
 {
     for (char& c : strText)

@@ -34,6 +34,10 @@ std::size_t CountCharsInSet(std::string_view strSource, std::string_view strSet)
 // with strJoiner.
 void RedelimitList(std::string& strList, std::string_view strSeparators, std::string_view strJoiner);
 
+// Ends the last item with ';' when it lacks one, so that an appended item does
+// not run into its value.
+void EndLastItem(std::string& strRecord);
+
 // Replaces every space by '_'.
 void SpacesToUnderscores(std::string& strText);
 

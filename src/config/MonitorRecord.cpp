@@ -1,7 +1,6 @@
-#include "monitors/MonitorRecord.h"
+#include "config/MonitorRecord.h"
 
 #include "config/EntryRecord.h"
-#include "monitors/MonitorItems.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
 

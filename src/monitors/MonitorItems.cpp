@@ -2,12 +2,6 @@
 
 #include "config/EntryRecord.h"
 
-void EndLastItem(std::string& strRecord)
-{
-    if (!strRecord.empty() && strRecord.back() != ';')
-        strRecord.push_back(';');
-}
-
 std::string ReadNotifyList(std::string_view strRecord)
 {
     std::string strList = GetTrimmedValue(strRecord, KEY_NOTIFY_LIST);

@@ -10,9 +10,6 @@ inline constexpr std::string_view KEY_WHEN = "WHEN=";
 inline constexpr std::string_view KEY_INCLUDE = "INCLUDE=";
 inline constexpr std::string_view KEY_MONITOR_COMMAND = "COMMAND=";
 
-// A record whose last item lacks its ';' would swallow the next appended item.
-void EndLastItem(std::string& strRecord);
-
 // The notify list as the dialogs show it: empty names dropped ("A,,B," is "A,B").
 std::string ReadNotifyList(std::string_view strRecord);
 

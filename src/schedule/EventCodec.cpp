@@ -117,13 +117,6 @@ void ReadDate(std::string_view strValue, int& nMonthIndex, int& nDayIndex)
     nDayIndex = nDay - 1;
 }
 
-// A record whose last item lacks its ';' would swallow the first appended item.
-void EndLastItem(std::string& strBody)
-{
-    if (!strBody.empty() && strBody.back() != ';')
-        strBody.push_back(';');
-}
-
 void ReplaceItem(std::string& strBody, std::string_view strKey, std::string_view strValue)
 {
     RemoveItem(strBody, strKey);

@@ -1,5 +1,5 @@
 #include "monitors/AlertRecord.h"
-#include "monitors/MonitorRecord.h"
+#include "config/MonitorRecord.h"
 #include "monitors/MountRecord.h"
 
 #include <gtest/gtest.h>

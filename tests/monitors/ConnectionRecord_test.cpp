@@ -1,6 +1,6 @@
 #include "monitors/ConnectionRecord.h"
 
-#include "monitors/MonitorRecord.h"
+#include "config/MonitorRecord.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "monitors/MonitorRecord.h"
+#include "config/MonitorRecord.h"
 
 #include <gtest/gtest.h>
 
