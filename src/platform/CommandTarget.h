@@ -72,7 +72,8 @@ struct SCommandEntry
     void (T::*pfnUpdate)(CCmdUI& cmdUI); // nullptr: no update handler in this row
 };
 
-// Looks the command up in a command map and does what eWhat asks.
+// Looks the command up in a command map and does what eWhat asks. The map's
+// size must be known where this is called: define OnCmdMsg in the .cpp after the map.
 template <class T, std::size_t N>
 bool DispatchCommand(T& target, const SCommandEntry<T> (&map)[N], unsigned nID, ECommand eWhat,
                      CCmdUI* pCmdUI)

@@ -38,6 +38,8 @@ struct SMessageEntry
 };
 
 // Runs the handler of the first matching row; false when no row matches.
+// The map's size must be known where this is called: define OnNotify in the
+// .cpp after the map.
 template <class T, std::size_t N>
 bool DispatchMessage(T& target, const SMessageEntry<T> (&map)[N], ENotify eNotify, unsigned nID)
 {
