@@ -1,0 +1,167 @@
+#include "app/CommandLine.h"
+#include "config/TestDirectory.h"
+#include "config/WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+struct SRun
+{
+    int nStatus;
+    std::string strOut;
+    std::string strErr;
+};
+
+SRun RunNcvedit(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    int nStatus = RunCommandLine(args, out, err);
+    return {nStatus, out.str(), err.str()};
+}
+
+class CommandLine : public testing::Test
+{
+protected:
+    std::string Path(const std::string& strName) const { return m_dir / strName; }
+    CTestDirectory m_dir;
+};
+
+TEST_F(CommandLine, ModeIsChosenByALeadingOption)
+{
+    EXPECT_TRUE(IsCommandLineMode({"--check", "A.CFG"}));
+    EXPECT_TRUE(IsCommandLineMode({"-x"}));
+    EXPECT_FALSE(IsCommandLineMode({}));
+    EXPECT_FALSE(IsCommandLineMode({"SERVER1.CFG", "--check"}));
+}
+
+TEST_F(CommandLine, CheckOfACleanFileSaysNothing)
+{
+    WriteFileBytes(Path("OK.CFG"), WithCrLf(NEW_DOCUMENT_FILE));
+    SRun run = RunNcvedit({"--check", Path("OK.CFG")});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut, "");
+    EXPECT_EQ(run.strErr, "");
+}
+
+TEST_F(CommandLine, CheckReportsEveryProblemOnALineOfItsOwn)
+{
+    WriteFileBytes(Path("BAD.CFG"), "[CORVANE]\r\n"
+                                    "RESPONSE(ID=T)\r\n"
+                                    "RESPONSE(ID=T;R=1;\r\n"
+                                    "         M=a)\r\n"
+                                    "RESPONSE(ID=T;R=1;M=b)\r\n"
+                                    "EVENT(A=1;\r\n"
+                                    "EVENT(B=2)\r\n"
+                                    "ALERT(A=1;\r\n"
+                                    "[NEXT]\r\n");
+    WriteFileBytes(Path("NONE.CFG"), "no section\n");
+    SRun run = RunNcvedit({"--check", Path("BAD.CFG"), Path("NONE.CFG")});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strOut, "");
+    EXPECT_EQ(run.strErr,
+              Path("BAD.CFG") + ":5: Duplicate Response Table Entry! An entry with result \"R=1\" already "
+                                "exists in table T.  The duplicate entry will be ignored.\n" +
+                  Path("BAD.CFG") + ":7: Missing end of section! Unexpected '(' found in line: EVENT(B=2) "
+                                    "The previous section, \"EVENT\", will be discarded.\n" +
+                  Path("BAD.CFG") + ":8: Missing end of section! The section \"ALERT\" is not closed before "
+                                    "the [CORVANE] section ends. The section will be discarded.\n" +
+                  Path("NONE.CFG") + ":1: Section header [DIZAVAVI] not found.  Possibly not a NetWare "
+                                     "Corvane Configration File.\n");
+}
+
+TEST_F(CommandLine, CheckOfAnUnreadableFileGivesTheReasonAndGoesOn)
+{
+    WriteFileBytes(Path("NONE.CFG"), "");
+    SRun run = RunNcvedit({"--check", Path("MISSING.CFG"), Path("NONE.CFG")});
+    EXPECT_EQ(run.nStatus, 2);
+    EXPECT_EQ(run.strErr, Path("MISSING.CFG") + ": cannot read: No such file or directory\n" + Path("NONE.CFG") +
+                              ": Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane "
+                              "Configration File.\n");
+}
+
+TEST_F(CommandLine, ListPrintsTheScheduleLinesThenTheMonitors)
+{
+    WriteFileBytes(Path("L.CFG"), "[CORVANE]\r\n"
+                                  "EVENT(TITLE=Server Event;\r\n      TIMEDESC=Daily at 12:00.)\r\n"
+                                  "_EVENT(USER=BOB;\r\n       STATUS=OFF;\r\n       TITLE=User [x])\r\n"
+                                  "ALERT(RESPONSE=INTERNAL)\r\n"
+                                  "_MOUNT(STATUS=OFF)\r\n");
+    SRun run = RunNcvedit({"--list", Path("L.CFG")});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strErr, "");
+    EXPECT_EQ(run.strOut, "\t001 - Server Event\tDaily at 12:00.\t\n"
+                          "<w>\t002 - User [x]\t\t\n"
+                          "Connections: Off\nAlerts: On\nFile Access: Off\nVolumes: Off\n");
+}
+
+TEST_F(CommandLine, NewWritesTheNewDocument)
+{
+    SRun run = RunNcvedit({"--new", Path("N.CFG")});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut + run.strErr, "");
+    EXPECT_EQ(ReadFileBytes(Path("N.CFG")), WithCrLf(NEW_DOCUMENT_FILE));
+}
+
+TEST_F(CommandLine, ResaveKeepsANumberedBackup)
+{
+    WriteFileBytes(Path("R.CFG"), WithCrLf(NEW_DOCUMENT_FILE));
+    SRun run = RunNcvedit({"--resave", Path("R.CFG")});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut + run.strErr, "");
+    EXPECT_EQ(ReadFileBytes(Path("R.001")), WithCrLf(NEW_DOCUMENT_FILE));
+    std::string strSaved = ReadFileBytes(Path("R.CFG"));
+    EXPECT_NE(strSaved.find("\r\nDEFAULTUSER()\r\n"), std::string::npos);
+
+    run = RunNcvedit({"--resave", Path("R.CFG")});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_TRUE(fs::exists(Path("R.002"))) << "each run is a new document with its own backup";
+}
+
+TEST_F(CommandLine, FailedSaveIsReportedWithStatusOne)
+{
+    SRun run = RunNcvedit({"--new", Path("NO/DIR/N.CFG")});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr, Path("NO/DIR/N.CFG") + ": Could not save " + Path("NO/DIR/N.CFG") +
+                              ". No such file or directory\n");
+
+    run = RunNcvedit({"--resave", Path("MISSING.CFG")});
+    EXPECT_EQ(run.nStatus, 2);
+    EXPECT_EQ(run.strErr, Path("MISSING.CFG") + ": cannot read: No such file or directory\n");
+    EXPECT_FALSE(fs::exists(Path("MISSING.CFG")));
+}
+
+TEST_F(CommandLine, HelpVersionAndWrongUse)
+{
+    SRun run = RunNcvedit({"--version"});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut, "ncvedit 1.2\n");
+
+    run = RunNcvedit({"--help"});
+    EXPECT_EQ(run.nStatus, 0);
+    EXPECT_EQ(run.strOut.rfind("Usage: ncvedit", 0), 0u);
+    EXPECT_EQ(run.strErr, "");
+
+    struct SWrong
+    {
+        std::vector<std::string> args;
+        std::string strProblem;
+    };
+    for (const SWrong& wrong : std::vector<SWrong>{
+             {{"--frobnicate"}, "ncvedit: unknown option '--frobnicate'\n"},
+             {{"--check"}, "ncvedit: --check needs at least one FILE\n"},
+             {{"--list", "A", "B"}, "ncvedit: --list needs exactly one FILE\n"},
+             {{"--new"}, "ncvedit: --new needs exactly one FILE\n"},
+             {{"--version", "A"}, "ncvedit: --version takes no FILE\n"}})
+    {
+        run = RunNcvedit(wrong.args);
+        EXPECT_EQ(run.nStatus, 2) << wrong.strProblem;
+        EXPECT_EQ(run.strOut, "") << wrong.strProblem;
+        EXPECT_EQ(run.strErr.rfind(wrong.strProblem + "Usage: ncvedit", 0), 0u) << run.strErr;
+    }
+}
+} // namespace

@@ -1,0 +1,62 @@
+#include "config/EntryWriter.h"
+#include "platform/TextStream.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+// Collects what is written, keeping line feeds as they are.
+class CCollectingStream : public CTextStream
+{
+public:
+    bool ReadLine(std::string&) override { return false; }
+    void WriteText(std::string_view strText) override { m_strText += strText; }
+    std::string m_strText;
+};
+
+struct SWriteCase
+{
+    const char* pszName;
+    std::string strName;
+    std::string strRecord;
+    std::string strExpected;
+};
+
+class EntryWriter : public testing::TestWithParam<SWriteCase>
+{
+};
+
+TEST_P(EntryWriter, WritesOneItemALine)
+{
+    CCollectingStream stream;
+    WriteEntry(stream, GetParam().strName, GetParam().strRecord);
+    EXPECT_EQ(stream.m_strText, GetParam().strExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntryWriter,
+    testing::Values(
+        SWriteCase{"DefaultServerEvent", "EVENT",
+                   "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Server Event;COMMAND=NQUELLSC SYS:;"
+                   "TIME=12:0;TIMEDESC=Daily at 12:00.;",
+                   "EVENT(NOTIFYU=SUPERVISOR;\n      RESPONSE=QSSTANDARD;\n      TITLE=Server Event;\n"
+                   "      COMMAND=NQUELLSC SYS:;\n      TIME=12:0;\n      TIMEDESC=Daily at 12:00.)\n\n"},
+        SWriteCase{"EmptyRecord", "DEFAULTUSER", "", "DEFAULTUSER()\n\n"},
+        SWriteCase{"LastItemWithoutSemicolon", "RESPONSE", "ID=QSSTANDARD", "RESPONSE(ID=QSSTANDARD)\n\n"},
+        SWriteCase{"SwitchedOffGetsTheMarkerNotCountedInTheIndent", "ALERT", "A=1;STATUS=OFF;",
+                   "_ALERT(A=1;\n      STATUS=OFF)\n\n"},
+        SWriteCase{"OffAnywhereInTheRecord", "EVENT", "TITLE=XSTATUS=OFFICE;", "_EVENT(TITLE=XSTATUS=OFFICE)\n\n"},
+        SWriteCase{"ParenthesesBecomeBrackets", "EVENT", "TITLE=Scan (weekly);M=(a)b;",
+                   "EVENT(TITLE=Scan [weekly];\n      M=[a]b)\n\n"},
+        SWriteCase{"PlaceholderWithoutKey", "DEFAULTGROUP", "<EMPTY>;", "DEFAULTGROUP(<EMPTY>)\n\n"},
+        SWriteCase{"EmptyItemsKept", "EVENT", "A=;;B=1;", "EVENT(A=;\n      ;\n      B=1)\n\n"}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST(EntryWriterLong, ValueOfAnyLengthWrittenWhole)
+{
+    CCollectingStream stream;
+    const std::string strValue(4 * 1024 * 1024, 'v');
+    WriteEntry(stream, "EVENT", "TITLE=" + strValue + ";B=1;");
+    EXPECT_EQ(stream.m_strText, "EVENT(TITLE=" + strValue + ";\n      B=1)\n\n");
+}
+} // namespace

@@ -1,0 +1,225 @@
+#include "config/BuiltInTables.h"
+#include "config/ConfigFile.h"
+#include "config/SectionReader.h"
+#include "config/TestDirectory.h"
+#include "config/ZelDoc.h"
+#include "platform/ScriptedMessageBox.h"
+#include "platform/View.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace
+{
+using Events = std::vector<std::string>;
+using HelpContexts = std::vector<unsigned>;
+
+struct SReadCase
+{
+    const char* pszName;
+    std::string strFile;
+    Events events;
+    HelpContexts boxes;
+    std::function<void(const CZelDoc&)> check;
+};
+
+template <std::size_t N>
+std::string Bytes(const char (&text)[N])
+{
+    return std::string(text, N - 1);
+}
+
+std::string TableNames(const CZelDoc& doc)
+{
+    std::string strNames;
+    for (const auto& pTable : doc.m_tableList)
+        strNames += pTable->m_strName + ",";
+    return strNames;
+}
+
+const std::string LONG_VALUE = [] {
+    // Later pieces of the line begin with '[', '#' and '_': they are text, not
+    // a section end, a comment or a marker.
+    std::string strValue(243, 'x');
+    strValue += "[a]";
+    strValue += std::string(252, 'y');
+    strValue += "#b";
+    strValue += std::string(253, 'z');
+    return strValue;
+}();
+
+const std::vector<SReadCase> READ_CASES = {
+    {"HeaderWithTrailingTextAccepted", "[CORVANE]   ; ours\nEVENT(A=1)\n", {"A=1;"}, {}, {}},
+    {"IndentedHeaderRefused", " [CORVANE]\nEVENT(A=1)\n", {}, {0x30000 + 25}, {}},
+    {"LowerCaseHeaderRefused", "[corvane]\nEVENT(A=1)\n", {}, {0x30000 + 25}, {}},
+    {"LinesBeforeTheHeaderIgnored", "EVENT(A=0)\n[CORVANE]\nEVENT(A=1)\n", {"A=1;"}, {}, {}},
+    {"NextSectionEndsIt", "[CORVANE]\nEVENT(A=1)\n[OTHER]\nEVENT(A=2)\n", {"A=1;"}, {}, {}},
+    {"SecondCorvaneSectionNotRead", "[CORVANE]\nEVENT(A=1)\n[CORVANE]\nEVENT(A=2)\n", {"A=1;"}, {}, {}},
+    {"CommentInsideAnEntrySkipped",
+     "[CORVANE]\nEVENT(A=1;\n# note (with parentheses)\n      B=2)\n",
+     {"A=1;B=2;"}, {}, {}},
+    {"SpaceBeforeParenthesisIgnoredWithItsLines",
+     "[CORVANE]\nEVENT (A=1;\n      B=2)\nEVENT(C=3)\n",
+     {"C=3;"}, {}, {}},
+    {"UnknownNameIgnored", "[CORVANE]\nOTHER(A=1;\n B=2)\nevent(C=3)\n", {}, {}, {}},
+    {"EveryEventAddedInFileOrder",
+     "[CORVANE]\r\nEVENT(A=1)\r\n\r\nEVENT(A=2;\r\n      B=3)\r\n_EVENT(STATUS=OFF;A=4)\r\n",
+     {"A=1;", "A=2;B=3;", "STATUS=OFF;A=4;"}, {}, {}},
+    {"EmptyEntryStoresNothing",
+     "[CORVANE]\nEVENT()\nALERT()\n",
+     {}, {},
+     [](const CZelDoc& doc) { EXPECT_EQ(doc.m_strAlert, "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=OFF;"); }},
+    {"RepeatedMonitorLastWins",
+     "[CORVANE]\n_CONNECTION(A=1;STATUS=OFF)\nCONNECTION(B=2;STATUS=ON)\n",
+     {}, {},
+     [](const CZelDoc& doc) { EXPECT_EQ(doc.m_strConnection, "B=2;STATUS=ON;"); }},
+    {"RepeatedGlobalDefaultLastWins",
+     "[CORVANE]\nUSERLIST(ID=A)\nUSERLIST(ID=B,C)\nVOLUMELIST(VOLUMES=SYS:)\nGLOBAL(X=1)\n",
+     {}, {},
+     [](const CZelDoc& doc) {
+         EXPECT_EQ(doc.m_strUsers, "ID=B,C;");
+         EXPECT_EQ(doc.m_strVolumes, "VOLUMES=SYS:;");
+         EXPECT_EQ(doc.m_strGlobal, "X=1;");
+     }},
+    {"OneLineResponseEntries",
+     "[CORVANE]\nRESPONSE(ID=MYTABLE)\nRESPONSE(ID=MYTABLE;R=1;A=APPLOG;M=x)\nRESPONSE(ID=INTERNAL)\n",
+     {}, {},
+     [](const CZelDoc& doc) {
+         EXPECT_EQ(TableNames(doc), "INTERNAL,MYTABLE,");
+         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries, Events{"ID=MYTABLE;R=1;A=APPLOG;M=x;"});
+     }},
+    {"DuplicateResponseReportedAndReadingGoesOn",
+     "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nEVENT(A=1)\n",
+     {"A=1;"}, {0x30000 + 29}, {}},
+    {"PlaceholderReadsAsEmptyRecord",
+     "[CORVANE]\nDEFAULTUSER(<EMPTY>)\nDEFAULTGROUP(<EMPTY>)\n",
+     {}, {},
+     [](const CZelDoc& doc) {
+         EXPECT_EQ(doc.m_strDefaultUser, "");
+         EXPECT_EQ(doc.m_strDefaultGroup, "");
+     }},
+    {"IndentationAndTextBeforeTheKeyDroppedTrailingSpacesKept",
+     "[CORVANE]\nEVENT(A=1  ;\n   lowerB=x y;\n\tC= 3)\n",
+     {"A=1  ;B=x y;C= 3;"}, {}, {}},
+    {"PieceWithEqualsButNoKeyDropped", "[CORVANE]\nEVENT(A=1;  =lower;=;B=2)\n", {"A=1;B=2;"}, {}, {}},
+    {"TextAfterTheLastParenthesisDropped", "[CORVANE]\nEVENT(A=1) trailing\n", {"A=1;"}, {}, {}},
+    {"BracketsStayBrackets", "[CORVANE]\nEVENT(TITLE=Scan [weekly])\n", {"TITLE=Scan [weekly];"}, {}, {}},
+    {"MarkedHeaderNameReadAndDropped", "[CORVANE]\n_[CORVANE](A=1)\nEVENT(B=2)\n", {"B=2;"}, {}, {}},
+    {"EntryStartWhileOpenReported", "[CORVANE]\nEVENT(A=1;\nEVENT(B=2)\n", {"B=2;"}, {0x30000 + 6}, {}},
+    {"EntryOpenAtSectionEndReported", "[CORVANE]\nEVENT(A=1)\nALERT(A=1;\n[NEXT]\n", {"A=1;"}, {0x30000 + 41}, {}},
+    {"EntryOpenAtFileEndReported", "[CORVANE]\nEVENT(A=1;", {}, {0x30000 + 41}, {}},
+    {"NulAndHighBytesKept",
+     Bytes("[CORVANE]\nEVENT(TITLE=Caf\xE9\0\x80;B=\xFF)\n"),
+     {Bytes("TITLE=Caf\xE9\0\x80;B=\xFF;")}, {}, {}},
+    {"LongValueSurvivesWhatItsPiecesBeginWith",
+     "[CORVANE]\nEVENT(TITLE=" + LONG_VALUE + ";\n      B=2)\n",
+     {"TITLE=" + LONG_VALUE + ";B=2;"}, {}, {}},
+    {"LineOfAHundredThousandCharacters",
+     "[CORVANE]\nEVENT(A=" + std::string(100000, 'q') + ")\nEVENT(B=1)\n",
+     {"A=" + std::string(100000, 'q') + ";", "B=1;"}, {}, {}},
+};
+
+class SectionReaderRead : public testing::TestWithParam<SReadCase>
+{
+protected:
+    void SetUp() override { LoadBuiltInTables(); }
+};
+
+TEST_P(SectionReaderRead, StoresCompleteKnownEntries)
+{
+    const SReadCase& c = GetParam();
+    CTestDirectory dir;
+    WriteFileBytes(dir / "F.CFG", c.strFile);
+    CScriptedMessageBox box;
+    CZelDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "F.CFG"));
+
+    EXPECT_EQ(doc.m_eventList, c.events);
+    HelpContexts boxes;
+    for (const auto& shown : box.m_boxes)
+    {
+        boxes.push_back(shown.nHelpContext);
+        EXPECT_EQ(shown.nType, MB_OK | MB_ICONEXCLAMATION);
+    }
+    EXPECT_EQ(boxes, c.boxes);
+    if (c.check)
+        c.check(doc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SectionReaderRead, testing::ValuesIn(READ_CASES),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+class SectionReader : public testing::Test
+{
+protected:
+    void SetUp() override { LoadBuiltInTables(); }
+
+    std::vector<CScriptedMessageBox::SBox> Read(const std::string& strFile)
+    {
+        WriteFileBytes(m_dir / "F.CFG", strFile);
+        CScriptedMessageBox box;
+        CZelDoc doc;
+        doc.OnOpenDocument(m_dir / "F.CFG");
+        return box.m_boxes;
+    }
+
+    CTestDirectory m_dir;
+};
+
+TEST_F(SectionReader, MessagesHaveTheirExactTexts)
+{
+    auto boxes = Read("no section here\n");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText,
+              "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File.");
+
+    boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "Missing end of section!\n\nUnexpected '(' found in line:\n\n"
+                                "EVENT(B=2)\n\nThe previous section, \"ALERT\", will be discarded.");
+    EXPECT_EQ(boxes[0].nHelpContext, 0x30006u);
+
+    boxes = Read("[CORVANE]\n_MOUNT(A=1;\n[END]\n");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].strText, "Missing end of section!\n\nThe section \"MOUNT\" is not closed "
+                                "before the [CORVANE] section ends.\n\nThe section will be discarded.");
+    EXPECT_EQ(boxes[0].nHelpContext, 0x30029u);
+}
+
+class CCountingView : public CView
+{
+public:
+    void OnUpdate(CView*, unsigned long lHint) override { m_hints.push_back(lHint); }
+    std::vector<unsigned long> m_hints;
+};
+
+TEST_F(SectionReader, ReadsFromTheStreamPositionAndRefreshesAllViews)
+{
+    WriteFileBytes(m_dir / "F.CFG", "[CORVANE]\nEVENT(A=1)\n[CORVANE]\nEVENT(A=2)\n");
+    CZelDoc doc;
+    CCountingView view;
+    doc.AddView(&view);
+    CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
+    std::string strLine;
+    ASSERT_TRUE(file.ReadLine(strLine));
+    ASSERT_TRUE(file.ReadLine(strLine)); // past the first section's header and entry
+
+    ReadSection(file, doc);
+    EXPECT_EQ(doc.m_eventList, Events{"A=2;"});
+    EXPECT_EQ(view.m_hints, std::vector<unsigned long>{0});
+    EXPECT_EQ(GetReportLine(), 0u);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(SectionReader, ParseEntryBuildsTheCanonicalRecord)
+{
+    CZelDoc doc;
+    ParseEntry("EVENT", "(TITLE=x;\n      COMMAND=y;;\n      TIME=1)\n\n", doc);
+    ParseEntry("EVENT", "()\n", doc);
+    ParseEntry("EVENT", "(A=1;)", doc);
+    ParseEntry("OTHER", "(A=1)", doc);
+    EXPECT_EQ(doc.m_eventList, (Events{"TITLE=x;COMMAND=y;TIME=1;", "A=1;"}));
+}
+} // namespace

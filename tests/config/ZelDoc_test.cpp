@@ -1,0 +1,179 @@
+#include "config/BuiltInTables.h"
+#include "config/TestDirectory.h"
+#include "config/ZelDoc.h"
+#include "platform/FileException.h"
+#include "platform/ScriptedMessageBox.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using Texts = std::vector<std::string>;
+
+const std::string CONNECTION_DEFAULT =
+    "RESPONSE=INTERNAL;STATUS=OFF;WHEN=NEWUSER;NOTIFY=SUPERVISOR;GUARDMODE=WAITIFPENDING+WAITIFWINDOWS;RTIMEOUT=5;";
+const std::string MOUNT_DEFAULT =
+    "RESPONSE=QSSTANDARD;WHEN=ANYVOLMOUNT+STARTUP;NOTIFY=SUPERVISOR;COMMAND=NQUELLSC %VOLID;STATUS=OFF;";
+const std::string ALERT_DEFAULT = "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=OFF;";
+const std::string FILEACCESS_DEFAULT =
+    "RESPONSE=INTERNAL;STATUS=OFF;NOTIFY=SUPERVISOR;SCANPROTECTED=YES;SCANON=READWRITE;DOALLFILES=NO;"
+    "DOBROADCAST=YES;ALERTMSG=%virusname% virus found in %infectedfile% at %time% on %date% %sendspec%;"
+    "BROADCASTMSG=Server found %virusname% virus;";
+
+Texts TableNames(const CZelDoc& doc)
+{
+    Texts names;
+    for (const auto& pTable : doc.m_tableList)
+        names.push_back(pTable->m_strName);
+    return names;
+}
+
+class ZelDoc : public testing::Test
+{
+protected:
+    void SetUp() override { LoadBuiltInTables(); }
+
+    CZelDoc& Open(const std::string& strFile)
+    {
+        WriteFileBytes(m_dir / "D.CFG", strFile);
+        EXPECT_TRUE(m_doc.OnOpenDocument(m_dir / "D.CFG"));
+        return m_doc;
+    }
+
+    CTestDirectory m_dir;
+    CScriptedMessageBox m_box;
+    CZelDoc m_doc;
+};
+
+TEST_F(ZelDoc, KnowsTheHeaderAndTheElevenEntryNames)
+{
+    EXPECT_EQ(m_doc.m_knownNames,
+              (Texts{"[CORVANE]", "EVENT", "CONNECTION", "RESPONSE", "MOUNT", "ALERT", "FILEACCESS",
+                     "DEFAULTUSER", "DEFAULTGROUP", "GLOBAL", "USERLIST", "VOLUMELIST"}));
+    EXPECT_FALSE(m_doc.m_bBackupDone);
+    EXPECT_TRUE(m_doc.m_eventList.empty());
+    EXPECT_TRUE(m_doc.m_tableList.IsEmpty());
+}
+
+TEST_F(ZelDoc, NewDocumentCarriesTheDefaults)
+{
+    m_doc.SetModifiedFlag();
+    m_doc.m_bBackupDone = true;
+    ASSERT_TRUE(m_doc.OnNewDocument());
+
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_FALSE(m_doc.m_bBackupDone);
+    EXPECT_EQ(TableNames(m_doc), (Texts{"INTERNAL", "QSSTANDARD", "QSEXTENDED"}));
+    EXPECT_TRUE(m_doc.m_tableList.GetAt(0)->m_entries.empty());
+    ASSERT_NE(m_doc.m_tableList.GetAt(0)->m_pBuiltIn, nullptr);
+    EXPECT_EQ(m_doc.m_tableList.GetAt(0)->m_pBuiltIn->size(), 32u);
+    EXPECT_EQ(m_doc.m_tableList.GetAt(1)->m_entries.size(), 3u);
+    EXPECT_EQ(m_doc.m_tableList.GetAt(2)->m_entries.size(), 11u);
+    EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
+    EXPECT_EQ(m_doc.m_strMount, MOUNT_DEFAULT);
+    EXPECT_EQ(m_doc.m_strAlert, ALERT_DEFAULT);
+    EXPECT_EQ(m_doc.m_strFileAccess, FILEACCESS_DEFAULT);
+    EXPECT_EQ(m_doc.m_strDefaultUser, "<EMPTY>;");
+    EXPECT_EQ(m_doc.m_strDefaultGroup, "<EMPTY>;");
+    EXPECT_EQ(m_doc.m_strGlobal, "CONBASETIMEOUT=2000;CONPROPTIMEOUT=1000;");
+    EXPECT_EQ(m_doc.m_strUsers, "ID=GUEST,SUPERVISOR;");
+    EXPECT_EQ(m_doc.m_strVolumes, "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;");
+    EXPECT_TRUE(m_doc.m_eventList.empty());
+}
+
+TEST_F(ZelDoc, FileOfEventsOnlyGivesInternalTableAndDefaultMonitors)
+{
+    Open("[CORVANE]\r\nEVENT(TITLE=a)\r\nEVENT(TITLE=b)\r\n");
+    EXPECT_EQ(m_doc.m_eventList, (Texts{"TITLE=a;", "TITLE=b;"}));
+    EXPECT_EQ(TableNames(m_doc), Texts{"INTERNAL"});
+    EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
+    EXPECT_EQ(m_doc.m_strMount, MOUNT_DEFAULT);
+    EXPECT_EQ(m_doc.m_strAlert, ALERT_DEFAULT);
+    EXPECT_EQ(m_doc.m_strFileAccess, FILEACCESS_DEFAULT);
+    for (const std::string* p : {&m_doc.m_strDefaultUser, &m_doc.m_strDefaultGroup, &m_doc.m_strGlobal,
+                                 &m_doc.m_strUsers, &m_doc.m_strVolumes})
+        EXPECT_EQ(*p, "");
+    EXPECT_FALSE(m_doc.IsModified());
+    EXPECT_FALSE(m_doc.m_bBackupDone);
+    EXPECT_TRUE(m_box.m_boxes.empty());
+}
+
+TEST_F(ZelDoc, MonitorWithoutSwitchIsReadAsOn)
+{
+    Open("[CORVANE]\nALERT(RESPONSE=INTERNAL;NOTIFY=SUPERVISOR)\n"
+         "CONNECTION(STATUS=OFF;RESPONSE=INTERNAL)\n"
+         "MOUNT(RESPONSE=X;XSTATUS=ON)\n"
+         "FILEACCESS()\n");
+    EXPECT_EQ(m_doc.m_strAlert, "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
+    EXPECT_EQ(m_doc.m_strConnection, "STATUS=OFF;RESPONSE=INTERNAL;");
+    EXPECT_EQ(m_doc.m_strMount, "RESPONSE=X;XSTATUS=ON;") << "STATUS= is found inside XSTATUS=";
+    EXPECT_EQ(m_doc.m_strFileAccess, FILEACCESS_DEFAULT);
+}
+
+TEST_F(ZelDoc, InternalHeaderInTheFileAddsNoSecondTable)
+{
+    Open("[CORVANE]\nRESPONSE(ID=INTERNAL)\nRESPONSE(ID=QSSTANDARD)\nRESPONSE(ID=internal)\n");
+    EXPECT_EQ(TableNames(m_doc), (Texts{"INTERNAL", "QSSTANDARD", "internal"}));
+}
+
+TEST_F(ZelDoc, OpeningReplacesEventsAndTablesOfTheSameObject)
+{
+    m_doc.OnNewDocument();
+    m_doc.m_eventList.push_back("OLD=1;");
+    Open("[CORVANE]\nEVENT(NEW=1)\n");
+    EXPECT_EQ(m_doc.m_eventList, Texts{"NEW=1;"});
+    EXPECT_EQ(TableNames(m_doc), Texts{"INTERNAL"});
+}
+
+TEST_F(ZelDoc, FileThatCannotBeOpenedRaisesAndLeavesTheDocument)
+{
+    m_doc.OnNewDocument();
+    EXPECT_THROW(m_doc.OnOpenDocument(m_dir / "MISSING.CFG"), CFileException);
+    EXPECT_EQ(TableNames(m_doc), (Texts{"INTERNAL", "QSSTANDARD", "QSEXTENDED"}));
+}
+
+TEST_F(ZelDoc, DeleteContentsEmptiesOnlyEventsAndTables)
+{
+    m_doc.OnNewDocument();
+    m_doc.m_eventList.push_back("A=1;");
+    m_doc.DeleteContents();
+    EXPECT_TRUE(m_doc.m_eventList.empty());
+    EXPECT_TRUE(m_doc.m_tableList.IsEmpty());
+    EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
+    EXPECT_EQ(m_doc.m_strUsers, "ID=GUEST,SUPERVISOR;");
+    EXPECT_EQ(m_doc.m_strDefaultUser, "<EMPTY>;");
+}
+
+TEST_F(ZelDoc, RemoveEventsTakesOutExactlyTheGivenPositions)
+{
+    for (int i = 0; i < 100000; ++i)
+        m_doc.m_eventList.push_back(std::to_string(i));
+    std::vector<std::size_t> positions;
+    for (std::size_t i = 99999; i < 100000; i -= 2) // every odd position, in reverse
+        positions.push_back(i);
+    positions.push_back(1); // a repeat is harmless
+    m_doc.RemoveEvents(positions);
+    ASSERT_EQ(m_doc.m_eventList.size(), 50000u);
+    EXPECT_EQ(m_doc.m_eventList[0], "0");
+    EXPECT_EQ(m_doc.m_eventList[1], "2");
+    EXPECT_EQ(m_doc.m_eventList[49999], "99998");
+}
+
+TEST_F(ZelDoc, SaveDocumentReportsAFileErrorWithPathAndReason)
+{
+    m_doc.OnNewDocument();
+    m_doc.SetModifiedFlag();
+    const std::string strPath = m_dir / "NO/SUCH/DIR.CFG";
+    EXPECT_FALSE(m_doc.DoSave(strPath));
+    ASSERT_EQ(m_box.m_boxes.size(), 1u);
+    EXPECT_EQ(m_box.m_boxes[0].strText, "Could not save " + strPath + ".\n\nNo such file or directory");
+    EXPECT_EQ(m_box.m_boxes[0].nType, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_doc.GetPathName(), "");
+
+    EXPECT_TRUE(m_doc.DoSave(m_dir / "OK.CFG"));
+    EXPECT_EQ(m_doc.GetPathName(), m_dir / "OK.CFG");
+    EXPECT_EQ(m_doc.GetTitle(), "OK.CFG");
+    EXPECT_FALSE(m_doc.IsModified());
+}
+} // namespace

@@ -1,0 +1,50 @@
+#include "config/ZelDoc.h"
+#include "schedule/EventLine.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct SLineCase
+{
+    const char* pszName;
+    std::string strEvent;
+    std::size_t nNumber;
+    std::string strExpected;
+};
+
+class EventLine : public testing::TestWithParam<SLineCase>
+{
+};
+
+TEST_P(EventLine, BuildsTheScheduleListLine)
+{
+    EXPECT_EQ(BuildEventLine(GetParam().strEvent, GetParam().nNumber), GetParam().strExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EventLine,
+    testing::Values(
+        SLineCase{"WorkstationEvent", "USER=BOB;TITLE=User Event;TIMEDESC=Daily at 12:00.;", 2,
+                  "<w>\t002 - User Event\tDaily at 12:00.\t"},
+        SLineCase{"ServerEvent", "NOTIFYU=SUPERVISOR;TITLE=Server Event;TIMEDESC=Daily at 12:00.;", 1,
+                  "\t001 - Server Event\tDaily at 12:00.\t"},
+        SLineCase{"NoTitleNoTimingKeepsTheTabs", "COMMAND=X;", 7, "\t007 - \t\t"},
+        SLineCase{"ThousandthIsZero", "TITLE=a;", 1000, "\t000 - a\t\t"},
+        SLineCase{"NumbersWrapAtAThousand", "TITLE=a;", 1001, "\t001 - a\t\t"},
+        SLineCase{"LeadingBlanksDroppedTrailingKept", "TITLE=   t  ;TIMEDESC= d", 12, "\t012 - t  \td\t"},
+        SLineCase{"DisabledLooksTheSame", "STATUS=OFF;TITLE=x;", 3, "\t003 - x\t\t"},
+        SLineCase{"EmptyValues", "TITLE=;TIMEDESC=;", 4, "\t004 - \t\t"}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST(MonitorLines, InTheWindowsOrderFromStatusOn)
+{
+    CZelDoc doc;
+    doc.m_strConnection = "STATUS=ON;";
+    doc.m_strAlert = "STATUS=OFF;";
+    doc.m_strFileAccess = "";
+    doc.m_strMount = "A=1;STATUS=ON;";
+    EXPECT_EQ(BuildMonitorLines(doc), (std::vector<std::string>{"Connections: On", "Alerts: Off",
+                                                                "File Access: Off", "Volumes: On"}));
+}
+} // namespace
