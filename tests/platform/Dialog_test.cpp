@@ -275,3 +275,36 @@ TEST_F(DialogTest, ActionsNoUserCouldDoFailLoudly)
     EXPECT_THROW(m_dlg.Click(IDOK), std::logic_error);
     EXPECT_THROW(m_dlg.PressEnter(), std::logic_error);
 }
+
+namespace
+{
+class CWindowLog : public CWindowListener
+{
+public:
+    void OnControlChanged(CControl& control) override
+    {
+        m_events.push_back("changed " + std::to_string(control.GetID()));
+    }
+    void OnFocusChanged(unsigned nOldID, unsigned nNewID) override
+    {
+        m_events.push_back("focus " + std::to_string(nOldID) + ">" + std::to_string(nNewID));
+    }
+    void OnWindowEnded(int nResult) override { m_events.push_back("ended " + std::to_string(nResult)); }
+    std::vector<std::string> m_events;
+};
+} // namespace
+
+TEST_F(DialogTest, TheListenerHearsOfChangesFocusAndTheEnd)
+{
+    CWindowLog log;
+    m_dlg.SetListener(&log);
+    m_dlg.Type(ID_USER, "abc");
+    m_dlg.Type(ID_USER, "abcd"); // still unchanged for the listener until cleared
+    m_dlg.GetControl(ID_USER).ClearChanges();
+    m_dlg.Click(ID_AUTO_CHECK);
+    m_dlg.PressEnter();
+    EXPECT_EQ(log.m_events, (std::vector<std::string>{"focus 101>102", "changed 102", "focus 102>103",
+                                                      "changed 103", "ended 1"}));
+    EXPECT_EQ(m_dlg.GetControl(ID_AUTO_CHECK).GetChanges(), CHANGED_CHECK);
+    EXPECT_EQ(m_dlg.GetControl(ID_USER).GetChanges(), 0u);
+}

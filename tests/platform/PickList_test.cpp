@@ -145,18 +145,20 @@ TEST_F(PickListTest, AProfileThatCannotBeWrittenIsReportedAndTheListStays)
     EXPECT_EQ(Items(Combo()), std::vector<std::string>{"VALUE"});
 }
 
-TEST(PickList, TheProgramsProfileIsUsedWithoutOne)
+TEST_F(PickListTest, TheProgramsProfileIsUsedWithoutOne)
 {
-    const char* pszProfile = std::getenv("NCVEDIT_PROFILE");
-    if (!pszProfile)
-        GTEST_SKIP() << "NCVEDIT_PROFILE not set";
-    CWindowModel window(s_main);
-    window.CreateControls();
-    CControl& combo = window.GetControl(ID_COMMAND);
-    const std::string strSection = "PickListTest-" + std::to_string(::getpid());
-    combo.SetText("from test");
-    ASSERT_TRUE(SavePickList(strSection, combo));
-    combo.ResetContent();
-    LoadPickList(strSection, combo);
-    EXPECT_EQ(GetComboItemText(0, combo), "FROM TEST");
+    const char* pszOld = std::getenv("NCVEDIT_PROFILE");
+    std::string strOld = pszOld ? pszOld : "";
+    ::setenv("NCVEDIT_PROFILE", m_pProfile->GetPath().c_str(), 1);
+    Combo().SetText("from test");
+    bool bSaved = SavePickList(SECTION, Combo());
+    Combo().ResetContent();
+    LoadPickList(SECTION, Combo());
+    if (pszOld)
+        ::setenv("NCVEDIT_PROFILE", strOld.c_str(), 1);
+    else
+        ::unsetenv("NCVEDIT_PROFILE");
+    ASSERT_TRUE(bSaved);
+    EXPECT_EQ(Items(Combo()), std::vector<std::string>{"FROM TEST"});
+    EXPECT_EQ(Stored()[0], "FROM TEST");
 }
