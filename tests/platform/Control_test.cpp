@@ -234,3 +234,15 @@ TEST_F(ControlTest, AHundredThousandLinesFillSelectAndReadBack)
     list.ResetContent();
     EXPECT_EQ(list.GetCount(), 0);
 }
+
+TEST(ControlModel, EveryTemplateOfTheProgramCreatesItsControls)
+{
+    std::size_t nCount = 0;
+    const SDialogTemplate* const* ppTemplates = AllDialogTemplates(nCount);
+    for (std::size_t n = 0; n < nCount; ++n)
+    {
+        CWindowModel window(*ppTemplates[n]);
+        EXPECT_NO_THROW(window.CreateControls()) << "template " << ppTemplates[n]->nID;
+        EXPECT_EQ(window.GetControls().size(), ppTemplates[n]->nControls);
+    }
+}
