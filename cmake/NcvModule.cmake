@@ -26,7 +26,9 @@ function(ncv_tests folder)
     target_include_directories(test_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     gtest_discover_tests(test_${folder}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;NCVEDIT_PROFILE=${CMAKE_CURRENT_BINARY_DIR}/test-profile.ini"
+      # One variable only: a ';' here would split the property. The Qt tests
+      # choose the offscreen platform themselves.
+      PROPERTIES ENVIRONMENT "NCVEDIT_PROFILE=${CMAKE_CURRENT_BINARY_DIR}/test-profile-${folder}.ini"
       DISCOVERY_TIMEOUT 60)
   endif()
 endfunction()
