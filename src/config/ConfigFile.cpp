@@ -44,7 +44,7 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     if (nMode == modeRead)
         m_in.resize(BUFFER_SIZE + 1);
     else
-        m_out.reserve(BUFFER_SIZE + 2 * CTextStream::MAX_LINE);
+        m_out.reserve(BUFFER_SIZE);
 }
 
 // Reads the next block and turns its CR LF pairs into LF. Returns false at the end.
@@ -71,16 +71,25 @@ bool CConfigFile::Fill()
         --nEnd;
     }
 
+    // CR LF pairs become LF; the text between them moves forward.
     char* pData = m_in.data();
-    char* pCR = static_cast<char*>(std::memchr(pData, '\r', nEnd));
-    if (pCR)
+    char* pLimit = pData + nEnd;
+    char* pOut = static_cast<char*>(std::memchr(pData, '\r', nEnd));
+    if (pOut)
     {
-        char* pOut = pCR;
-        for (char* p = pCR; p < pData + nEnd; ++p)
+        char* p = pOut;
+        while (p < pLimit)
         {
-            if (*p == '\r' && p + 1 < pData + nEnd && p[1] == '\n')
-                continue;
-            *pOut++ = *p;
+            // p points at a CR; copy it unless a LF follows.
+            if (p + 1 < pLimit && p[1] == '\n')
+                ++p;
+            else
+                *pOut++ = *p++;
+            char* pNext = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(pLimit - p)));
+            char* pStop = pNext ? pNext : pLimit;
+            std::memmove(pOut, p, static_cast<std::size_t>(pStop - p));
+            pOut += pStop - p;
+            p = pStop;
         }
         nEnd = static_cast<std::size_t>(pOut - pData);
     }
@@ -120,16 +129,28 @@ void CConfigFile::WriteText(std::string_view strText)
     {
         std::size_t nLF = strText.find('\n');
         std::size_t nChunk = nLF == std::string_view::npos ? strText.size() : nLF;
-        m_out.append(strText.data(), nChunk);
+        Put(strText.data(), nChunk);
         if (nLF != std::string_view::npos)
         {
-            m_out += "\r\n";
+            Put("\r\n", 2);
             ++nChunk;
         }
         strText.remove_prefix(nChunk);
-        if (m_out.size() >= BUFFER_SIZE)
-            Flush();
     }
+}
+
+void CConfigFile::Put(const char* pData, std::size_t nSize)
+{
+    if (m_out.size() + nSize > BUFFER_SIZE)
+    {
+        Flush();
+        if (nSize >= BUFFER_SIZE)
+        {
+            WriteAll(pData, nSize); // too big to be worth a copy
+            return;
+        }
+    }
+    m_out.append(pData, nSize);
 }
 
 void CConfigFile::WriteAll(const char* pData, std::size_t nSize)

@@ -41,6 +41,7 @@ public:
 
 private:
     bool Fill();
+    void Put(const char* pData, std::size_t nSize);
     void WriteAll(const char* pData, std::size_t nSize);
     [[noreturn]] void Fail(int nError) const;
 

@@ -2,7 +2,34 @@
 
 #include "platform/TextStream.h"
 
+#include <cstring>
 #include <string>
+
+namespace
+{
+// Appends strText with '(' and ')' written as '[' and ']'.
+void AppendBracketed(std::string& strLine, std::string_view strText)
+{
+    std::size_t nStart = strLine.size();
+    strLine.append(strText);
+    char* pBegin = strLine.data() + nStart;
+    const std::size_t nSize = strText.size();
+    for (char c : {'(', ')'})
+    {
+        char* p = pBegin;
+        std::size_t nLeft = nSize;
+        while (nLeft > 0)
+        {
+            char* pFound = static_cast<char*>(std::memchr(p, c, nLeft));
+            if (!pFound)
+                break;
+            *pFound = c == '(' ? '[' : ']';
+            nLeft -= static_cast<std::size_t>(pFound + 1 - p);
+            p = pFound + 1;
+        }
+    }
+}
+} // namespace
 
 void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view strRecord)
 {
@@ -12,21 +39,21 @@ void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view 
         strLine += '_';
     strLine += strName;
     strLine += '(';
-    for (std::size_t i = 0; i < strRecord.size(); ++i)
+    // One item a line; the last ';' is written as the closing ')'.
+    std::string_view strRest = strRecord;
+    while (!strRest.empty())
     {
-        char c = strRecord[i];
-        strLine += c == '(' ? '[' : c == ')' ? ']' : c;
-        if (c == ';' && i + 1 < strRecord.size())
-        {
-            strLine += '\n';
-            stream.WriteText(strLine);
-            strLine = strIndent;
-        }
+        std::size_t nSemicolon = strRest.find(';');
+        AppendBracketed(strLine, strRest.substr(0, nSemicolon));
+        if (nSemicolon == std::string_view::npos)
+            break;
+        strRest.remove_prefix(nSemicolon + 1);
+        if (strRest.empty())
+            break;
+        strLine += ";\n";
+        stream.WriteText(strLine);
+        strLine.assign(strIndent);
     }
-    if (!strLine.empty() && strLine.back() == ';')
-        strLine.back() = ')';
-    else
-        strLine += ')';
-    strLine += "\n\n";
+    strLine += ")\n\n";
     stream.WriteText(strLine);
 }

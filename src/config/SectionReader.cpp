@@ -7,12 +7,28 @@
 #include "res/StringIds.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 namespace
 {
 constexpr std::string_view SECTION_HEADER = "[CORVANE]";
 constexpr std::string_view KEYCHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_1234567890";
+
+// The position of the first character of KEYCHARS in strText, or npos.
+std::size_t FindKeyChar(std::string_view strText)
+{
+    static const auto s_isKeyChar = [] {
+        std::array<bool, 256> table{};
+        for (char c : KEYCHARS)
+            table[static_cast<unsigned char>(c)] = true;
+        return table;
+    }();
+    for (std::size_t i = 0; i < strText.size(); ++i)
+        if (s_isKeyChar[static_cast<unsigned char>(strText[i])])
+            return i;
+    return std::string_view::npos;
+}
 
 std::size_t g_nReportLine = 0;
 
@@ -164,7 +180,7 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
         content.remove_prefix(nEnd == std::string_view::npos ? content.size() : nEnd + 1);
         if (piece.find('=') == std::string_view::npos)
             continue;
-        std::size_t nKey = piece.find_first_of(KEYCHARS);
+        std::size_t nKey = FindKeyChar(piece);
         if (nKey == std::string_view::npos)
             continue; // an "=" with no key at all
         strRecord.append(piece.substr(nKey));

@@ -1,14 +1,16 @@
 #pragma once
 #include "config/ResponseTable.h"
+#include "platform/CommandTarget.h"
 #include "platform/Document.h"
 
 #include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
 // The document of one configuration file: its events, monitors, global defaults
 // and response tables, all as entry records.
-class CZelDoc : public CDocument
+class CZelDoc : public CDocument, public CCmdTarget
 {
 public:
     CZelDoc();
@@ -27,9 +29,17 @@ public:
     // Removes the events at the given positions of m_eventList, in one pass.
     void RemoveEvents(std::vector<std::size_t> positions);
 
+    // The Monitors menu: a check mark on each monitor that is on.
+    bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
+    void OnUpdateMonitorConnection(CCmdUI& cmdUI);
+    void OnUpdateMonitorAlert(CCmdUI& cmdUI);
+    void OnUpdateMonitorMount(CCmdUI& cmdUI);
+    void OnUpdateMonitorFileAccess(CCmdUI& cmdUI);
+
     bool m_bBackupDone = false;
     std::vector<std::string> m_knownNames;
-    std::vector<std::string> m_eventList;
+    // A deque: grows at either end without moving its events.
+    std::deque<std::string> m_eventList;
     CResponseTableList m_tableList;
     std::string m_strConnection;
     std::string m_strMount;

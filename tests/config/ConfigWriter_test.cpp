@@ -109,7 +109,7 @@ TEST_F(ConfigWriter, OtherSectionsStayInPlaceOnFirstAndLaterSaves)
     const std::string strOriginal = strBefore + "[CORVANE] old header\r\nEVENT(A=1)\r\n\r\n" + strAfter;
     WriteFileBytes(Path("S.CFG"), strOriginal);
     auto pDoc = Open("S.CFG");
-    ASSERT_EQ(pDoc->m_eventList, std::vector<std::string>{"A=1;"});
+    ASSERT_EQ(pDoc->m_eventList, std::deque<std::string>{"A=1;"});
 
     const std::string strSection = Replaced(EMPTY_SECTION, "<< Scheduled Events >>\r\n\r\n",
                                             "<< Scheduled Events >>\r\n\r\nEVENT(A=1)\r\n\r\n");

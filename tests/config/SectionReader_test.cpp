@@ -8,12 +8,13 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <functional>
 #include <vector>
 
 namespace
 {
-using Events = std::vector<std::string>;
+using Events = std::deque<std::string>;
 using HelpContexts = std::vector<unsigned>;
 
 struct SReadCase
@@ -88,7 +89,7 @@ const std::vector<SReadCase> READ_CASES = {
      {}, {},
      [](const CZelDoc& doc) {
          EXPECT_EQ(TableNames(doc), "INTERNAL,MYTABLE,");
-         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries, Events{"ID=MYTABLE;R=1;A=APPLOG;M=x;"});
+         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries, std::vector<std::string>{"ID=MYTABLE;R=1;A=APPLOG;M=x;"});
      }},
     {"DuplicateResponseReportedAndReadingGoesOn",
      "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nEVENT(A=1)\n",

@@ -9,6 +9,7 @@
 namespace
 {
 using Texts = std::vector<std::string>;
+using Events = std::deque<std::string>;
 
 const std::string CONNECTION_DEFAULT =
     "RESPONSE=INTERNAL;STATUS=OFF;WHEN=NEWUSER;NOTIFY=SUPERVISOR;GUARDMODE=WAITIFPENDING+WAITIFWINDOWS;RTIMEOUT=5;";
@@ -84,7 +85,7 @@ TEST_F(ZelDoc, NewDocumentCarriesTheDefaults)
 TEST_F(ZelDoc, FileOfEventsOnlyGivesInternalTableAndDefaultMonitors)
 {
     Open("[CORVANE]\r\nEVENT(TITLE=a)\r\nEVENT(TITLE=b)\r\n");
-    EXPECT_EQ(m_doc.m_eventList, (Texts{"TITLE=a;", "TITLE=b;"}));
+    EXPECT_EQ(m_doc.m_eventList, (Events{"TITLE=a;", "TITLE=b;"}));
     EXPECT_EQ(TableNames(m_doc), Texts{"INTERNAL"});
     EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
     EXPECT_EQ(m_doc.m_strMount, MOUNT_DEFAULT);
@@ -121,7 +122,7 @@ TEST_F(ZelDoc, OpeningReplacesEventsAndTablesOfTheSameObject)
     m_doc.OnNewDocument();
     m_doc.m_eventList.push_back("OLD=1;");
     Open("[CORVANE]\nEVENT(NEW=1)\n");
-    EXPECT_EQ(m_doc.m_eventList, Texts{"NEW=1;"});
+    EXPECT_EQ(m_doc.m_eventList, Events{"NEW=1;"});
     EXPECT_EQ(TableNames(m_doc), Texts{"INTERNAL"});
 }
 

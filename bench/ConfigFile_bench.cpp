@@ -1,0 +1,264 @@
+// Opening and saving configuration files of 100,000 and 1,000,000 events and of
+// one 4 MB value, beside a plain loop that copies the same file line by line
+// (the I/O limit of the machine). Prints the ratios the editor is held to.
+
+#include "config/BuiltInTables.h"
+#include "config/ConfigWriter.h"
+#include "config/ZelDoc.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <malloc.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr int SMALL_EVENTS = 100000;
+constexpr int LARGE_EVENTS = 1000000;
+constexpr std::size_t LONG_VALUE_SIZE = 4 * 1024 * 1024;
+
+fs::path g_dir;
+
+std::string EventsFile(int nEvents)
+{
+    return (g_dir / ("EVENTS" + std::to_string(nEvents) + ".CFG")).string();
+}
+
+std::string LongValueFile()
+{
+    return (g_dir / "LONGVAL.CFG").string();
+}
+
+std::string CopyOf(const std::string& strPath)
+{
+    return strPath + ".out";
+}
+
+void WriteEventsFile(int nEvents)
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    for (int i = 0; i < nEvents; ++i)
+    {
+        bool bWorkstation = i % 3 == 0;
+        doc.m_eventList.push_back(
+            std::string(bWorkstation ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
+            "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " + std::to_string(i) +
+            ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" + std::to_string(i % 10) +
+            ".TXT;TIME=12:" + std::to_string(i % 60) + ";TIMEDESC=Daily at 12:00.;");
+    }
+    doc.m_bBackupDone = true;
+    WriteConfigFile(doc, EventsFile(nEvents));
+}
+
+void WriteLongValueFile()
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    std::string strValue;
+    strValue.reserve(LONG_VALUE_SIZE);
+    while (strValue.size() < LONG_VALUE_SIZE)
+        strValue += "scan all the volumes [weekly] # ";
+    doc.m_eventList.push_back("TITLE=Long;COMMAND=" + strValue + ";TIMEDESC=Daily at 12:00.;");
+    doc.m_bBackupDone = true;
+    WriteConfigFile(doc, LongValueFile());
+}
+
+// Runs fn in a child process, so that its memory does not stay in this one.
+template <typename Fn>
+long InChild(Fn fn)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        std::abort();
+    pid_t pid = ::fork();
+    if (pid == 0)
+    {
+        ::close(fds[0]);
+        long nResult = fn();
+        if (::write(fds[1], &nResult, sizeof nResult) != sizeof nResult)
+            std::_Exit(1);
+        std::_Exit(0);
+    }
+    ::close(fds[1]);
+    long nResult = -1;
+    if (::read(fds[0], &nResult, sizeof nResult) != sizeof nResult)
+        nResult = -1;
+    ::close(fds[0]);
+    int nStatus;
+    ::waitpid(pid, &nStatus, 0);
+    return nResult;
+}
+
+long StatusValue(const char* pszKey)
+{
+    std::ifstream status("/proc/self/status");
+    std::string strKey;
+    while (status >> strKey)
+    {
+        if (strKey == pszKey)
+        {
+            long nKiB;
+            status >> nKiB;
+            return nKiB * 1024;
+        }
+        std::string strRest;
+        std::getline(status, strRest);
+    }
+    return -1;
+}
+
+// Peak memory above the baseline while the file is open, in bytes.
+long PeakMemoryOfOpen(const std::string& strPath)
+{
+    return InChild([&] {
+        ::malloc_trim(0);
+        std::ofstream("/proc/self/clear_refs") << "5"; // peak back to the current size
+        long nBase = StatusValue("VmRSS:");
+        CZelDoc doc;
+        doc.OnOpenDocument(strPath);
+        return StatusValue("VmHWM:") - nBase;
+    });
+}
+
+void CopyLineByLine(const std::string& strFrom, const std::string& strTo)
+{
+    FILE* pIn = std::fopen(strFrom.c_str(), "rb");
+    FILE* pOut = std::fopen(strTo.c_str(), "wb");
+    char* pszLine = nullptr;
+    std::size_t nSize = 0;
+    ssize_t nLength;
+    while ((nLength = ::getline(&pszLine, &nSize, pIn)) > 0)
+        std::fwrite(pszLine, 1, static_cast<std::size_t>(nLength), pOut);
+    std::free(pszLine);
+    std::fclose(pIn);
+    std::fclose(pOut);
+}
+
+// Each case runs once untimed first, so that every size starts warm: the file in
+// the page cache and the heap grown.
+void BM_Loop(benchmark::State& state, std::string strPath)
+{
+    CopyLineByLine(strPath, CopyOf(strPath));
+    for (auto _ : state)
+        CopyLineByLine(strPath, CopyOf(strPath));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
+}
+
+void BM_Open(benchmark::State& state, std::string strPath)
+{
+    {
+        CZelDoc warmUp;
+        warmUp.OnOpenDocument(strPath);
+    }
+    for (auto _ : state)
+    {
+        auto pDoc = std::make_unique<CZelDoc>();
+        pDoc->OnOpenDocument(strPath);
+        benchmark::DoNotOptimize(pDoc->m_eventList.size());
+        state.PauseTiming(); // closing is not opening
+        pDoc.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
+}
+
+void BM_Save(benchmark::State& state, std::string strPath)
+{
+    CZelDoc doc;
+    doc.OnOpenDocument(strPath);
+    doc.m_bBackupDone = true; // one backup a document: none piles up here
+    fs::copy_file(strPath, CopyOf(strPath), fs::copy_options::overwrite_existing);
+    WriteConfigFile(doc, CopyOf(strPath));
+    for (auto _ : state)
+        if (!WriteConfigFile(doc, CopyOf(strPath)))
+            state.SkipWithError("save failed");
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
+}
+
+class CCollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& run : runs)
+            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Time(const std::string& strName) const
+    {
+        auto it = m_times.find(strName);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+void PrintRatio(const char* pszWhat, double dRatio, double dLimit)
+{
+    std::printf("  %-44s %6.2f  (limit %.0f)  %s\n", pszWhat, dRatio, dLimit,
+                dRatio <= dLimit ? "ok" : "OVER");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    LoadBuiltInTables();
+    char szDir[] = "/tmp/ncvedit-bench-XXXXXX";
+    if (!::mkdtemp(szDir))
+        return 1;
+    g_dir = szDir;
+    InChild([] { WriteEventsFile(SMALL_EVENTS); return 0L; });
+    InChild([] { WriteEventsFile(LARGE_EVENTS); return 0L; });
+    InChild([] { WriteLongValueFile(); return 0L; });
+
+    const std::string strSmall = EventsFile(SMALL_EVENTS);
+    const std::string strLarge = EventsFile(LARGE_EVENTS);
+    const std::string strLong = LongValueFile();
+    long nPeakSmall = PeakMemoryOfOpen(strSmall);
+    long nPeakLong = PeakMemoryOfOpen(strLong);
+
+    for (const auto& [strName, strPath] : {std::pair{std::string("events100k"), strSmall},
+                                           std::pair{std::string("events1M"), strLarge},
+                                           std::pair{std::string("value4MB"), strLong}})
+    {
+        benchmark::RegisterBenchmark(("Loop/" + strName).c_str(), BM_Loop, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+        benchmark::RegisterBenchmark(("Open/" + strName).c_str(), BM_Open, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+        benchmark::RegisterBenchmark(("Save/" + strName).c_str(), BM_Save, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    }
+    benchmark::Initialize(&argc, argv);
+    CCollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto t = [&](const char* pszName) { return reporter.Time(pszName); };
+    std::printf("\nRatios (files: %.1f MB, %.1f MB, %.1f MB)\n", fs::file_size(strSmall) / 1e6,
+                fs::file_size(strLarge) / 1e6, fs::file_size(strLong) / 1e6);
+    PrintRatio("open / loop, 100,000 events", t("Open/events100k") / t("Loop/events100k"), 3);
+    PrintRatio("save / loop, 100,000 events", t("Save/events100k") / t("Loop/events100k"), 3);
+    PrintRatio("open / loop, 1,000,000 events", t("Open/events1M") / t("Loop/events1M"), 3);
+    PrintRatio("save / loop, 1,000,000 events", t("Save/events1M") / t("Loop/events1M"), 3);
+    PrintRatio("open / loop, 4 MB value", t("Open/value4MB") / t("Loop/value4MB"), 3);
+    PrintRatio("save / loop, 4 MB value", t("Save/value4MB") / t("Loop/value4MB"), 3);
+    PrintRatio("open time, 10x events", t("Open/events1M") / t("Open/events100k"), 12);
+    PrintRatio("save time, 10x events", t("Save/events1M") / t("Save/events100k"), 12);
+    PrintRatio("peak memory open / file size, 100,000 events",
+               static_cast<double>(nPeakSmall) / static_cast<double>(fs::file_size(strSmall)), 4);
+    PrintRatio("peak memory open / file size, 4 MB value",
+               static_cast<double>(nPeakLong) / static_cast<double>(fs::file_size(strLong)), 4);
+
+    std::error_code ec;
+    fs::remove_all(g_dir, ec);
+    benchmark::Shutdown();
+    return 0;
+}
