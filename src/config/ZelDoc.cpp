@@ -3,8 +3,10 @@
 #include "config/ConfigFile.h"
 #include "config/ConfigWriter.h"
 #include "config/EntryRecord.h"
+#include "config/MonitorRecord.h"
 #include "config/SectionReader.h"
 #include "platform/StringTable.h"
+#include "res/ResourceIds.h"
 #include "res/StringIds.h"
 
 #include <algorithm>
@@ -19,6 +21,20 @@ void SetDefaultMonitors(CZelDoc& doc)
     doc.m_strAlert = LoadString(IDS_DEFAULT_ALERT);
     doc.m_strFileAccess = LoadString(IDS_DEFAULT_FILEACCESS_1) + LoadString(IDS_DEFAULT_FILEACCESS_2);
 }
+
+// The item stays enabled; only its check mark follows the switch.
+void ShowMonitorCheck(CCmdUI& cmdUI, const std::string& strRecord)
+{
+    cmdUI.Enable(true);
+    cmdUI.SetCheck(IsMonitorOn(strRecord) ? 1 : 0);
+}
+
+const SCommandEntry<CZelDoc> s_commandMap[] = {
+    {ID_MONITOR_CONNECTION, nullptr, &CZelDoc::OnUpdateMonitorConnection},
+    {ID_MONITOR_ALERT, nullptr, &CZelDoc::OnUpdateMonitorAlert},
+    {ID_MONITOR_MOUNT, nullptr, &CZelDoc::OnUpdateMonitorMount},
+    {ID_MONITOR_FILEACCESS, nullptr, &CZelDoc::OnUpdateMonitorFileAccess},
+};
 } // namespace
 
 CZelDoc::CZelDoc()
@@ -99,4 +115,30 @@ void CZelDoc::RemoveEvents(std::vector<std::size_t> positions)
         ++nOut;
     }
     m_eventList.resize(nOut);
+}
+
+bool CZelDoc::OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI)
+{
+    return DispatchCommand(*this, s_commandMap, nID, eWhat, pCmdUI) ||
+           CCmdTarget::OnCmdMsg(nID, eWhat, pCmdUI);
+}
+
+void CZelDoc::OnUpdateMonitorConnection(CCmdUI& cmdUI)
+{
+    ShowMonitorCheck(cmdUI, m_strConnection);
+}
+
+void CZelDoc::OnUpdateMonitorAlert(CCmdUI& cmdUI)
+{
+    ShowMonitorCheck(cmdUI, m_strAlert);
+}
+
+void CZelDoc::OnUpdateMonitorMount(CCmdUI& cmdUI)
+{
+    ShowMonitorCheck(cmdUI, m_strMount);
+}
+
+void CZelDoc::OnUpdateMonitorFileAccess(CCmdUI& cmdUI)
+{
+    ShowMonitorCheck(cmdUI, m_strFileAccess);
 }

@@ -7,6 +7,7 @@
 
 class CDocTemplate;
 class CDocument;
+class CDocumentCommands;
 class CFormView;
 class CMDIFrameWnd;
 class CView;
@@ -43,6 +44,9 @@ public:
     CWindowModel* GetViewWindow() const;
     CFormView* GetFormView() const;
 
+    // The document's place on the command route.
+    CDocumentCommands* GetDocumentCommands() const { return m_pDocumentCommands.get(); }
+
     // The document's title, with "*" after it while the document is modified.
     std::string GetTitle() const;
 
@@ -61,5 +65,6 @@ private:
     CMDIFrameWnd* m_pFrame = nullptr;
     CDocTemplate* m_pTemplate = nullptr;
     CDocument* m_pDocument = nullptr;
+    std::unique_ptr<CDocumentCommands> m_pDocumentCommands;
     std::unique_ptr<CView> m_pView;
 };

@@ -141,6 +141,8 @@ protected:
     // The derived frame hands its bars over in OnCreate.
     void AddControlBar(CControlBar& bar) { m_bars.push_back(&bar); }
 
+public:
+    // Command handlers.
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI& cmdUI);
     void OnViewStatusBar();
@@ -174,6 +176,7 @@ private:
     std::vector<std::unique_ptr<CMDIChildWnd>> m_ownedChildren;
     std::vector<CMDIChildWnd*> m_children;
     std::vector<CMDIChildWnd*> m_activation; // most recently active first
+    std::vector<std::unique_ptr<CMDIChildWnd>> m_closedChildren;
     unsigned m_nShownMenu = 0;
     std::string m_strShownTitle;
     CFrameListener* m_pListener = nullptr;

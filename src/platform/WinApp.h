@@ -75,9 +75,9 @@ public:
     // A new document of the (first) type in a new window; nullptr when it failed.
     CDocument* NewDocument();
     // Opens the file in a new window, or activates the window of the document
-    // that already has that file. A file error is reported through fnReport and
-    // opens nothing; the path then leaves the recent file list. nullptr when
-    // nothing opened.
+    // that already has that file; either way the file goes first in the recent
+    // file list. A file error is reported through fnReport and opens nothing.
+    // nullptr when nothing opened.
     CDocument* OpenDocumentFile(const std::string& strPath,
                                 const FileErrorReport& fnReport = ReportCommandFailed);
 
@@ -117,7 +117,7 @@ public:
 
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
-protected:
+    // Command handlers.
     void OnFileNew();
     void OnFileOpen();
     void OnAppExit();
@@ -126,6 +126,8 @@ protected:
 
 private:
     void RecentFilesChanged();
+    CDocument* CreateDocumentWindow(CDocTemplate& docTemplate, std::unique_ptr<CDocument> pNew);
+    CDocTemplate* FindTemplate(const CDocument& document) const;
 
     std::vector<std::string> m_args;
     std::unique_ptr<CMDIFrameWnd> m_pMainWnd;

@@ -1,0 +1,78 @@
+#include "app/ZelApp.h"
+
+#include "app/AboutDlg.h"
+#include "app/MainFrame.h"
+#include "app/ZelMDIChild.h"
+#include "config/BuiltInTables.h"
+#include "config/ZelDoc.h"
+#include "platform/DocTemplate.h"
+#include "platform/FileException.h"
+#include "platform/MessageBox.h"
+#include "res/ResourceIds.h"
+#include "schedule/Status.h"
+
+namespace
+{
+const SCommandEntry<CZelApp> s_commandMap[] = {
+    {ID_APP_ABOUT, &CZelApp::OnAppAbout, nullptr},
+};
+
+// The administrator learns which file the program was given and why it did not open.
+void ReportCommandLineFailure(const CFileException& e)
+{
+    ShowMessageBox("The file named on the command line could not be opened; the editor starts "
+                   "without it.\n\n" +
+                       std::string(e.what()),
+                   MB_OK | MB_ICONEXCLAMATION);
+}
+} // namespace
+
+CZelApp::CZelApp() = default;
+
+bool CZelApp::InitInstance()
+{
+    LoadBuiltInTables();
+    SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
+    LoadStdProfileSettings(4);
+
+    AddDocTemplate(std::make_unique<CDocTemplate>(
+        IDR_CONFIGTYPE, [] { return std::make_unique<CZelDoc>(); },
+        [] { return std::make_unique<CZelMDIChild>(); }, [] { return std::make_unique<CStatus>(); }));
+
+    auto pMainFrame = std::make_unique<CMainFrame>();
+    if (!pMainFrame->LoadFrame(IDR_MAINFRAME))
+        return false;
+    SetMainWnd(std::move(pMainFrame));
+
+    OpenCommandLineDocument();
+
+    GetMainWnd()->ShowWindow();
+    return true;
+}
+
+void CZelApp::OpenCommandLineDocument()
+{
+    const std::vector<std::string>& args = GetArguments();
+    // Options begin with '-' here; a command line of options names no document.
+    if (args.empty() || (!args.front().empty() && args.front().front() == '-'))
+        return;
+    // A path with blanks may come as several arguments.
+    std::string strPath;
+    for (std::size_t i = 0; i < args.size(); ++i)
+        strPath += (i ? " " : "") + args[i];
+    if (strPath.find_first_not_of(' ') == std::string::npos)
+        return;
+    OpenDocumentFile(strPath, ReportCommandLineFailure);
+}
+
+bool CZelApp::OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI)
+{
+    return DispatchCommand(*this, s_commandMap, nID, eWhat, pCmdUI) ||
+           CWinApp::OnCmdMsg(nID, eWhat, pCmdUI);
+}
+
+void CZelApp::OnAppAbout()
+{
+    CAboutDlg aboutDlg;
+    aboutDlg.DoModal();
+}

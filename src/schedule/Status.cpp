@@ -1,0 +1,181 @@
+#include "schedule/Status.h"
+
+#include "config/MonitorRecord.h"
+#include "config/ZelDoc.h"
+#include "platform/Control.h"
+#include "platform/DataExchange.h"
+#include "platform/MessageBox.h"
+#include "platform/WinApp.h"
+#include "res/ResourceIds.h"
+#include "res/StringIds.h"
+#include "schedule/EventLine.h"
+
+namespace
+{
+const SCommandEntry<CStatus> s_commandMap[] = {
+    {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
+    {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
+};
+
+const SMessageEntry<CStatus> s_messageMap[] = {
+    {ENotify::Clicked, IDC_CONNECTIONS_ON, &CStatus::OnConnectionsOn},
+    {ENotify::Clicked, IDC_CONNECTIONS_OFF, &CStatus::OnConnectionsOff},
+    {ENotify::Clicked, IDC_ALERTS_ON, &CStatus::OnAlertsOn},
+    {ENotify::Clicked, IDC_ALERTS_OFF, &CStatus::OnAlertsOff},
+    {ENotify::Clicked, IDC_VOLUMES_ON, &CStatus::OnVolumesOn},
+    {ENotify::Clicked, IDC_VOLUMES_OFF, &CStatus::OnVolumesOff},
+    {ENotify::Clicked, IDC_FILEACCESS_ON, &CStatus::OnFileAccessOn},
+    {ENotify::Clicked, IDC_FILEACCESS_OFF, &CStatus::OnFileAccessOff},
+};
+} // namespace
+
+CStatus::CStatus() : CFormView(IDD_STATUS) {}
+
+CStatus::~CStatus() = default;
+
+CZelDoc* CStatus::GetDocument() const
+{
+    return static_cast<CZelDoc*>(CView::GetDocument());
+}
+
+void CStatus::DoDataExchange(CDataExchange& dx)
+{
+    m_pScheduleList = &dx.PrepareControl(IDC_SCHEDULE_LIST);
+    m_pConnectionsOn = &dx.PrepareControl(IDC_CONNECTIONS_ON);
+    m_pConnectionsOff = &dx.PrepareControl(IDC_CONNECTIONS_OFF);
+    m_pAlertsOn = &dx.PrepareControl(IDC_ALERTS_ON);
+    m_pAlertsOff = &dx.PrepareControl(IDC_ALERTS_OFF);
+    m_pVolumesOn = &dx.PrepareControl(IDC_VOLUMES_ON);
+    m_pVolumesOff = &dx.PrepareControl(IDC_VOLUMES_OFF);
+    m_pFileAccessOn = &dx.PrepareControl(IDC_FILEACCESS_ON);
+    m_pFileAccessOff = &dx.PrepareControl(IDC_FILEACCESS_OFF);
+}
+
+void CStatus::OnInitialUpdate()
+{
+    if (!HasControls())
+        Create();
+    UpdateData(false);
+    OnUpdate(nullptr, 0);
+    m_pScheduleList->SetTabStops({20, 120});
+}
+
+void CStatus::OnUpdate(CView*, unsigned long lHint)
+{
+    CZelDoc* pDoc = GetDocument();
+    if (!pDoc || !m_pScheduleList)
+        return;
+    if (lHint == 0)
+        lHint = HINT_ALL;
+    if (lHint & HINT_EVENTS)
+        FillScheduleList();
+    if (lHint & HINT_CONNECTION)
+        ShowSwitch(pDoc->m_strConnection, m_pConnectionsOn, m_pConnectionsOff);
+    if (lHint & HINT_ALERT)
+        ShowSwitch(pDoc->m_strAlert, m_pAlertsOn, m_pAlertsOff);
+    if (lHint & HINT_MOUNT)
+        ShowSwitch(pDoc->m_strMount, m_pVolumesOn, m_pVolumesOff);
+    if (lHint & HINT_FILEACCESS)
+        ShowSwitch(pDoc->m_strFileAccess, m_pFileAccessOn, m_pFileAccessOff);
+}
+
+void CStatus::FillScheduleList()
+{
+    // Each line keeps its event's position, so that it leads back to the very text it shows.
+    const auto& events = GetDocument()->m_eventList;
+    m_pScheduleList->ResetContent();
+    for (std::size_t i = 0; i < events.size(); ++i)
+    {
+        int nLine = m_pScheduleList->AddString(BuildEventLine(events[i], i + 1));
+        m_pScheduleList->SetItemData(nLine, static_cast<std::intptr_t>(i));
+    }
+}
+
+void CStatus::ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff)
+{
+    const bool bOn = IsMonitorOn(strRecord);
+    pOn->SetCheck(bOn ? 1 : 0);
+    pOff->SetCheck(bOn ? 0 : 1);
+}
+
+bool CStatus::OnNotify(ENotify eNotify, unsigned nID)
+{
+    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CFormView::OnNotify(eNotify, nID);
+}
+
+bool CStatus::OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI)
+{
+    return DispatchCommand(*this, s_commandMap, nID, eWhat, pCmdUI) ||
+           CFormView::OnCmdMsg(nID, eWhat, pCmdUI);
+}
+
+void CStatus::OnDeleteEvents()
+{
+    std::vector<int> lines = m_pScheduleList->GetSelItems();
+    if (lines.empty())
+        return;
+    if (ShowMessageBox(IDS_DELETE_EVENTS, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+
+    std::vector<std::size_t> positions;
+    positions.reserve(lines.size());
+    for (int nLine : lines)
+        positions.push_back(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine)));
+    CZelDoc* pDoc = GetDocument();
+    pDoc->RemoveEvents(std::move(positions));
+    pDoc->UpdateAllViews(HINT_EVENTS);
+    pDoc->SetModifiedFlag(true);
+}
+
+void CStatus::OnHelp()
+{
+    if (CWinApp* pApp = CWinApp::GetApp())
+        pApp->WinHelp(HID_BASE_RESOURCE + IDD_STATUS);
+}
+
+void CStatus::SetSwitch(std::string& strRecord, bool bOn, unsigned long lHint)
+{
+    SetMonitorSwitch(strRecord, bOn);
+    OnUpdate(nullptr, lHint);
+    GetDocument()->SetModifiedFlag(true);
+}
+
+void CStatus::OnConnectionsOn()
+{
+    SetSwitch(GetDocument()->m_strConnection, true, HINT_CONNECTION);
+}
+
+void CStatus::OnConnectionsOff()
+{
+    SetSwitch(GetDocument()->m_strConnection, false, HINT_CONNECTION);
+}
+
+void CStatus::OnAlertsOn()
+{
+    SetSwitch(GetDocument()->m_strAlert, true, HINT_ALERT);
+}
+
+void CStatus::OnAlertsOff()
+{
+    SetSwitch(GetDocument()->m_strAlert, false, HINT_ALERT);
+}
+
+void CStatus::OnVolumesOn()
+{
+    SetSwitch(GetDocument()->m_strMount, true, HINT_MOUNT);
+}
+
+void CStatus::OnVolumesOff()
+{
+    SetSwitch(GetDocument()->m_strMount, false, HINT_MOUNT);
+}
+
+void CStatus::OnFileAccessOn()
+{
+    SetSwitch(GetDocument()->m_strFileAccess, true, HINT_FILEACCESS);
+}
+
+void CStatus::OnFileAccessOff()
+{
+    SetSwitch(GetDocument()->m_strFileAccess, false, HINT_FILEACCESS);
+}
