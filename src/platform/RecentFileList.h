@@ -28,7 +28,8 @@ public:
     std::string GetEntryName(std::size_t nIndex) const;
     // Reads the entries from the program's profile; empty keys end nothing, they are skipped.
     void ReadList();
-    // Writes every key, empty ones for missing entries; false when the profile could not be written.
+    // Writes the keys whose value differs (an entry beyond the list's end is an
+    // empty key); false when the profile could not be written.
     bool WriteList() const;
 
 private:

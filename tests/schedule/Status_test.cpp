@@ -1,0 +1,268 @@
+#include "schedule/Status.h"
+
+#include "config/ZelDoc.h"
+#include "platform/Control.h"
+#include "platform/Help.h"
+#include "platform/ScriptedMessageBox.h"
+#include "platform/WinApp.h"
+#include "res/ResourceIds.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+
+namespace
+{
+// A new document shown in its schedule window, as the shell creates it.
+class StatusTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_doc.OnNewDocument();
+        m_doc.AddView(&m_view);
+        m_view.Create();
+        m_view.OnInitialUpdate();
+    }
+
+    void SetEvents(std::vector<std::string> events)
+    {
+        m_doc.m_eventList.assign(events.begin(), events.end());
+        m_doc.UpdateAllViews(0);
+    }
+
+    CControl& List() { return m_view.GetControl(IDC_SCHEDULE_LIST); }
+
+    std::vector<std::string> Lines()
+    {
+        std::vector<std::string> lines;
+        for (const auto& item : List().GetItems())
+            lines.push_back(item.strText);
+        return lines;
+    }
+
+    std::vector<std::intptr_t> ItemData()
+    {
+        std::vector<std::intptr_t> data;
+        for (const auto& item : List().GetItems())
+            data.push_back(item.nData);
+        return data;
+    }
+
+    CScriptedMessageBox m_boxes;
+    CZelDoc m_doc;
+    CStatus m_view;
+};
+
+TEST_F(StatusTest, InitialUpdateSetsTabStopsAndShowsTheDocument)
+{
+    EXPECT_THAT(List().GetTabStops(), ElementsAre(20, 120));
+    EXPECT_EQ(List().GetCount(), 0);
+    // A new document's monitors are all off.
+    for (unsigned nOff : {IDC_CONNECTIONS_OFF, IDC_ALERTS_OFF, IDC_VOLUMES_OFF, IDC_FILEACCESS_OFF})
+        EXPECT_EQ(m_view.GetControl(nOff).GetCheck(), 1) << nOff;
+    for (unsigned nOn : {IDC_CONNECTIONS_ON, IDC_ALERTS_ON, IDC_VOLUMES_ON, IDC_FILEACCESS_ON})
+        EXPECT_EQ(m_view.GetControl(nOn).GetCheck(), 0) << nOn;
+}
+
+TEST_F(StatusTest, ListsEveryEventWithItsPositionAsItemData)
+{
+    SetEvents({"TITLE=Nightly scan;TIMEDESC=Daily at 02:30.;",
+               "TITLE=User Event;USER=ADMIN;TIMEDESC=Daily at 12:00.;",
+               "COMMAND=NQUELLSC;",
+               "TITLE=Off one;STATUS=OFF;TIMEDESC=Weekly.;"});
+    EXPECT_THAT(Lines(), ElementsAre("\t001 - Nightly scan\tDaily at 02:30.\t",
+                                     "<w>\t002 - User Event\tDaily at 12:00.\t",
+                                     // No TITLE and no TIMEDESC: the tabs keep the columns.
+                                     "\t003 - \t\t",
+                                     // A disabled event looks like any other.
+                                     "\t004 - Off one\tWeekly.\t"));
+    EXPECT_THAT(ItemData(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(StatusTest, NumbersWrapAtAThousand)
+{
+    std::vector<std::string> events(1001, "TITLE=E;");
+    SetEvents(events);
+    ASSERT_EQ(List().GetCount(), 1001);
+    EXPECT_EQ(List().GetItemText(998), "\t999 - E\t\t");
+    EXPECT_EQ(List().GetItemText(999), "\t000 - E\t\t");
+    EXPECT_EQ(List().GetItemText(1000), "\t001 - E\t\t");
+    EXPECT_EQ(List().GetItemData(1000), 1000);
+}
+
+struct SSwitchShowCase
+{
+    const char* pszName;
+    const char* pszRecord;
+    bool bOn;
+};
+
+class StatusSwitchShow : public StatusTest, public ::testing::WithParamInterface<SSwitchShowCase>
+{
+};
+
+TEST_P(StatusSwitchShow, OnOnlyForStatusOn)
+{
+    m_doc.m_strAlert = GetParam().pszRecord;
+    m_view.OnUpdate(nullptr, HINT_ALERT);
+    EXPECT_EQ(m_view.GetControl(IDC_ALERTS_ON).GetCheck(), GetParam().bOn ? 1 : 0);
+    EXPECT_EQ(m_view.GetControl(IDC_ALERTS_OFF).GetCheck(), GetParam().bOn ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, StatusSwitchShow,
+                         ::testing::Values(SSwitchShowCase{"on", "RESPONSE=INTERNAL;STATUS=ON;", true},
+                                           SSwitchShowCase{"off", "STATUS=OFF;NOTIFY=SUPERVISOR;", false},
+                                           SSwitchShowCase{"empty", "", false},
+                                           SSwitchShowCase{"yes", "STATUS=YES;", false},
+                                           SSwitchShowCase{"anywhere", "NOTIFY=X;STATUS=ON", true}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(StatusTest, HintRefreshesOnlyWhatItNames)
+{
+    SetEvents({"TITLE=A;"});
+    const unsigned long nListRevision = List().GetRevision();
+    m_doc.m_eventList.push_back("TITLE=B;");
+    m_doc.m_strConnection = "STATUS=ON;";
+    m_doc.m_strMount = "STATUS=ON;";
+
+    m_view.OnUpdate(nullptr, HINT_MOUNT);
+    EXPECT_EQ(List().GetRevision(), nListRevision);
+    EXPECT_EQ(List().GetCount(), 1);
+    EXPECT_EQ(m_view.GetControl(IDC_VOLUMES_ON).GetCheck(), 1);
+    EXPECT_EQ(m_view.GetControl(IDC_CONNECTIONS_ON).GetCheck(), 0);
+
+    m_view.OnUpdate(nullptr, 0);
+    EXPECT_EQ(List().GetCount(), 2);
+    EXPECT_EQ(m_view.GetControl(IDC_CONNECTIONS_ON).GetCheck(), 1);
+}
+
+TEST_F(StatusTest, DeleteRemovesEverySelectedEventAfterOneQuestion)
+{
+    SetEvents({"TITLE=A;", "TITLE=B;", "TITLE=C;", "TITLE=D;", "TITLE=E;"});
+    m_view.SelectItems(IDC_SCHEDULE_LIST, {0, 2, 3});
+    m_boxes.Answer(IDOK);
+    m_view.Click(ID_EVENT_DELETE);
+
+    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.m_boxes[0].strText, "Delete selected events from schedule?");
+    EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_OKCANCEL | MB_ICONQUESTION));
+    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 20);
+    EXPECT_THAT(m_doc.m_eventList, ElementsAre("TITLE=B;", "TITLE=E;"));
+    EXPECT_THAT(Lines(), ElementsAre("\t001 - B\t\t", "\t002 - E\t\t"));
+    EXPECT_THAT(ItemData(), ElementsAre(0, 1));
+    EXPECT_EQ(List().GetSelCount(), 0);
+    EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(StatusTest, DeleteCancelledChangesNothing)
+{
+    SetEvents({"TITLE=A;", "TITLE=B;"});
+    m_view.SelectItems(IDC_SCHEDULE_LIST, {1});
+    m_boxes.Answer(IDCANCEL);
+    m_view.Click(ID_EVENT_DELETE);
+
+    EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(m_doc.m_eventList.size(), 2u);
+    EXPECT_EQ(List().GetCount(), 2);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(StatusTest, DeleteWithoutSelectionAsksNothing)
+{
+    m_view.Click(ID_EVENT_DELETE); // empty list
+    SetEvents({"TITLE=A;"});
+    m_view.Click(ID_EVENT_DELETE); // nothing selected
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_EQ(m_doc.m_eventList.size(), 1u);
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+struct SSwitchCase
+{
+    const char* pszName;
+    unsigned nButton;
+    std::string CZelDoc::*pRecord;
+    unsigned nOn;
+    unsigned nOff;
+    bool bOn;
+};
+
+constexpr std::string CZelDoc::*kRecords[] = {&CZelDoc::m_strConnection, &CZelDoc::m_strAlert,
+                                               &CZelDoc::m_strMount, &CZelDoc::m_strFileAccess};
+
+class StatusSwitchClick : public StatusTest, public ::testing::WithParamInterface<SSwitchCase>
+{
+};
+
+TEST_P(StatusSwitchClick, RewritesTheSwitchAtTheEndAndMarksModified)
+{
+    const SSwitchCase& c = GetParam();
+    std::string& strRecord = m_doc.*c.pRecord;
+    // Already in the state clicked: the item is still rewritten at the end.
+    strRecord = c.bOn ? "STATUS=ON;NOTIFY=SUPERVISOR;" : "STATUS=OFF;NOTIFY=SUPERVISOR;";
+    m_view.OnUpdate(nullptr, 0);
+    std::vector<std::string> others;
+    for (auto pOther : kRecords)
+        if (pOther != c.pRecord)
+            others.push_back(m_doc.*pOther);
+
+    m_view.Click(c.nButton);
+
+    EXPECT_EQ(strRecord, std::string("NOTIFY=SUPERVISOR;") + (c.bOn ? "STATUS=ON;" : "STATUS=OFF;"));
+    EXPECT_TRUE(m_doc.IsModified());
+    EXPECT_EQ(m_view.GetControl(c.nOn).GetCheck(), c.bOn ? 1 : 0);
+    EXPECT_EQ(m_view.GetControl(c.nOff).GetCheck(), c.bOn ? 0 : 1);
+    std::vector<std::string> othersAfter;
+    for (auto pOther : kRecords)
+        if (pOther != c.pRecord)
+            othersAfter.push_back(m_doc.*pOther);
+    EXPECT_EQ(othersAfter, others);
+}
+
+TEST_P(StatusSwitchClick, SwitchesFromTheOtherState)
+{
+    const SSwitchCase& c = GetParam();
+    std::string& strRecord = m_doc.*c.pRecord;
+    strRecord = c.bOn ? "RESPONSE=INTERNAL;STATUS=OFF;" : "RESPONSE=INTERNAL;STATUS=ON;";
+    m_view.OnUpdate(nullptr, 0);
+
+    m_view.Click(c.nButton);
+
+    EXPECT_EQ(strRecord, std::string("RESPONSE=INTERNAL;") + (c.bOn ? "STATUS=ON;" : "STATUS=OFF;"));
+    EXPECT_EQ(m_view.GetControl(c.nOn).GetCheck(), c.bOn ? 1 : 0);
+    EXPECT_EQ(m_view.GetControl(c.nOff).GetCheck(), c.bOn ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Buttons, StatusSwitchClick,
+    ::testing::Values(
+        SSwitchCase{"ConnectionsOn", IDC_CONNECTIONS_ON, &CZelDoc::m_strConnection, IDC_CONNECTIONS_ON, IDC_CONNECTIONS_OFF, true},
+        SSwitchCase{"ConnectionsOff", IDC_CONNECTIONS_OFF, &CZelDoc::m_strConnection, IDC_CONNECTIONS_ON, IDC_CONNECTIONS_OFF, false},
+        SSwitchCase{"AlertsOn", IDC_ALERTS_ON, &CZelDoc::m_strAlert, IDC_ALERTS_ON, IDC_ALERTS_OFF, true},
+        SSwitchCase{"AlertsOff", IDC_ALERTS_OFF, &CZelDoc::m_strAlert, IDC_ALERTS_ON, IDC_ALERTS_OFF, false},
+        SSwitchCase{"VolumesOn", IDC_VOLUMES_ON, &CZelDoc::m_strMount, IDC_VOLUMES_ON, IDC_VOLUMES_OFF, true},
+        SSwitchCase{"VolumesOff", IDC_VOLUMES_OFF, &CZelDoc::m_strMount, IDC_VOLUMES_ON, IDC_VOLUMES_OFF, false},
+        SSwitchCase{"FileAccessOn", IDC_FILEACCESS_ON, &CZelDoc::m_strFileAccess, IDC_FILEACCESS_ON, IDC_FILEACCESS_OFF, true},
+        SSwitchCase{"FileAccessOff", IDC_FILEACCESS_OFF, &CZelDoc::m_strFileAccess, IDC_FILEACCESS_ON, IDC_FILEACCESS_OFF, false}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
+{
+    CWinApp app;
+    CHelpRecorder help;
+    EXPECT_TRUE(m_view.OnCmdMsg(IDC_HELP_BUTTON, ECommand::Run, nullptr));
+    EXPECT_THAT(help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20003}));
+}
+
+TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
+{
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION, ID_RESPONSE_TABLES, ID_EDIT_COPY})
+        EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
+    EXPECT_TRUE(m_view.OnCmdMsg(ID_EVENT_DELETE, ECommand::Probe, nullptr));
+}
+} // namespace
