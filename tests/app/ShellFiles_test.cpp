@@ -71,6 +71,15 @@ TEST_F(ShellFiles, FileThatCannotBeOpenedReportsCommandFailedWithTheReason)
     EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 61705);
 }
 
+TEST_F(ShellFiles, DirectoryChosenAsAFileIsReportedAndOpensNothing)
+{
+    std::string strPath = m_dir / "FOLDER.CFG";
+    std::filesystem::create_directory(strPath);
+    OpenThroughMenu(strPath);
+    EXPECT_TRUE(Frame().GetChildren().empty());
+    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": Is a directory"));
+}
+
 TEST_F(ShellFiles, OpeningAnOpenFileAgainActivatesItsWindow)
 {
     std::string strFirst = WriteConfig("A.CFG");
