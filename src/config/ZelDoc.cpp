@@ -25,7 +25,6 @@ void SetDefaultMonitors(CZelDoc& doc)
 // The item stays enabled; only its check mark follows the switch.
 void ShowMonitorCheck(CCmdUI& cmdUI, const std::string& strRecord)
 {
-    cmdUI.Enable(true);
     cmdUI.SetCheck(IsMonitorOn(strRecord) ? 1 : 0);
 }
 

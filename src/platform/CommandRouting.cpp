@@ -20,7 +20,13 @@ void RouteUpdate(std::span<CCmdTarget* const> chain, CCmdUI& cmdUI)
     for (CCmdTarget* pTarget : chain)
     {
         if (pTarget && pTarget->OnCmdMsg(cmdUI.GetID(), ECommand::Update, &cmdUI))
-            return;
+        {
+            // A handler that only sets the check mark or the text leaves the
+            // enable state to whether anybody runs the command.
+            if (cmdUI.IsEnableSet())
+                return;
+            break;
+        }
     }
     for (CCmdTarget* pTarget : chain)
     {

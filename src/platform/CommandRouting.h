@@ -13,7 +13,7 @@ bool RouteCommand(std::span<CCmdTarget* const> chain, unsigned nID);
 bool RouteCommand(std::initializer_list<CCmdTarget*> chain, unsigned nID);
 
 // Fills cmdUI: the first target with an update handler for the command decides;
-// without one the command is enabled when some target has a command handler for it,
-// and disabled when nobody handles it.
+// where that handler (or no handler) sets no enable state, the command is enabled
+// when some target has a command handler for it, and disabled when nobody handles it.
 void RouteUpdate(std::span<CCmdTarget* const> chain, CCmdUI& cmdUI);
 void RouteUpdate(std::initializer_list<CCmdTarget*> chain, CCmdUI& cmdUI);

@@ -94,7 +94,8 @@ TEST_F(FrameCommands, MonitorsMenuIsCheckedByTheDocument)
                      SRow{ID_MONITOR_FILEACCESS, 0}})
     {
         CCmdUI cmdUI = Update(row.nID);
-        EXPECT_TRUE(cmdUI.IsEnabled()) << row.nID;
+        // The monitor dialogs do not exist yet: checked, but nothing to run.
+        EXPECT_FALSE(cmdUI.IsEnabled()) << row.nID;
         EXPECT_TRUE(cmdUI.IsCheckSet()) << row.nID;
         EXPECT_EQ(cmdUI.GetCheck(), row.nCheck) << row.nID;
     }

@@ -21,7 +21,8 @@ enum : unsigned
     ID_FRAME = 57666,         // main frame
     ID_APP = 57600,           // application
     ID_NOBODY = 40000,
-    ID_CHECKED = 32790,       // the document's update handler checks it
+    ID_CHECKED = 32790,       // the document's update handler checks it; nobody runs it
+    ID_CHECKED_RUN = 32792,   // the document checks it, the view runs it
     ID_UPDATE_IN_FRAME = 32791, // the view handles it, the child frame disables it
 };
 
@@ -67,6 +68,7 @@ private:
 const SCommandEntry<CTracingDoc> CTracingDoc::s_commandMap[] = {
     {ID_DOC_AND_APP, &CTracingDoc::OnDocAndApp, nullptr},
     {ID_CHECKED, nullptr, &CTracingDoc::OnUpdateChecked},
+    {ID_CHECKED_RUN, nullptr, &CTracingDoc::OnUpdateChecked},
 };
 
 bool CTracingDoc::OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI)
@@ -96,7 +98,7 @@ class CommandRoutingTest : public ::testing::Test
 protected:
     CommandRoutingTest() { g_trace.clear(); }
 
-    CTracingTarget m_view{'v', {ID_VIEW_ONLY, ID_UPDATE_IN_FRAME}};
+    CTracingTarget m_view{'v', {ID_VIEW_ONLY, ID_UPDATE_IN_FRAME, ID_CHECKED_RUN}};
     CTracingDoc m_doc;
     CDisablingFrame m_child;
     CTracingTarget m_frame{'f', {ID_FRAME}};
@@ -163,7 +165,9 @@ TEST_P(UpdateTest, TheFirstUpdateHandlerDecidesElseAHandlerEnablesElseDisabled)
 INSTANTIATE_TEST_SUITE_P(States, UpdateTest,
                          ::testing::Values(SUpdateCase{"HandledByTheApplication", ID_APP, true, 0},
                                            SUpdateCase{"HandledByNobody", ID_NOBODY, false, 0},
-                                           SUpdateCase{"CheckedByTheDocument", ID_CHECKED, true, 1},
+                                           SUpdateCase{"CheckedButRunByNobody", ID_CHECKED, false, 1},
+                                           SUpdateCase{"CheckedByTheDocumentRunByTheView",
+                                                       ID_CHECKED_RUN, true, 1},
                                            SUpdateCase{"UpdateHandlerBeatsCommandHandler",
                                                        ID_UPDATE_IN_FRAME, false, 0}),
                          [](const auto& info) { return std::string(info.param.pszName); });
