@@ -12,10 +12,17 @@ public:
 
     void SetTitle(const QString& strTitle);
     const QString& GetTitle() const { return m_strTitle; }
+    // Where the caption's mnemonic sends the focus: the first control after the box.
+    void SetBuddy(QWidget* pBuddy);
 
 protected:
+    bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
+    void UpdateShortcut();
+
     QString m_strTitle;
+    QWidget* m_pBuddy = nullptr;
+    int m_nShortcutID = 0;
 };

@@ -148,22 +148,25 @@ void CQtWindowWidget::CreateWidgets()
         static_cast<QComboBox*>(entry.pWidget)->setMaxVisibleItems(std::max(1, (rect.height() - nHeight) / nRowHeight));
         entry.pWidget->setGeometry(rect.x(), rect.y(), rect.width(), nHeight);
     }
-    // Labels jump to the control after them; frames go behind everything.
+    // Labels and frames jump to the control after them; frames go behind everything.
     for (std::size_t n = 0; n < m_entries.size(); ++n)
     {
         SEntry& entry = m_entries[n];
+        QWidget* pBuddy = nullptr;
+        for (std::size_t nNext = n + 1; nNext < m_entries.size() && !pBuddy; ++nNext)
+        {
+            EControlKind eKind = m_entries[nNext].pControl->GetKind();
+            if (eKind != EControlKind::Static && eKind != EControlKind::GroupBox)
+                pBuddy = m_entries[nNext].pWidget;
+        }
         if (auto* pLabel = qobject_cast<QLabel*>(entry.pWidget))
         {
-            for (std::size_t nNext = n + 1; nNext < m_entries.size(); ++nNext)
-            {
-                EControlKind eKind = m_entries[nNext].pControl->GetKind();
-                if (eKind != EControlKind::Static && eKind != EControlKind::GroupBox)
-                {
-                    pLabel->setBuddy(m_entries[nNext].pWidget);
-                    break;
-                }
-            }
-            entry.bStripMnemonic = pLabel->buddy() == nullptr;
+            pLabel->setBuddy(pBuddy);
+            entry.bStripMnemonic = pBuddy == nullptr;
+        }
+        else if (auto* pGroup = qobject_cast<CQtGroupBox*>(entry.pWidget))
+        {
+            pGroup->SetBuddy(pBuddy);
         }
     }
     for (SEntry& entry : m_entries)
@@ -702,6 +705,39 @@ void CQtWindowWidget::OnFocusIn(SEntry& entry, Qt::FocusReason eReason)
     }
 }
 
+bool CQtWindowWidget::MoveInRadioGroup(SEntry& entry, int nKey)
+{
+    int nStep = (nKey == Qt::Key_Down || nKey == Qt::Key_Right) ? 1 : (nKey == Qt::Key_Up || nKey == Qt::Key_Left) ? -1 : 0;
+    if (nStep == 0 || m_bEnded)
+        return false;
+    // The arrows go round the radio buttons of the group; an automatic one is
+    // chosen as it gets the focus, a plain one only gets the focus.
+    std::vector<CControl*> radios;
+    for (CControl* pControl : m_wnd.GetGroup(entry.pControl->GetID()))
+    {
+        if (pControl->IsRadioButton())
+            radios.push_back(pControl);
+    }
+    auto it = std::find(radios.begin(), radios.end(), entry.pControl);
+    if (it == radios.end())
+        return false;
+    std::size_t nAt = static_cast<std::size_t>(it - radios.begin());
+    for (std::size_t n = 1; n < radios.size(); ++n)
+    {
+        CControl* pNext = radios[(nAt + radios.size() + nStep * static_cast<int>(n)) % radios.size()];
+        if (!pNext->CanTakeFocus())
+            continue;
+        unsigned nID = pNext->GetID();
+        SEntry& next = m_entries[m_byControl[pNext]];
+        if (pNext->IsAutomatic())
+            Deliver([this, nID] { m_wnd.Click(nID); }, &next, CHANGED_CHECK);
+        else
+            Deliver([this, nID] { m_wnd.MoveFocus(nID); });
+        return true;
+    }
+    return true;
+}
+
 bool CQtWindowWidget::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     SEntry* pEntry = EntryOf(pObject);
@@ -710,6 +746,11 @@ bool CQtWindowWidget::eventFilter(QObject* pObject, QEvent* pEvent)
     if (pEvent->type() == QEvent::FocusIn)
     {
         OnFocusIn(*pEntry, static_cast<QFocusEvent*>(pEvent)->reason());
+    }
+    else if (pEvent->type() == QEvent::KeyPress && !m_bSyncing && pEntry->pControl->IsRadioButton() &&
+             MoveInRadioGroup(*pEntry, static_cast<QKeyEvent*>(pEvent)->key()))
+    {
+        return true;
     }
     else if (pEvent->type() == QEvent::KeyPress && m_bDialogKeys && !m_bSyncing)
     {

@@ -99,6 +99,8 @@ private:
     void OnListDoubleClicked(SEntry& entry, int nRow);
     void OnListScrolled(SEntry& entry, int nValue);
     void OnFocusIn(SEntry& entry, Qt::FocusReason eReason);
+    // Arrow keys on a radio button; false when the key is no arrow.
+    bool MoveInRadioGroup(SEntry& entry, int nKey);
 
     CWindowModel& m_wnd;
     QFont m_font;

@@ -32,6 +32,8 @@ enum : unsigned
     IDC_TWO = 102,   // plain radio button: its handler checks it
     IDC_AUTO = 103,  // automatic check box
     IDC_PLAIN = 104, // plain check box
+    IDC_LEFT = 105,  // automatic radio buttons
+    IDC_RIGHT = 106,
     IDC_NAME = 201,  // upper case; KillFocus brackets the text
     IDC_NOTE = 202,
     IDC_TABLES = 301, // drop-down list filled on DropDown
@@ -60,6 +62,8 @@ const SControlTemplate s_controls[] = {
     {EControlKind::ListBox, IDC_LINES, "", 184, 10, 60, 124, TAB | WS_VSCROLL | LBS_NOTIFY | LBS_EXTENDEDSEL},
     {EControlKind::DefPushButton, IDOK, "OK", 250, 10, 40, 14, GRP | TAB},
     {EControlKind::PushButton, IDCANCEL, "Cancel", 250, 28, 40, 14, TAB},
+    {EControlKind::AutoRadioButton, IDC_LEFT, "&Left", 250, 50, 40, 10, GRP | TAB},
+    {EControlKind::AutoRadioButton, IDC_RIGHT, "&Right", 250, 62, 40, 10, 0},
 };
 
 const SDialogTemplate s_template = {9001, "Controls", 296, 140, "MS Sans Serif", 8, s_controls,
@@ -371,6 +375,36 @@ TEST_F(CQtWindowWidgetTest, LabelMnemonicMovesTheFocusToTheFieldAfterIt)
     QTest::keyClick(m_pWidget.get(), Qt::Key_N, Qt::AltModifier);
     EXPECT_EQ(m_dlg.GetFocusID(), IDC_NAME);
     EXPECT_TRUE(Widget<QLineEdit>(IDC_NAME)->hasFocus());
+}
+
+TEST_F(CQtWindowWidgetTest, GroupBoxMnemonicMovesTheFocusToTheFirstControlInside)
+{
+    QTest::mouseClick(Widget<QLineEdit>(IDC_NOTE), Qt::LeftButton);
+    ASSERT_EQ(m_dlg.GetFocusID(), IDC_NOTE);
+    QTest::keyClick(m_pWidget.get(), Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(m_dlg.GetFocusID(), IDC_ONE);
+    EXPECT_TRUE(m_dlg.m_trace.empty()) << "the focus moves, nothing is clicked";
+}
+
+TEST_F(CQtWindowWidgetTest, ArrowKeysGoRoundARadioGroupChoosingOnlyAutomaticButtons)
+{
+    QTest::mouseClick(Widget<QRadioButton>(IDC_ONE), Qt::LeftButton);
+    m_dlg.m_trace.clear();
+    QTest::keyClick(Widget<QRadioButton>(IDC_ONE), Qt::Key_Down);
+    EXPECT_EQ(m_dlg.GetFocusID(), IDC_TWO);
+    EXPECT_TRUE(m_dlg.m_trace.empty()) << "a plain radio button is not clicked by an arrow";
+    EXPECT_FALSE(Widget<QRadioButton>(IDC_TWO)->isChecked());
+
+    QTest::mouseClick(Widget<QRadioButton>(IDC_LEFT), Qt::LeftButton);
+    ASSERT_EQ(m_dlg.GetControl(IDC_LEFT).GetCheck(), 1);
+    QTest::keyClick(Widget<QRadioButton>(IDC_LEFT), Qt::Key_Down);
+    EXPECT_EQ(m_dlg.GetFocusID(), IDC_RIGHT);
+    EXPECT_EQ(m_dlg.GetControl(IDC_RIGHT).GetCheck(), 1);
+    EXPECT_EQ(m_dlg.GetControl(IDC_LEFT).GetCheck(), 0);
+    EXPECT_TRUE(Widget<QRadioButton>(IDC_RIGHT)->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>(IDC_LEFT)->isChecked());
+    QTest::keyClick(Widget<QRadioButton>(IDC_RIGHT), Qt::Key_Down);
+    EXPECT_EQ(m_dlg.GetFocusID(), IDC_LEFT) << "the arrows wrap round the group";
 }
 
 TEST_F(CQtWindowWidgetTest, ControlsSitWhereTheTemplateSaysInDialogUnits)
