@@ -484,7 +484,12 @@ void CQtWindowWidget::CopyToWidget(SEntry& entry, unsigned nWhat)
     QSignalBlocker blocker(pWidget);
     if ((nWhat & CHANGED_ITEMS) && entry.pItems)
     {
+        // The keyboard's line in a list survives the reset, as far as it still exists.
+        auto* pList = qobject_cast<QListView*>(pWidget);
+        int nCurrent = pList ? pList->currentIndex().row() : -1;
         entry.pItems->Reset();
+        if (nCurrent >= 0 && nCurrent < control.GetCount())
+            pList->selectionModel()->setCurrentIndex(pList->model()->index(nCurrent, 0), QItemSelectionModel::NoUpdate);
         nWhat |= CHANGED_SELECTION | CHANGED_TOP_INDEX | CHANGED_TEXT;
     }
     if ((nWhat & CHANGED_SELECTION) && control.HasItems())

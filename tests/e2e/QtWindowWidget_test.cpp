@@ -15,6 +15,7 @@
 #include <QListView>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -355,6 +356,20 @@ TEST_F(CQtWindowWidgetTest, ProgramChangesShowWithoutNotifying)
     EXPECT_EQ(pLines->selectionModel()->selectedRows().size(), 2);
     auto* pEvents = Widget<QListView>(IDC_EVENTS);
     EXPECT_EQ(pEvents->indexAt(QPoint(2, 2)).row(), 500);
+    EXPECT_TRUE(m_dlg.m_trace.empty());
+}
+
+TEST_F(CQtWindowWidgetTest, ListKeepsItsScrollPositionWhenTheProgramChangesItsLines)
+{
+    auto* pEvents = Widget<QListView>(IDC_EVENTS);
+    pEvents->verticalScrollBar()->setValue(1000); // as the user drags the scroll box
+    EXPECT_EQ(m_dlg.GetControl(IDC_EVENTS).GetTopIndex(), 1000);
+
+    m_dlg.GetControl(IDC_EVENTS).AddString("100001\tOne more");
+    m_dlg.GetControl(IDC_EVENTS).DeleteString(0);
+    QApplication::processEvents();
+    EXPECT_EQ(pEvents->model()->rowCount(), EVENT_LINES);
+    EXPECT_EQ(pEvents->indexAt(QPoint(2, 2)).row(), 1000);
     EXPECT_TRUE(m_dlg.m_trace.empty());
 }
 
