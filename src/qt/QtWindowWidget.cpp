@@ -457,9 +457,17 @@ void CQtWindowWidget::CopySelection(SEntry& entry)
         pList->scrollTo(index);
         return;
     }
+    const auto& items = control.GetItems();
+    // When the view already shows the model's lines (the user just selected them),
+    // there is nothing to copy; Qt's own selection state (anchor, current line) stays.
+    QModelIndexList shown = pSelection->selectedRows();
+    if (static_cast<std::size_t>(shown.size()) == static_cast<std::size_t>(control.GetSelCount()) &&
+        std::all_of(shown.begin(), shown.end(), [&items](const QModelIndex& index) {
+            return index.row() < static_cast<int>(items.size()) && items[index.row()].bSelected;
+        }))
+        return;
     // Runs of selected lines, in one pass: select-all of 100,000 lines is one range.
     QItemSelection selection;
-    const auto& items = control.GetItems();
     int nCount = static_cast<int>(items.size());
     for (int n = 0; n < nCount;)
     {
@@ -474,7 +482,9 @@ void CQtWindowWidget::CopySelection(SEntry& entry)
         selection.select(pModel->index(n, 0), pModel->index(nEnd, 0));
         n = nEnd + 1;
     }
-    pSelection->select(selection, QItemSelectionModel::ClearAndSelect);
+    // Clearing first keeps Qt from comparing the old ranges with the new ones, one by one.
+    pSelection->clearSelection();
+    pSelection->select(selection, QItemSelectionModel::Select);
 }
 
 void CQtWindowWidget::CopyToWidget(SEntry& entry, unsigned nWhat)

@@ -336,6 +336,19 @@ TEST_F(CQtWindowWidgetTest, ShiftAndControlClicksSelectLinesOfAnExtendedList)
     EXPECT_EQ(pLines->selectionModel()->selectedRows().size(), 2);
 }
 
+TEST_F(CQtWindowWidgetTest, DraggingOverAnExtendedListSelectsTheLinesUnderTheMouse)
+{
+    auto* pLines = Widget<QListView>(IDC_LINES);
+    QWidget* pViewport = pLines->viewport();
+    QTest::mousePress(pViewport, Qt::LeftButton, {}, RowCentre(pLines, 1));
+    QTest::mouseMove(pViewport, RowCentre(pLines, 4));
+    EXPECT_EQ(m_dlg.GetControl(IDC_LINES).GetSelItems(), (std::vector<int>{1, 2, 3, 4}));
+    QTest::mouseMove(pViewport, RowCentre(pLines, 2));
+    QTest::mouseRelease(pViewport, Qt::LeftButton, {}, RowCentre(pLines, 2));
+    EXPECT_EQ(m_dlg.GetControl(IDC_LINES).GetSelItems(), (std::vector<int>{1, 2})) << "moving back gives lines up";
+    EXPECT_EQ(pLines->selectionModel()->selectedRows().size(), 2);
+}
+
 TEST_F(CQtWindowWidgetTest, ProgramChangesShowWithoutNotifying)
 {
     m_dlg.GetControl(IDC_NOTE).SetText("set by the program");
