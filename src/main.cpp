@@ -1,27 +1,99 @@
 #include "app/CommandLine.h"
+#include "app/ZelApp.h"
 #include "config/BuiltInTables.h"
+#include "platform/CreateStruct.h"
+#include "platform/FileDialog.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
+#include "qt/DialogUnits.h"
+#include "qt/FrameIcons.h"
+#include "qt/MainWindow.h"
+#include "qt/QtFileDialog.h"
+#include "qt/QtHelpViewer.h"
+#include "qt/QtMessageBox.h"
+#include "qt/QtModalRunner.h"
+#include "res/DialogTemplate.h"
+#include "res/ResourceIds.h"
 
+#include <QApplication>
+
+#include <cmath>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace
 {
-// The editor's window, for a command line without options.
-int RunWindow(const std::vector<std::string>&)
+// Frames are sized in units of the system font, which the windows were laid
+// out against: a third wider and a quarter taller than the 8-point dialog font
+// (8 by 16 pixels beside 6 by 13), so a document window holds its schedule
+// window and the main window its document window, whatever font this desktop has.
+void SetFrameBaseUnits()
 {
-    std::cerr << "ncvedit: the editor window comes in a later version; "
-                 "the command-line mode is available now.\n\n";
-    PrintUsage(std::cerr);
-    return 0;
+    QFont font = QApplication::font();
+    if (const SDialogTemplate* pTemplate = FindDialogTemplate(IDD_STATUS))
+        font = DialogFont(*pTemplate);
+    const CDialogUnits dialogUnits(font);
+    SetDialogBaseUnits({static_cast<int>(std::lround(dialogUnits.GetBaseX() * 8.0 / 6.0)),
+                        static_cast<int>(std::lround(dialogUnits.GetBaseY() * 16.0 / 13.0))});
+}
+
+// The editor's window, for a command line without options (or with a file name).
+int RunWindow(int& argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    // Without the options Qt took for itself (-platform, -style...).
+    std::vector<std::string> args(argv + 1, argv + argc);
+    QApplication::setApplicationName(QStringLiteral("ncvedit"));
+    QApplication::setApplicationDisplayName(QStringLiteral("NcvEdit"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
+    QApplication::setWindowIcon(ApplicationIcon());
+    // The window leaves the loop itself, when the frame says every document closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SetFrameBaseUnits();
+
+    CQtMessageBox boxes;
+    CQtModalRunner runner;
+    CQtFileDialog files;
+    auto pHelp = std::make_unique<CQtHelpViewer>();
+    SetMessageBoxService(&boxes);
+    SetModalRunner(&runner);
+    SetFileDialogService(&files);
+    SetHelpService(pHelp.get());
+
+    int nResult = 0;
+    {
+        CZelApp app;
+        app.SetArguments(std::move(args));
+        if (!app.InitInstance())
+            return 1;
+        CQtMainWindow window(app, *app.GetMainWnd());
+        runner.SetParentWindow(&window);
+        QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
+        if (app.GetMainWnd()->IsVisible())
+            window.show();
+        nResult = QApplication::exec();
+        app.ExitInstance();
+    }
+    SetHelpService(nullptr);
+    pHelp.reset();
+    SetFileDialogService(nullptr);
+    return nResult;
 }
 } // namespace
 
 int main(int argc, char** argv)
 {
-    LoadBuiltInTables();
     std::vector<std::string> args(argv + 1, argv + argc);
+    // The command-line mode opens no window and needs no display.
     if (IsCommandLineMode(args))
+    {
+        LoadBuiltInTables();
         return RunCommandLine(args, std::cout, std::cerr);
-    return RunWindow(args);
+    }
+    return RunWindow(argc, argv);
 }

@@ -1,0 +1,80 @@
+#include "qt/QtFileDialog.h"
+
+#include "qt/QtModalRunner.h"
+#include "qt/QtText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QRegularExpression>
+
+QStringList CQtFileDialog::NameFilters(const std::string& strFilter)
+{
+    QStringList filters;
+    const QString strText = ToQString(strFilter);
+    const qsizetype nOpen = strText.lastIndexOf(QLatin1Char('('));
+    const qsizetype nClose = strText.lastIndexOf(QLatin1Char(')'));
+    if (nOpen >= 0 && nClose > nOpen)
+    {
+        QStringList patterns;
+        const QStringList given =
+            strText.mid(nOpen + 1, nClose - nOpen - 1).split(QRegularExpression(QStringLiteral("[ ;]+")), Qt::SkipEmptyParts);
+        for (const QString& strPattern : given)
+            for (const QString& strCase : {strPattern, strPattern.toLower(), strPattern.toUpper()})
+                if (!patterns.contains(strCase))
+                    patterns << strCase;
+        filters << strText.left(nOpen).trimmed() + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) +
+                       QLatin1Char(')');
+    }
+    else if (!strText.isEmpty())
+    {
+        filters << strText;
+    }
+    filters << QStringLiteral("All files (*)");
+    return filters;
+}
+
+QString CQtFileDialog::DefaultSuffix(const std::string& strDefExt)
+{
+    QString strSuffix = QString::fromStdString(strDefExt);
+    while (strSuffix.startsWith(QLatin1Char('.')))
+        strSuffix.remove(0, 1);
+    return strSuffix;
+}
+
+bool CQtFileDialog::GetOpenPath(const SFileDialogRequest& request, std::string& strPath)
+{
+    return Run(false, request, strPath);
+}
+
+bool CQtFileDialog::GetSavePath(const SFileDialogRequest& request, std::string& strPath)
+{
+    return Run(true, request, strPath);
+}
+
+bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::string& strPath)
+{
+    QFileDialog dialog(CQtModalRunner::OwnerWindow(m_pParent), bSave ? QStringLiteral("Save As")
+                                                                      : QStringLiteral("Open"));
+    dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilters(NameFilters(request.strFilter));
+    // Any case of the extension: the dialog's own matching ignores case when asked.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
+    if (bSave)
+        dialog.setDefaultSuffix(DefaultSuffix(request.strDefExt));
+    if (!request.strInitialPath.empty())
+    {
+        // Paths are file-system bytes (UTF-8), not Windows-1252 text.
+        const QString strInitial = QString::fromStdString(request.strInitialPath);
+        const QFileInfo info(strInitial);
+        if (info.isAbsolute())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    strPath = dialog.selectedFiles().front().toStdString();
+    return true;
+}

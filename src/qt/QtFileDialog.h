@@ -1,0 +1,29 @@
+#pragma once
+#include "platform/FileDialog.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+// The File Open and Save As dialogs. The document type's pattern matches its
+// extension in any case (SERVER1.CFG and server1.cfg alike), as on the file
+// system the files come from.
+class CQtFileDialog : public CFileDialogService
+{
+public:
+    explicit CQtFileDialog(QWidget* pParent = nullptr) : m_pParent(pParent) {}
+
+    bool GetOpenPath(const SFileDialogRequest& request, std::string& strPath) override;
+    bool GetSavePath(const SFileDialogRequest& request, std::string& strPath) override;
+
+    // "Name (*.CFG)" becomes "Name (*.CFG *.cfg)", followed by all files.
+    static QStringList NameFilters(const std::string& strFilter);
+    // ".CFG" -> "CFG".
+    static QString DefaultSuffix(const std::string& strDefExt);
+
+private:
+    bool Run(bool bSave, const SFileDialogRequest& request, std::string& strPath);
+
+    QWidget* m_pParent;
+};
