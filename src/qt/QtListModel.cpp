@@ -19,6 +19,9 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
         return {};
     if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
         return ToQString(m_control.GetItems()[index.row()].strText);
+    // A line cut at its column shows in full under the pointer.
+    if (nRole == Qt::ToolTipRole)
+        return ToQString(m_control.GetItems()[index.row()].strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
     return {};
 }
 

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <algorithm>
+
 CQtTabStopDelegate::CQtTabStopDelegate(const CControl& control, const CDialogUnits& units, QObject* pParent)
     : QStyledItemDelegate(pParent), m_control(control), m_units(units)
 {
@@ -56,16 +58,27 @@ void CQtTabStopDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
     pPainter->setClipRect(textRect);
     const std::vector<int>& tabStops = m_control.GetTabStops();
     QFontMetrics metrics(opt.font);
-    int nX = 0;
+    // A column's text that would run past the next tab stop is cut there with an
+    // ellipsis, so the columns after it stay in place and readable; the last
+    // column is cut at the edge of the list.
     const QStringList parts = strText.split(QLatin1Char('\t'));
+    const int nGap = metrics.horizontalAdvance(QLatin1Char(' '));
+    int nX = 0;
     for (qsizetype n = 0; n < parts.size(); ++n)
     {
-        if (n > 0)
-            nX = NextTabStop(nX, tabStops, m_units);
-        QRect partRect(textRect.left() + nX, textRect.top(), metrics.horizontalAdvance(parts[n]) + 1,
-                       textRect.height());
-        pPainter->drawText(partRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[n]);
-        nX += metrics.horizontalAdvance(parts[n]);
+        bool bLast = n + 1 == parts.size();
+        int nEnd = bLast ? textRect.width() : NextTabStop(nX, tabStops, m_units) - nGap;
+        int nWidth = metrics.horizontalAdvance(parts[n]);
+        QString strPart = parts[n];
+        if (nX + nWidth > nEnd && nEnd > nX)
+        {
+            strPart = metrics.elidedText(parts[n], Qt::ElideRight, nEnd - nX);
+            nWidth = metrics.horizontalAdvance(strPart);
+        }
+        QRect partRect(textRect.left() + nX, textRect.top(), nWidth + 1, textRect.height());
+        pPainter->drawText(partRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, strPart);
+        if (!bLast)
+            nX = NextTabStop(std::max(nX, std::min(nX + nWidth, nEnd)), tabStops, m_units);
     }
     pPainter->restore();
 }
