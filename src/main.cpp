@@ -1,24 +1,20 @@
 #include "app/CommandLine.h"
 #include "app/ZelApp.h"
 #include "config/BuiltInTables.h"
-#include "platform/CreateStruct.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
-#include "qt/DialogUnits.h"
 #include "qt/FrameIcons.h"
+#include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtHelpViewer.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtModalRunner.h"
-#include "res/DialogTemplate.h"
-#include "res/ResourceIds.h"
 
 #include <QApplication>
 
-#include <cmath>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -26,18 +22,9 @@
 
 namespace
 {
-// Frames are sized in units of the system font, which the windows were laid
-// out against: a third wider and a quarter taller than the 8-point dialog font
-// (8 by 16 pixels beside 6 by 13), so a document window holds its schedule
-// window and the main window its document window, whatever font this desktop has.
 void SetFrameBaseUnits()
 {
-    QFont font = QApplication::font();
-    if (const SDialogTemplate* pTemplate = FindDialogTemplate(IDD_STATUS))
-        font = DialogFont(*pTemplate);
-    const CDialogUnits dialogUnits(font);
-    SetDialogBaseUnits({static_cast<int>(std::lround(dialogUnits.GetBaseX() * 8.0 / 6.0)),
-                        static_cast<int>(std::lround(dialogUnits.GetBaseY() * 16.0 / 13.0))});
+    SetDialogBaseUnits(FrameBaseUnits());
 }
 
 // The editor's window, for a command line without options (or with a file name).

@@ -1,32 +1,71 @@
 #include "qt/FrameIcons.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 
+#include <QStyle>
+#include <QStyleOption>
+
 #include <cstring>
-#include <functional>
+#include <map>
 
 namespace
 {
-using Drawing = std::function<void(QPainter&)>;
+using Drawing = void (*)(QPainter&);
 
-// Draws on a 16 by 16 grid, at each of the sizes a toolbar asks for.
-QIcon Draw(const Drawing& fnDraw, int nGrid = 16)
+// Draws the picture at whatever size is asked, when it is first asked for:
+// nothing is drawn at start-up that no one shows.
+class CDrawnIconEngine : public QIconEngine
 {
-    QIcon icon;
-    for (int nSize : {16, 24, 32, 48, 64})
+public:
+    CDrawnIconEngine(Drawing pfnDraw, int nGrid) : m_pfnDraw(pfnDraw), m_nGrid(nGrid) {}
+
+    void paint(QPainter* pPainter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        QPixmap pixmap(nSize, nSize);
-        pixmap.fill(Qt::transparent);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(nSize / double(nGrid), nSize / double(nGrid));
-        fnDraw(painter);
-        painter.end();
-        icon.addPixmap(pixmap);
+        pPainter->save();
+        pPainter->setRenderHint(QPainter::Antialiasing);
+        pPainter->translate(rect.topLeft());
+        pPainter->scale(rect.width() / double(m_nGrid), rect.height() / double(m_nGrid));
+        m_pfnDraw(*pPainter);
+        pPainter->restore();
     }
-    return icon;
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode eMode, QIcon::State eState) override
+    {
+        const quint64 nKey = (quint64(size.width()) << 32) | (quint64(size.height()) << 8) | quint64(eMode);
+        auto it = m_cache.find(nKey);
+        if (it != m_cache.end())
+            return it->second;
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        {
+            QPainter painter(&pixmap);
+            paint(&painter, QRect(QPoint(0, 0), size), QIcon::Normal, eState);
+        }
+        if (eMode != QIcon::Normal)
+        {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            pixmap = QApplication::style()->generatedIconPixmap(eMode, pixmap, &option);
+        }
+        m_cache.emplace(nKey, pixmap);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new CDrawnIconEngine(m_pfnDraw, m_nGrid); }
+
+private:
+    Drawing m_pfnDraw;
+    int m_nGrid;
+    std::map<quint64, QPixmap> m_cache;
+};
+
+QIcon Draw(Drawing pfnDraw, int nGrid = 16)
+{
+    return QIcon(new CDrawnIconEngine(pfnDraw, nGrid));
 }
 
 const QColor INK(40, 40, 40);
@@ -255,12 +294,9 @@ QIcon ToolbarIcon(const char* pszThemeName)
 
 QIcon ApplicationIcon()
 {
-    if (QIcon::hasThemeIcon(QStringLiteral("ncvedit")))
-    {
-        QIcon icon = QIcon::fromTheme(QStringLiteral("ncvedit"));
-        // Without an SVG reader the installed scalable icon gives no pixels.
-        if (!icon.pixmap(32, 32).isNull())
-            return icon;
-    }
-    return Draw(DrawApplication, 64);
+    // Without an SVG reader the installed scalable icon gives no pixels.
+    static const bool s_bThemeHasIcon =
+        QIcon::hasThemeIcon(QStringLiteral("ncvedit")) &&
+        !QIcon::fromTheme(QStringLiteral("ncvedit")).pixmap(32, 32).isNull();
+    return s_bThemeHasIcon ? QIcon::fromTheme(QStringLiteral("ncvedit")) : Draw(DrawApplication, 64);
 }

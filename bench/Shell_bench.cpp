@@ -1,0 +1,435 @@
+// The editor's window beside plain baselines: start-up against a program that
+// shows one empty main window, opening 100,000 events until the list is painted
+// against opening them into a document alone, deleting half of them against one
+// refresh of the list. Prints the ratios the editor is held to.
+
+#include "app/ZelApp.h"
+#include "config/BuiltInTables.h"
+#include "config/ConfigWriter.h"
+#include "config/ZelDoc.h"
+#include "platform/MDIChildWnd.h"
+#include "platform/MDIFrameWnd.h"
+#include "platform/ScriptedMessageBox.h"
+#include "platform/WindowModel.h"
+#include "platform/CreateStruct.h"
+#include "platform/FileDialog.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
+#include "qt/DialogUnits.h"
+#include "qt/FrameIcons.h"
+#include "qt/FrameUnits.h"
+#include "qt/MainWindow.h"
+#include "qt/QtFileDialog.h"
+#include "qt/QtHelpViewer.h"
+#include "qt/QtMessageBox.h"
+#include "qt/QtModalRunner.h"
+#include "res/DialogTemplate.h"
+#include "qt/MdiChild.h"
+#include "qt/QtWindowWidget.h"
+#include "res/ResourceIds.h"
+#include "schedule/Status.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QPointer>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+constexpr int EVENTS = 100000;
+fs::path g_dir;
+
+std::string EventsFile()
+{
+    return (g_dir / "EVENTS.CFG").string();
+}
+
+void WriteEventsFile()
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    for (int i = 0; i < EVENTS; ++i)
+        doc.m_eventList.push_back(std::string(i % 3 == 0 ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
+                                  "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " +
+                                  std::to_string(i) + ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" +
+                                  std::to_string(i % 10) + ".TXT;TIME=12:00;TIMEDESC=Daily at 12:00.;");
+    doc.m_bBackupDone = true;
+    WriteConfigFile(doc, EventsFile());
+}
+
+// Waits until the widget has painted itself after the call began.
+class CPaintWatch : public QObject
+{
+public:
+    explicit CPaintWatch(QWidget* pWidget) : m_pWidget(pWidget) { pWidget->installEventFilter(this); }
+    ~CPaintWatch() override
+    {
+        if (m_pWidget)
+            m_pWidget->removeEventFilter(this);
+    }
+    void Wait()
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (!m_bPainted && timer.elapsed() < 10000)
+            QApplication::processEvents();
+        if (!m_bPainted)
+            std::fprintf(stderr, "no paint within 10 s\n");
+    }
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (pObject == m_pWidget && pEvent->type() == QEvent::Paint)
+            m_bPainted = true;
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_pWidget;
+    bool m_bPainted = false;
+};
+
+QListView* ActiveList(CQtMainWindow& window)
+{
+    CMDIChildWnd* pChild = window.GetFrame().GetActiveChild();
+    CQtMdiChild* pSubWindow = pChild ? window.FindSubWindow(*pChild) : nullptr;
+    return pSubWindow ? qobject_cast<QListView*>(pSubWindow->GetViewWidget()->GetControlWidget(IDC_SCHEDULE_LIST))
+                      : nullptr;
+}
+
+// The editor without a document, its window ready.
+struct SEditor
+{
+    SEditor()
+    {
+        app.SetArguments({});
+        app.InitInstance();
+        pWindow = std::make_unique<CQtMainWindow>(app, *app.GetMainWnd());
+        pWindow->show();
+        CPaintWatch(pWindow.get()).Wait();
+    }
+    ~SEditor()
+    {
+        app.CloseAllDocuments();
+        pWindow.reset();
+        app.ExitInstance();
+        QApplication::processEvents();
+    }
+    // Opens the file and waits until its list has painted.
+    void Open()
+    {
+        app.OpenDocumentFile(EventsFile());
+        QListView* pList = ActiveList(*pWindow);
+        if (!pList)
+            return;
+        CPaintWatch(pList->viewport()).Wait();
+    }
+
+    CZelApp app;
+    std::unique_ptr<CQtMainWindow> pWindow;
+};
+
+// Start-up is measured as a whole process, as a user sees it: from spawning
+// the program until its main window first paints (the child reports the moment).
+std::string g_strSelf;
+
+std::int64_t Now()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Reports the paint moment on stdout and leaves without tearing anything down.
+[[noreturn]] void ReportPaintAndExit()
+{
+    std::printf("%lld\n", static_cast<long long>(Now()));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+// The editor as main.cpp starts it.
+int RunEditorChild(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    QApplication::setWindowIcon(ApplicationIcon());
+    SetDialogBaseUnits(FrameBaseUnits());
+    CQtMessageBox boxes;
+    CQtModalRunner runner;
+    CQtFileDialog files;
+    CQtHelpViewer help;
+    SetMessageBoxService(&boxes);
+    SetModalRunner(&runner);
+    SetFileDialogService(&files);
+    SetHelpService(&help);
+    CZelApp app;
+    app.SetArguments({});
+    if (!app.InitInstance())
+        return 1;
+    CQtMainWindow window(app, *app.GetMainWnd());
+    CPaintWatch watch(&window);
+    window.show();
+    watch.Wait();
+    ReportPaintAndExit();
+}
+
+// The smallest Qt Widgets program with a main window.
+int RunEmptyChild(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    QMainWindow window;
+    window.resize(500, 350);
+    CPaintWatch watch(&window);
+    window.show();
+    watch.Wait();
+    ReportPaintAndExit();
+}
+
+// The same with a menu and a status line: what drawing any text costs first
+// (the font system starts), for comparison only.
+int RunTextChild(int argc, char** argv)
+{
+    QApplication qtApp(argc, argv);
+    QMainWindow window;
+    window.resize(500, 350);
+    window.menuBar()->addMenu(QStringLiteral("&File"));
+    window.statusBar()->showMessage(QStringLiteral("Ready"));
+    CPaintWatch watch(&window);
+    window.show();
+    watch.Wait();
+    ReportPaintAndExit();
+}
+
+void BM_StartProcess(benchmark::State& state, const char* pszChild)
+{
+    for (auto _ : state)
+    {
+        int fds[2];
+        if (::pipe(fds) != 0)
+        {
+            state.SkipWithError("pipe failed");
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        char* childArgv[] = {g_strSelf.data(), const_cast<char*>(pszChild), nullptr};
+        const std::int64_t nStart = Now();
+        pid_t pid = 0;
+        const int nError = posix_spawn(&pid, g_strSelf.c_str(), &actions, nullptr, childArgv, environ);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(fds[1]);
+        std::string strOut;
+        char buffer[64];
+        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+            strOut.append(buffer, std::size_t(n));
+        ::close(fds[0]);
+        int nStatus = 0;
+        if (nError == 0)
+            ::waitpid(pid, &nStatus, 0);
+        if (nError != 0 || strOut.empty())
+        {
+            state.SkipWithError("the child did not paint");
+            return;
+        }
+        state.SetIterationTime(double(std::stoll(strOut) - nStart) / 1e9);
+    }
+}
+
+void BM_OpenIntoWindow(benchmark::State& state)
+{
+    SEditor editor;
+    for (auto _ : state)
+    {
+        editor.Open();
+        state.PauseTiming();
+        editor.app.CloseAllDocuments();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// The same open with the window's part left out: what the document and its
+// schedule window model cost before any widget.
+void BM_OpenNoWindow(benchmark::State& state)
+{
+    CZelApp app;
+    app.SetArguments({});
+    app.InitInstance();
+    for (auto _ : state)
+    {
+        app.OpenDocumentFile(EventsFile());
+        state.PauseTiming();
+        app.CloseAllDocuments();
+        state.ResumeTiming();
+    }
+    app.ExitInstance();
+}
+
+void BM_OpenIntoDocument(benchmark::State& state)
+{
+    for (auto _ : state)
+    {
+        auto pDoc = std::make_unique<CZelDoc>();
+        pDoc->OnOpenDocument(EventsFile());
+        benchmark::DoNotOptimize(pDoc->m_eventList.size());
+        state.PauseTiming();
+        pDoc.reset(); // freed outside the timing, as the window's document is
+        state.ResumeTiming();
+    }
+}
+
+void BM_DeleteHalf(benchmark::State& state)
+{
+    SEditor editor;
+    CScriptedMessageBox boxes; // answers OK to the question
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        editor.Open();
+        CMDIChildWnd* pChild = editor.pWindow->GetFrame().GetActiveChild();
+        CWindowModel& view = *pChild->GetViewWindow();
+        std::vector<int> selected;
+        for (int i = 0; i < EVENTS; i += 2)
+            selected.push_back(i);
+        view.SelectItems(IDC_SCHEDULE_LIST, selected);
+        editor.pWindow->FindSubWindow(*pChild)->GetViewWidget()->SyncFromModel();
+        QApplication::processEvents();
+        CPaintWatch watch(ActiveList(*editor.pWindow)->viewport());
+        state.ResumeTiming();
+
+        editor.pWindow->RunCommand(ID_EVENT_DELETE);
+        watch.Wait();
+
+        state.PauseTiming();
+        if (ActiveList(*editor.pWindow)->model()->rowCount() != EVENTS / 2)
+            state.SkipWithError("Delete did not remove half of the lines");
+        editor.app.CloseDocument(*pChild->GetDocument());
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+void BM_RefreshList(benchmark::State& state)
+{
+    SEditor editor;
+    editor.Open();
+    CMDIChildWnd* pChild = editor.pWindow->GetFrame().GetActiveChild();
+    CDocument* pDoc = pChild->GetDocument();
+    CQtWindowWidget* pView = editor.pWindow->FindSubWindow(*pChild)->GetViewWidget();
+    for (auto _ : state)
+    {
+        CPaintWatch watch(ActiveList(*editor.pWindow)->viewport());
+        pDoc->UpdateAllViews(HINT_EVENTS);
+        pView->SyncFromModel();
+        watch.Wait();
+    }
+}
+
+class CCollectingReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        // A name measured more than once keeps its best time.
+        for (const Run& run : runs)
+        {
+            auto [it, bNew] = m_times.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
+            if (!bNew)
+                it->second = std::min(it->second, run.GetAdjustedRealTime());
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    double Time(const std::string& strName) const
+    {
+        auto it = m_times.find(strName);
+        return it == m_times.end() ? 0.0 : it->second;
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+void PrintRatio(const char* pszWhat, double dRatio, double dLimit, bool bStrict)
+{
+    const bool bOk = bStrict ? dRatio < dLimit : dRatio <= dLimit;
+    std::printf("  %-58s %6.2f  (limit %s%.1f)  %s\n", pszWhat, dRatio, bStrict ? "<" : "", dLimit,
+                bOk ? "ok" : "OVER");
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    g_strSelf = fs::canonical("/proc/self/exe").string();
+    if (argc > 1 && std::string(argv[1]) == "--child-editor")
+        return RunEditorChild(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--child-empty")
+        return RunEmptyChild(argc, argv);
+    if (argc > 1 && std::string(argv[1]) == "--child-text")
+        return RunTextChild(argc, argv);
+    char szDir[] = "/tmp/ncvedit-shell-bench-XXXXXX";
+    if (!::mkdtemp(szDir))
+        return 1;
+    g_dir = szDir;
+    ::setenv("NCVEDIT_PROFILE", (g_dir / "ncvedit.ini").c_str(), 1);
+    QApplication qtApp(argc, argv);
+    LoadBuiltInTables();
+    WriteEventsFile();
+
+    // Side by side: the two programs take turns, so a busy machine slows both.
+    for (int i = 0; i < 2; ++i)
+    {
+        benchmark::RegisterBenchmark("StartEditor", BM_StartProcess, "--child-editor")
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+        benchmark::RegisterBenchmark("StartEmptyMainWindow", BM_StartProcess, "--child-empty")
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+        benchmark::RegisterBenchmark("StartMainWindowWithText", BM_StartProcess, "--child-text")
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+    }
+    benchmark::RegisterBenchmark("OpenIntoWindow", BM_OpenIntoWindow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("OpenNoWindow", BM_OpenNoWindow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("OpenIntoDocument", BM_OpenIntoDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("DeleteHalf", BM_DeleteHalf)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("RefreshList", BM_RefreshList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::Initialize(&argc, argv);
+    CCollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto t = [&](const char* pszName) { return reporter.Time(pszName); };
+    std::printf("\nRatios (%d events, %.1f MB)\n", EVENTS, fs::file_size(EventsFile()) / 1e6);
+    PrintRatio("start to painted window / empty main window", t("StartEditor") / t("StartEmptyMainWindow"), 1.5, false);
+    PrintRatio("  (beside a main window with a menu and a status line)",
+               t("StartEditor") / t("StartMainWindowWithText"), 1.5, false);
+    PrintRatio("open until the list is painted / open into a document", t("OpenIntoWindow") / t("OpenIntoDocument"), 2, false);
+    PrintRatio("  of which the window (open with / without the window)", t("OpenIntoWindow") / t("OpenNoWindow"), 2, false);
+    PrintRatio("delete 50,000 of 100,000 and refresh / one list refresh", t("DeleteHalf") / t("RefreshList"), 2, true);
+
+    std::error_code ec;
+    fs::remove_all(g_dir, ec);
+    return 0;
+}
