@@ -1,6 +1,8 @@
 #include "qt/FrameUnits.h"
 
 #include "qt/DialogUnits.h"
+#include "res/DialogTemplate.h"
+#include "res/ResourceIds.h"
 
 #include <QApplication>
 
@@ -8,12 +10,11 @@
 
 SDialogBaseUnits FrameBaseUnits()
 {
-    // The dialog font is the general font at 8 points; its units follow from
-    // the general font's own by the size (no second font to load at start-up).
-    const QFont font = QApplication::font();
+    // Measured on the schedule window's own font, so the frames fit it exactly.
+    QFont font = QApplication::font();
+    if (const SDialogTemplate* pTemplate = FindDialogTemplate(IDD_STATUS))
+        font = DialogFont(*pTemplate);
     const CDialogUnits units(font);
-    const double dPoints = font.pointSizeF() > 0 ? font.pointSizeF() : 9.0;
-    const double dScale = 8.0 / dPoints;
-    return {static_cast<int>(std::lround(units.GetBaseX() * dScale * 8.0 / 6.0)),
-            static_cast<int>(std::lround(units.GetBaseY() * dScale * 16.0 / 13.0))};
+    return {static_cast<int>(std::lround(units.GetBaseX() * 8.0 / 6.0)),
+            static_cast<int>(std::lround(units.GetBaseY() * 16.0 / 13.0))};
 }
