@@ -54,8 +54,17 @@ bool CQtFileDialog::GetSavePath(const SFileDialogRequest& request, std::string& 
 
 bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::string& strPath)
 {
-    QFileDialog dialog(CQtModalRunner::OwnerWindow(m_pParent), bSave ? QStringLiteral("Save As")
-                                                                      : QStringLiteral("Open"));
+    QFileDialog dialog(CQtModalRunner::OwnerWindow(m_pParent));
+    Configure(dialog, bSave, request);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    strPath = dialog.selectedFiles().front().toStdString();
+    return true;
+}
+
+void CQtFileDialog::Configure(QFileDialog& dialog, bool bSave, const SFileDialogRequest& request)
+{
+    dialog.setWindowTitle(bSave ? QStringLiteral("Save As") : QStringLiteral("Open"));
     dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.strFilter));
@@ -73,8 +82,4 @@ bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::stri
             dialog.setDirectory(info.absolutePath());
         dialog.selectFile(info.fileName());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    strPath = dialog.selectedFiles().front().toStdString();
-    return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QFileDialog;
 class QWidget;
 
 // The File Open and Save As dialogs. The document type's pattern matches its
@@ -21,6 +22,8 @@ public:
     static QStringList NameFilters(const std::string& strFilter);
     // ".CFG" -> "CFG".
     static QString DefaultSuffix(const std::string& strDefExt);
+    // Sets a dialog up for the request: title, mode, filters, start name.
+    static void Configure(QFileDialog& dialog, bool bSave, const SFileDialogRequest& request);
 
 private:
     bool Run(bool bSave, const SFileDialogRequest& request, std::string& strPath);

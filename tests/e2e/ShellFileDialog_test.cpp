@@ -1,0 +1,53 @@
+// The file dialogs offer configuration files whatever the case of their extension.
+#include "app/ShellFixture.h"
+#include "qt/QtFileDialog.h"
+
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+const SFileDialogRequest OPEN_REQUEST{"DIzavavi CFG files (*.CFG)", ".CFG", ""};
+
+TEST(CQtFileDialogTest, OpenOffersTheExtensionInAnyCaseAndNothingElse)
+{
+    CShellTestDirectory dir;
+    for (const char* pszName : {"UPPER.CFG", "lower.cfg", "Mixed.Cfg", "notes.txt", "UPPER.CFG.bak"})
+        WriteTextFile(dir / pszName, "");
+    QFileDialog dialog;
+    CQtFileDialog::Configure(dialog, false, OPEN_REQUEST);
+    auto* pModel = dialog.findChild<QFileSystemModel*>();
+    ASSERT_NE(pModel, nullptr);
+    QSignalSpy loaded(pModel, &QFileSystemModel::directoryLoaded);
+    const QString strDir = QString::fromStdString(dir / "");
+    dialog.setDirectory(strDir);
+    ASSERT_TRUE(loaded.wait(5000) || pModel->rowCount(pModel->index(strDir)) > 0);
+
+    QStringList offered;
+    const QModelIndex parent = pModel->index(strDir);
+    for (int i = 0; i < pModel->rowCount(parent); ++i)
+    {
+        const QModelIndex index = pModel->index(i, 0, parent);
+        // A file the filter refuses is hidden or shown disabled.
+        if (pModel->flags(index) & Qt::ItemIsEnabled)
+            offered << index.data().toString();
+    }
+    offered.sort();
+    EXPECT_EQ(offered.join(QLatin1Char(' ')).toStdString(), "Mixed.Cfg UPPER.CFG lower.cfg");
+}
+
+TEST(CQtFileDialogTest, SaveAsStartsAtTheCurrentNameAndAddsTheExtension)
+{
+    CShellTestDirectory dir;
+    const std::string strPath = dir / "SERVER 1.CFG";
+    QFileDialog dialog;
+    CQtFileDialog::Configure(dialog, true, {"DIzavavi CFG files (*.CFG)", ".CFG", strPath});
+    EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("CFG"));
+    EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(dir / "").chopped(1));
+    EXPECT_EQ(dialog.nameFilters().front(), QStringLiteral("DIzavavi CFG files (*.CFG *.cfg)"));
+}
+} // namespace
