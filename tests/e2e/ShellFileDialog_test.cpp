@@ -4,7 +4,6 @@
 
 #include <QFileDialog>
 #include <QFileSystemModel>
-#include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,19 +20,23 @@ TEST(CQtFileDialogTest, OpenOffersTheExtensionInAnyCaseAndNothingElse)
     CQtFileDialog::Configure(dialog, false, OPEN_REQUEST);
     auto* pModel = dialog.findChild<QFileSystemModel*>();
     ASSERT_NE(pModel, nullptr);
-    QSignalSpy loaded(pModel, &QFileSystemModel::directoryLoaded);
     const QString strDir = QString::fromStdString(dir / "");
     dialog.setDirectory(strDir);
-    ASSERT_TRUE(loaded.wait(5000) || pModel->rowCount(pModel->index(strDir)) > 0);
 
+    // The model reads the directory in the background: wait for its files.
     QStringList offered;
-    const QModelIndex parent = pModel->index(strDir);
-    for (int i = 0; i < pModel->rowCount(parent); ++i)
+    for (int nTry = 0; nTry < 250 && offered.size() < 3; ++nTry)
     {
-        const QModelIndex index = pModel->index(i, 0, parent);
-        // A file the filter refuses is hidden or shown disabled.
-        if (pModel->flags(index) & Qt::ItemIsEnabled)
-            offered << index.data().toString();
+        QTest::qWait(20);
+        offered.clear();
+        const QModelIndex parent = pModel->index(strDir);
+        for (int i = 0; i < pModel->rowCount(parent); ++i)
+        {
+            const QModelIndex index = pModel->index(i, 0, parent);
+            // A file the filter refuses is hidden or shown disabled.
+            if (pModel->flags(index) & Qt::ItemIsEnabled)
+                offered << index.data().toString();
+        }
     }
     offered.sort();
     EXPECT_EQ(offered.join(QLatin1Char(' ')).toStdString(), "Mixed.Cfg UPPER.CFG lower.cfg");
