@@ -175,14 +175,14 @@ void CControl::CheckIndex(int nIndex) const
                                 std::to_string(GetCount()) + m_window.Where(m_nID));
 }
 
-int CControl::AddString(const std::string& strText)
+int CControl::AddString(std::string strText)
 {
     CheckItems("AddString");
     // Appending keeps a sorted list sorted when the text sorts last, which keeps
     // filling a list from sorted data linear.
     if (!IsSorted() || m_items.empty() || !SortsBefore(strText, m_items.back().strText))
     {
-        m_items.push_back({strText, 0, false});
+        m_items.push_back({std::move(strText), 0, false});
         Changed(CHANGED_ITEMS);
         return GetCount() - 1;
     }

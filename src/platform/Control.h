@@ -97,7 +97,9 @@ public:
     int GetCount() const { return static_cast<int>(m_items.size()); }
     const std::vector<SItem>& GetItems() const { return m_items; }
     // Appends (or, sorted, inserts in order); returns the item's index.
-    int AddString(const std::string& strText);
+    int AddString(std::string strText);
+    // Makes room for nItems items in all, so that filling a long list allocates once.
+    void InitStorage(std::size_t nItems) { m_items.reserve(nItems); }
     // Inserts at nIndex (-1: at the end), unsorted; returns the index.
     int InsertString(int nIndex, const std::string& strText);
     // Removes one item; returns the number left.

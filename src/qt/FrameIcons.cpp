@@ -277,26 +277,17 @@ const SDrawnIcon s_drawn[] = {
 };
 } // namespace
 
-QIcon DrawnToolbarIcon(const char* pszThemeName)
+QIcon ToolbarIcon(const char* pszIconName)
 {
     for (const SDrawnIcon& drawn : s_drawn)
-        if (pszThemeName && std::strcmp(drawn.pszName, pszThemeName) == 0)
+        if (pszIconName && std::strcmp(drawn.pszName, pszIconName) == 0)
             return Draw(drawn.pfnDraw);
     return Draw(DrawUnknown);
 }
 
-QIcon ToolbarIcon(const char* pszThemeName)
-{
-    if (pszThemeName && QIcon::hasThemeIcon(QString::fromLatin1(pszThemeName)))
-        return QIcon::fromTheme(QString::fromLatin1(pszThemeName));
-    return DrawnToolbarIcon(pszThemeName);
-}
-
 QIcon ApplicationIcon()
 {
-    // Without an SVG reader the installed scalable icon gives no pixels.
-    static const bool s_bThemeHasIcon =
-        QIcon::hasThemeIcon(QStringLiteral("ncvedit")) &&
-        !QIcon::fromTheme(QStringLiteral("ncvedit")).pixmap(32, 32).isNull();
-    return s_bThemeHasIcon ? QIcon::fromTheme(QStringLiteral("ncvedit")) : Draw(DrawApplication, 64);
+    // Drawn, not looked up in the icon theme: the lookup costs a noticeable part
+    // of start-up, and the installed scalable icon needs an SVG reader to give pixels.
+    return Draw(DrawApplication, 64);
 }

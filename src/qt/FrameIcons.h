@@ -1,13 +1,11 @@
 #pragma once
 #include <QIcon>
 
-// The pictures of the main window: the toolbar buttons and the program's own
-// icon. A button takes the icon theme's picture of its name when the theme has
-// one, else a drawn one, so no button is ever blank.
-QIcon ToolbarIcon(const char* pszThemeName);
-// The picture drawn for a toolbar icon name (also for names nobody drew: a
-// neutral square), without asking the theme.
-QIcon DrawnToolbarIcon(const char* pszThemeName);
-// The program's icon: the theme's "ncvedit" when installed, else the same
-// picture drawn (a server tower with a shield).
+// The pictures of the main window, drawn by the program itself: the same on
+// every desktop, never blank, and no icon theme to search at start-up.
+
+// The toolbar picture of an icon name from the toolbar resource (a name nobody
+// drew gets a neutral square).
+QIcon ToolbarIcon(const char* pszIconName);
+// The program's icon: a server tower with a shield.
 QIcon ApplicationIcon();

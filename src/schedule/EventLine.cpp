@@ -3,20 +3,21 @@
 #include "config/EntryRecord.h"
 #include "config/ZelDoc.h"
 
-#include <cstdio>
 #include <string_view>
 
 namespace
 {
-// The value behind strKey up to the next ';', leading blanks dropped.
-void AppendValue(std::string& strLine, const std::string& strEvent, std::string_view strKey)
+// The value behind strKey up to the next ';', leading blanks dropped, then a tab.
+void AppendValue(std::string& strLine, std::string_view strEvent, std::string_view strKey)
 {
     std::size_t nKey = FindKey(strEvent, strKey);
     if (nKey != KEY_NOT_FOUND)
     {
-        std::string strValue;
-        if (ExtractValue(strValue, std::string_view(strEvent).substr(nKey + strKey.size())) > 0)
-            strLine += strValue;
+        std::string_view value = strEvent.substr(nKey + strKey.size());
+        value = value.substr(0, value.find(';'));
+        std::size_t nFirst = value.find_first_not_of(' ');
+        if (nFirst != std::string_view::npos)
+            strLine.append(value.substr(nFirst));
     }
     strLine += '\t';
 }
@@ -30,10 +31,13 @@ std::string MonitorLine(const char* pszCaption, const std::string& strRecord)
 
 std::string BuildEventLine(const std::string& strEvent, std::size_t nNumber)
 {
-    std::string strLine = FindKey(strEvent, "USER=") != KEY_NOT_FOUND ? "<w>\t" : "\t";
-    char szNumber[16];
-    std::snprintf(szNumber, sizeof szNumber, "%03i - ", static_cast<int>(nNumber % 1000));
-    strLine += szNumber;
+    std::string strLine;
+    strLine.reserve(64);
+    strLine = FindKey(strEvent, "USER=") != KEY_NOT_FOUND ? "<w>\t" : "\t";
+    const unsigned nShown = static_cast<unsigned>(nNumber % 1000);
+    const char szNumber[] = {static_cast<char>('0' + nShown / 100), static_cast<char>('0' + nShown / 10 % 10),
+                             static_cast<char>('0' + nShown % 10), ' ', '-', ' '};
+    strLine.append(szNumber, sizeof szNumber);
     AppendValue(strLine, strEvent, "TITLE=");
     AppendValue(strLine, strEvent, "TIMEDESC=");
     return strLine;

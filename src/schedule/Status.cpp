@@ -84,6 +84,7 @@ void CStatus::FillScheduleList()
     // Each line keeps its event's position, so that it leads back to the very text it shows.
     const auto& events = GetDocument()->m_eventList;
     m_pScheduleList->ResetContent();
+    m_pScheduleList->InitStorage(events.size());
     for (std::size_t i = 0; i < events.size(); ++i)
     {
         int nLine = m_pScheduleList->AddString(BuildEventLine(events[i], i + 1));

@@ -138,7 +138,7 @@ TEST_F(CShellWindowShellTest, DrawnIconsStandInForEveryButtonName)
     {
         if (pButtons[i].pszIconName)
         {
-            EXPECT_FALSE(DrawnToolbarIcon(pButtons[i].pszIconName).pixmap(16, 16).isNull())
+            EXPECT_FALSE(ToolbarIcon(pButtons[i].pszIconName).pixmap(16, 16).isNull())
                 << pButtons[i].pszIconName;
         }
     }
