@@ -25,6 +25,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace
 {
 // Marks on the actions this window made.
@@ -527,6 +529,9 @@ void CQtMainWindow::OnChildCreated(CMDIChildWnd& child)
     m_pMdiArea->addSubWindow(pSubWindow);
     pSubWindow->show();
     pSubWindow->FitToContents();
+    // The area places a new window beside the others when shown; the frame says where.
+    const SCreateStruct& cs = child.GetCreateStruct();
+    pSubWindow->move(std::max(cs.x, 0), std::max(cs.y, 0));
     m_bSyncing = false;
 }
 

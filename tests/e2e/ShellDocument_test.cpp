@@ -189,6 +189,20 @@ TEST_F(CShellDocumentTest, DocumentWindowHasNoMaximizeBoxAndKeepsItsSize)
     EXPECT_GE(ViewWidget().height(), viewSize.height()) << "the whole schedule window shows";
 }
 
+TEST_F(CShellDocumentTest, EveryDocumentWindowOpensAtTheTopLeftOfTheFrame)
+{
+    StartWithSample();
+    for (const char* pszName : {"SECOND.CFG", "THIRD.CFG"})
+    {
+        m_fileDialog.Choose(WriteConfig(pszName));
+        PressKey(Qt::Key_O, Qt::ControlModifier);
+    }
+    QList<QMdiSubWindow*> windows = Window().GetMdiArea()->subWindowList(QMdiArea::CreationOrder);
+    ASSERT_EQ(windows.size(), 3);
+    for (QMdiSubWindow* pSubWindow : windows)
+        EXPECT_EQ(pSubWindow->pos(), QPoint(0, 0)) << pSubWindow->windowTitle().toStdString();
+}
+
 TEST_F(CShellDocumentTest, WindowMenuListsTheOpenWindowsAndActivatesTheChosenOne)
 {
     StartWithSample();
