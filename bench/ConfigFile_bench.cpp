@@ -1,5 +1,5 @@
-// Opening and saving configuration files of 100,000 and 1,000,000 events and of
-// one 4 MB value, beside a plain loop that copies the same file line by line
+// Opening and saving configuration files of 100,000 and 1,000,000 events, of
+// one 4 MB value and of one response table with an entry for every result, beside a plain loop that copies the same file line by line
 // (the I/O limit of the machine). Prints the ratios the editor is held to.
 
 #include "config/BuiltInTables.h"
@@ -26,6 +26,7 @@ namespace
 constexpr int SMALL_EVENTS = 100000;
 constexpr int LARGE_EVENTS = 1000000;
 constexpr std::size_t LONG_VALUE_SIZE = 4 * 1024 * 1024;
+constexpr int RESULT_COUNT = 65536;
 
 fs::path g_dir;
 
@@ -37,6 +38,11 @@ std::string EventsFile(int nEvents)
 std::string LongValueFile()
 {
     return (g_dir / "LONGVAL.CFG").string();
+}
+
+std::string ResponsesFile()
+{
+    return (g_dir / "RESULTS.CFG").string();
 }
 
 std::string CopyOf(const std::string& strPath)
@@ -72,6 +78,19 @@ void WriteLongValueFile()
     doc.m_eventList.push_back("TITLE=Long;COMMAND=" + strValue + ";TIMEDESC=Daily at 12:00.;");
     doc.m_bBackupDone = true;
     WriteConfigFile(doc, LongValueFile());
+}
+
+void WriteResponsesFile()
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    AddResponseRecord(doc.m_tableList, "ID=ALLRESULTS;");
+    CResponseTable& table = *FindTable(doc.m_tableList, "ALLRESULTS");
+    for (int i = 0; i < RESULT_COUNT; ++i)
+        table.m_entries.push_back("ID=ALLRESULTS;R=" + std::to_string(i) + ";A=APPLOG+CONSOLE;M=[QUELLSCAN] Result " +
+                                  std::to_string(i) + " of the scan;");
+    doc.m_bBackupDone = true;
+    WriteConfigFile(doc, ResponsesFile());
 }
 
 // Runs fn in a child process, so that its memory does not stay in this one.
@@ -222,16 +241,19 @@ int main(int argc, char** argv)
     InChild([] { WriteEventsFile(SMALL_EVENTS); return 0L; });
     InChild([] { WriteEventsFile(LARGE_EVENTS); return 0L; });
     InChild([] { WriteLongValueFile(); return 0L; });
+    InChild([] { WriteResponsesFile(); return 0L; });
 
     const std::string strSmall = EventsFile(SMALL_EVENTS);
     const std::string strLarge = EventsFile(LARGE_EVENTS);
     const std::string strLong = LongValueFile();
+    const std::string strResponses = ResponsesFile();
     long nPeakSmall = PeakMemoryOfOpen(strSmall);
     long nPeakLong = PeakMemoryOfOpen(strLong);
 
     for (const auto& [strName, strPath] : {std::pair{std::string("events100k"), strSmall},
                                            std::pair{std::string("events1M"), strLarge},
-                                           std::pair{std::string("value4MB"), strLong}})
+                                           std::pair{std::string("value4MB"), strLong},
+                                           std::pair{std::string("results64k"), strResponses}})
     {
         benchmark::RegisterBenchmark(("Loop/" + strName).c_str(), BM_Loop, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
         benchmark::RegisterBenchmark(("Open/" + strName).c_str(), BM_Open, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -250,6 +272,8 @@ int main(int argc, char** argv)
     PrintRatio("save / loop, 1,000,000 events", t("Save/events1M") / t("Loop/events1M"), 3);
     PrintRatio("open / loop, 4 MB value", t("Open/value4MB") / t("Loop/value4MB"), 3);
     PrintRatio("save / loop, 4 MB value", t("Save/value4MB") / t("Loop/value4MB"), 3);
+    PrintRatio("open / loop, 65,536 response entries", t("Open/results64k") / t("Loop/results64k"), 3);
+    PrintRatio("save / loop, 65,536 response entries", t("Save/results64k") / t("Loop/results64k"), 3);
     PrintRatio("open time, 10x events", t("Open/events1M") / t("Open/events100k"), 12);
     PrintRatio("save time, 10x events", t("Save/events1M") / t("Save/events100k"), 12);
     PrintRatio("peak memory open / file size, 100,000 events",

@@ -2,6 +2,7 @@
 
 #include "config/BuiltInTables.h"
 #include "config/EntryRecord.h"
+#include "config/ResponseRecordIndex.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 
@@ -42,7 +43,7 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
     return nullptr;
 }
 
-bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord)
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CResponseRecordIndex* pIndex)
 {
     std::size_t nID = FindKey(strRecord, "ID=");
     if (nID == KEY_NOT_FOUND)
@@ -60,7 +61,9 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord)
 
     std::string strResult;
     ExtractValue(strResult, std::string_view(strRecord).substr(nResult));
-    if (FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND)
+    const bool bDuplicate = pIndex ? pIndex->ContainsResult(*pTable, strResult)
+                                   : FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
+    if (bDuplicate)
     {
         ShowMessageBox(IDS_DUPLICATE_ENTRY,
                        FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, strResult),

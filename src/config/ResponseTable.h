@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+class CResponseRecordIndex;
+
 // One response table: what the service does with each result code.
 class CResponseTable
 {
@@ -54,8 +56,10 @@ constexpr std::size_t ENTRY_NOT_FOUND = std::string::npos;
 CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
 
 // Adds a header or an entry. Returns false for a record without "ID=" and for a
-// duplicate result, which is reported (string 29) and dropped.
-bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord);
+// duplicate result, which is reported (string 29) and dropped. A run of
+// additions, such as reading a file, passes one index for all of them.
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord,
+                       CResponseRecordIndex* pIndex = nullptr);
 
 // Index of the first entry of the chosen list that contains strText, or ENTRY_NOT_FOUND.
 std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which);

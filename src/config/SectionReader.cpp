@@ -1,5 +1,6 @@
 #include "config/SectionReader.h"
 
+#include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
@@ -85,6 +86,8 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
         return;
     }
 
+    // Nothing but this reader changes the tables while it runs.
+    CResponseRecordIndex index;
     std::string strName;
     std::string strBody;
     bool bOpen = false;
@@ -146,7 +149,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
         if (bOpen && strBody.find(')', nAppended) != std::string::npos)
         {
             g_nReportLine = nEntryLine;
-            ParseEntry(strName, strBody, doc);
+            ParseEntry(strName, strBody, doc, &index);
             strBody.clear();
             bOpen = false;
         }
@@ -161,7 +164,8 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
     doc.UpdateAllViews(0);
 }
 
-void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc)
+void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
+                CResponseRecordIndex* pIndex)
 {
     std::size_t nOpen = strBody.find('(');
     std::size_t nClose = strBody.rfind(')');
@@ -188,7 +192,7 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     }
 
     if (strName == "RESPONSE")
-        AddResponseRecord(doc.m_tableList, strRecord);
+        AddResponseRecord(doc.m_tableList, strRecord, pIndex);
     else if (strName == "EVENT")
         doc.m_eventList.push_back(std::move(strRecord));
     else if (strName == "CONNECTION")

@@ -94,6 +94,27 @@ const std::vector<SReadCase> READ_CASES = {
     {"DuplicateResponseReportedAndReadingGoesOn",
      "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nEVENT(A=1)\n",
      {"A=1;"}, {0x30000 + 29}, {}},
+    // A result is a duplicate when "R=<result>;" stands anywhere in an entry of the table.
+    {"DuplicateFoundInsideAnEarlierEntrysText",
+     "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=5;A=;M=seeR=20)\nRESPONSE(ID=T;R=20;A=;M=b)\n"
+     "RESPONSE(ID=T;R=2;A=;M=c)\n",
+     {}, {0x30000 + 29},
+     [](const CZelDoc& doc) {
+         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries,
+                   (std::vector<std::string>{"ID=T;R=5;A=;M=seeR=20;", "ID=T;R=2;A=;M=c;"}));
+     }},
+    {"DuplicateChecksComparePrefixedResultsWhole",
+     "[CORVANE]\nRESPONSE(ID=T;R=R=5;M=a)\nRESPONSE(ID=T;R=5;M=b)\n"
+     "RESPONSE(ID=U;R=1;M=a)\nRESPONSE(ID=U;R=R=1;M=b)\nRESPONSE(ID=U;R=XR=1;M=c)\n"
+     "RESPONSE(ID=V;R=R=7;M=a)\nRESPONSE(ID=V;M=xR=R=7;R=9)\nRESPONSE(ID=V;R=R=7;M=c)\n",
+     {}, {0x30000 + 29, 0x30000 + 29, 0x30000 + 29},
+     [](const CZelDoc& doc) {
+         EXPECT_EQ(TableNames(doc), "INTERNAL,T,U,V,");
+         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries, std::vector<std::string>{"ID=T;R=R=5;M=a;"});
+         EXPECT_EQ(doc.m_tableList.GetAt(2)->m_entries,
+                   (std::vector<std::string>{"ID=U;R=1;M=a;", "ID=U;R=R=1;M=b;", "ID=U;R=XR=1;M=c;"}));
+         EXPECT_EQ(doc.m_tableList.GetAt(3)->m_entries, std::vector<std::string>{"ID=V;R=R=7;M=a;"});
+     }},
     {"PlaceholderReadsAsEmptyRecord",
      "[CORVANE]\nDEFAULTUSER(<EMPTY>)\nDEFAULTGROUP(<EMPTY>)\n",
      {}, {},
@@ -212,6 +233,23 @@ TEST_F(SectionReader, ReadsFromTheStreamPositionAndRefreshesAllViews)
     EXPECT_EQ(view.m_hints, std::vector<unsigned long>{0});
     EXPECT_EQ(GetReportLine(), 0u);
     EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(SectionReader, DuplicateCheckSeesEntriesTheTablesHeldBeforeReading)
+{
+    WriteFileBytes(m_dir / "F.CFG", "[CORVANE]\nRESPONSE(ID=QSEXTENDED;R=20;M=again;A=)\n"
+                                    "RESPONSE(ID=QSEXTENDED;R=2;M=new;A=)\n");
+    CZelDoc doc;
+    doc.OnNewDocument();
+    CScriptedMessageBox box;
+    CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
+    ReadSection(file, doc);
+
+    ASSERT_EQ(box.m_boxes.size(), 1u);
+    EXPECT_EQ(box.m_boxes[0].nHelpContext, 0x30000u + 29);
+    const CResponseTable& table = *doc.m_tableList.GetAt(2);
+    ASSERT_EQ(table.m_entries.size(), 12u);
+    EXPECT_EQ(table.m_entries.back(), "ID=QSEXTENDED;R=2;M=new;A=;");
 }
 
 TEST_F(SectionReader, ParseEntryBuildsTheCanonicalRecord)
