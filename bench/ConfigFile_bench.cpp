@@ -1,5 +1,6 @@
 // Opening and saving configuration files of 100,000 and 1,000,000 events, of
-// one 4 MB value and of one response table with an entry for every result, beside a plain loop that copies the same file line by line
+// one 4 MB value, of one response table with an entry for every result and of
+// 100,000 response tables, beside a plain loop that copies the same file line by line
 // (the I/O limit of the machine). Prints the ratios the editor is held to.
 
 #include "config/BuiltInTables.h"
@@ -27,6 +28,7 @@ constexpr int SMALL_EVENTS = 100000;
 constexpr int LARGE_EVENTS = 1000000;
 constexpr std::size_t LONG_VALUE_SIZE = 4 * 1024 * 1024;
 constexpr int RESULT_COUNT = 65536;
+constexpr int TABLE_COUNT = 100000;
 
 fs::path g_dir;
 
@@ -43,6 +45,11 @@ std::string LongValueFile()
 std::string ResponsesFile()
 {
     return (g_dir / "RESULTS.CFG").string();
+}
+
+std::string TablesFile()
+{
+    return (g_dir / "TABLES.CFG").string();
 }
 
 std::string CopyOf(const std::string& strPath)
@@ -91,6 +98,17 @@ void WriteResponsesFile()
                                   std::to_string(i) + " of the scan;");
     doc.m_bBackupDone = true;
     WriteConfigFile(doc, ResponsesFile());
+}
+
+void WriteTablesFile()
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    for (int i = 0; i < TABLE_COUNT; ++i)
+        doc.m_tableList.AddTail(std::make_unique<CResponseTable>("TABLE" + std::to_string(i)))
+            ->m_entries.push_back("ID=TABLE" + std::to_string(i) + ";R=0;A=APPLOG;M=[QUELLSCAN] Nothing found.;");
+    doc.m_bBackupDone = true;
+    WriteConfigFile(doc, TablesFile());
 }
 
 // Runs fn in a child process, so that its memory does not stay in this one.
@@ -242,18 +260,21 @@ int main(int argc, char** argv)
     InChild([] { WriteEventsFile(LARGE_EVENTS); return 0L; });
     InChild([] { WriteLongValueFile(); return 0L; });
     InChild([] { WriteResponsesFile(); return 0L; });
+    InChild([] { WriteTablesFile(); return 0L; });
 
     const std::string strSmall = EventsFile(SMALL_EVENTS);
     const std::string strLarge = EventsFile(LARGE_EVENTS);
     const std::string strLong = LongValueFile();
     const std::string strResponses = ResponsesFile();
+    const std::string strTables = TablesFile();
     long nPeakSmall = PeakMemoryOfOpen(strSmall);
     long nPeakLong = PeakMemoryOfOpen(strLong);
 
     for (const auto& [strName, strPath] : {std::pair{std::string("events100k"), strSmall},
                                            std::pair{std::string("events1M"), strLarge},
                                            std::pair{std::string("value4MB"), strLong},
-                                           std::pair{std::string("results64k"), strResponses}})
+                                           std::pair{std::string("results64k"), strResponses},
+                                           std::pair{std::string("tables100k"), strTables}})
     {
         benchmark::RegisterBenchmark(("Loop/" + strName).c_str(), BM_Loop, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
         benchmark::RegisterBenchmark(("Open/" + strName).c_str(), BM_Open, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
@@ -274,6 +295,8 @@ int main(int argc, char** argv)
     PrintRatio("save / loop, 4 MB value", t("Save/value4MB") / t("Loop/value4MB"), 3);
     PrintRatio("open / loop, 65,536 response entries", t("Open/results64k") / t("Loop/results64k"), 3);
     PrintRatio("save / loop, 65,536 response entries", t("Save/results64k") / t("Loop/results64k"), 3);
+    PrintRatio("open / loop, 100,000 response tables", t("Open/tables100k") / t("Loop/tables100k"), 3);
+    PrintRatio("save / loop, 100,000 response tables", t("Save/tables100k") / t("Loop/tables100k"), 3);
     PrintRatio("open time, 10x events", t("Open/events1M") / t("Open/events100k"), 12);
     PrintRatio("save time, 10x events", t("Save/events1M") / t("Save/events100k"), 12);
     PrintRatio("peak memory open / file size, 100,000 events",

@@ -14,6 +14,23 @@ std::string_view FromLastResultKey(std::string_view strText)
 }
 } // namespace
 
+CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, std::string_view strName)
+{
+    if (m_pList != &list)
+    {
+        m_pList = &list;
+        m_byName.clear();
+        m_nTablesIndexed = 0;
+    }
+    for (; m_nTablesIndexed < list.GetCount(); ++m_nTablesIndexed)
+    {
+        CResponseTable* pTable = list.GetAt(m_nTablesIndexed);
+        m_byName.emplace(pTable->m_strName, pTable); // a later namesake never wins
+    }
+    auto it = m_byName.find(std::string(strName));
+    return it == m_byName.end() ? nullptr : it->second;
+}
+
 void CResponseRecordIndex::CatchUp(const CResponseTable& table, STableIndex& index)
 {
     for (; index.nIndexed < table.m_entries.size(); ++index.nIndexed)

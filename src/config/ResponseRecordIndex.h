@@ -6,15 +6,20 @@
 #include <vector>
 
 class CResponseTable;
+class CResponseTableList;
 
-// Answers the duplicate question of AddResponseRecord ("does an own entry of the
-// table contain R=<result>;?") without searching every entry, for a run of
-// additions such as reading a file, during which the tables change only by
-// entries appended at their ends. Entries already present are taken in when a
-// table is first asked about.
+// Answers the two questions of AddResponseRecord (which table has this name,
+// does an own entry of the table contain R=<result>;?) without searching every
+// table and every entry, for a run of additions such as reading a file, during
+// which the list changes only by tables appended at its end and the tables only
+// by entries appended at theirs. What is already there is taken in when first
+// asked about.
 class CResponseRecordIndex
 {
 public:
+    // The first table of the list whose name equals strName exactly, or nullptr.
+    CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
+
     // True when an own entry of the table contains strResult followed by ';'.
     // strResult begins with "R=" and holds no ';'.
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
@@ -30,5 +35,8 @@ private:
 
     void CatchUp(const CResponseTable& table, STableIndex& index);
 
+    const CResponseTableList* m_pList = nullptr;
+    std::unordered_map<std::string, CResponseTable*> m_byName;
+    std::size_t m_nTablesIndexed = 0;
     std::unordered_map<const CResponseTable*, STableIndex> m_tables;
 };

@@ -51,7 +51,7 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
     std::string strName;
     ExtractTrimmedValue(strName, std::string_view(strRecord).substr(nID + 3));
 
-    CResponseTable* pTable = FindTable(list, strName);
+    CResponseTable* pTable = pIndex ? pIndex->FindTable(list, strName) : FindTable(list, strName);
     if (!pTable)
         pTable = list.AddTail(std::make_unique<CResponseTable>(strName));
 
