@@ -1,7 +1,9 @@
 #include "qt/QtDialogStyle.h"
 
 #include <QApplication>
+#include <QPainter>
 #include <QPointer>
+#include <QStyleOption>
 
 int CQtDialogStyle::pixelMetric(PixelMetric eMetric, const QStyleOption* pOption, const QWidget* pWidget) const
 {
@@ -18,6 +20,22 @@ int CQtDialogStyle::pixelMetric(PixelMetric eMetric, const QStyleOption* pOption
     default:
         return QProxyStyle::pixelMetric(eMetric, pOption, pWidget);
     }
+}
+
+void CQtDialogStyle::drawPrimitive(PrimitiveElement eElement, const QStyleOption* pOption, QPainter* pPainter,
+                                   const QWidget* pWidget) const
+{
+    if (eElement == PE_FrameFocusRect && pOption)
+    {
+        pPainter->save();
+        QPen pen(pOption->palette.color(QPalette::WindowText), 1, Qt::DotLine);
+        pPainter->setPen(pen);
+        pPainter->setBrush(Qt::NoBrush);
+        pPainter->drawRect(pOption->rect.adjusted(0, 0, -1, -1));
+        pPainter->restore();
+        return;
+    }
+    QProxyStyle::drawPrimitive(eElement, pOption, pPainter, pWidget);
 }
 
 CQtDialogStyle* CQtDialogStyle::Get()
