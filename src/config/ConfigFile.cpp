@@ -33,6 +33,7 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     m_nPos = m_nEnd = 0;
     m_bHeldCR = m_bEOF = false;
     m_out.clear();
+    ResetLineCount();
     int nFlags = nMode == modeRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
     int fd;
     do

@@ -39,6 +39,14 @@ protected:
         m_bNextStartsLine = !strPiece.empty() && strPiece.back() == '\n';
     }
 
+    // A stream that starts over on other text counts its lines from the first again.
+    void ResetLineCount()
+    {
+        m_nLineNumber = 0;
+        m_bLineStart = true;
+        m_bNextStartsLine = true;
+    }
+
 private:
     std::size_t m_nLineNumber = 0;
     bool m_bLineStart = true;

@@ -96,6 +96,21 @@ TEST(ConfigFile, CrLfSplitAcrossTheReadBufferIsOneLineEnd)
         ASSERT_EQ(pieces[i].strText, lines[i]) << "line " << i + 1;
 }
 
+TEST(ConfigFile, OpeningAgainStartsAtTheFirstLineOfTheNewFile)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "A.CFG", "one\ntwo without an end");
+    WriteFileBytes(dir / "B.CFG", "[CORVANE]\n");
+    CConfigFile file(dir / "A.CFG", CConfigFile::modeRead);
+    std::string strLine;
+    while (file.ReadLine(strLine))
+    {
+    }
+    file.Open(dir / "B.CFG", CConfigFile::modeRead);
+    ASSERT_TRUE(file.ReadLine(strLine));
+    EXPECT_EQ((SPiece{strLine, file.GetLineNumber(), file.IsLineStart()}), (SPiece{"[CORVANE]\n", 1, true}));
+}
+
 TEST(ConfigFile, WritesEveryLineFeedAsCrLf)
 {
     CTestDirectory dir;
