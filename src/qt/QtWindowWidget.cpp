@@ -148,6 +148,18 @@ void CQtWindowWidget::CreateWidgets()
         static_cast<QComboBox*>(entry.pWidget)->setMaxVisibleItems(std::max(1, (rect.height() - nHeight) / nRowHeight));
         entry.pWidget->setGeometry(rect.x(), rect.y(), rect.width(), nHeight);
     }
+    // A list box shows whole lines only: its height is trimmed to the last line that fits.
+    for (SEntry& entry : m_entries)
+    {
+        if (!entry.pControl->IsListBox())
+            continue;
+        auto* pList = static_cast<QListView*>(entry.pWidget);
+        QRect rect = pList->geometry();
+        int nFrame = 2 * pList->frameWidth();
+        int nRowHeight = QFontMetrics(m_font).height() + 1;
+        int nRows = std::max(1, (rect.height() - nFrame) / nRowHeight);
+        pList->setGeometry(rect.x(), rect.y(), rect.width(), nFrame + nRows * nRowHeight);
+    }
     // Labels and frames jump to the control after them; frames go behind everything.
     for (std::size_t n = 0; n < m_entries.size(); ++n)
     {
