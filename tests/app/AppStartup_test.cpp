@@ -93,6 +93,12 @@ struct SCommandLineCase
     bool bOpens;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SCommandLineCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class AppCommandLine : public CShellTest, public ::testing::WithParamInterface<SCommandLineCase>
 {
 };

@@ -179,6 +179,12 @@ struct SCloseCase
     bool bSaved;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SCloseCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class ShellClose : public CShellTest, public ::testing::WithParamInterface<SCloseCase>
 {
 protected:

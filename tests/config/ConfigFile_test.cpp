@@ -41,6 +41,12 @@ struct SReadCase
     std::vector<SPiece> expected;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SReadCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class ConfigFileRead : public testing::TestWithParam<SReadCase>
 {
 };

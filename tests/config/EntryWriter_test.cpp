@@ -22,6 +22,12 @@ struct SWriteCase
     std::string strExpected;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SWriteCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class EntryWriter : public testing::TestWithParam<SWriteCase>
 {
 };

@@ -26,6 +26,12 @@ struct SReadCase
     std::function<void(const CZelDoc&)> check;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SReadCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 template <std::size_t N>
 std::string Bytes(const char (&text)[N])
 {

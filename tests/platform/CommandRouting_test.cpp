@@ -115,6 +115,12 @@ struct SRouteCase
     const char* pszTrace;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SRouteCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class RouteTest : public CommandRoutingTest, public ::testing::WithParamInterface<SRouteCase>
 {
 };
@@ -147,6 +153,12 @@ struct SUpdateCase
     bool bEnabled;
     int nCheck;
 };
+
+// Names the case in test listings.
+static void PrintTo(const SUpdateCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
 
 class UpdateTest : public CommandRoutingTest, public ::testing::WithParamInterface<SUpdateCase>
 {

@@ -100,6 +100,12 @@ struct SFailureCase
     unsigned nHelpContext;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SFailureCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class DataExchangeFailureTest : public DataExchangeTest,
                                 public ::testing::WithParamInterface<SFailureCase>
 {
@@ -154,6 +160,12 @@ struct SComboCase
     const char* pszShown;
     int nSelected;
 };
+
+// Names the case in test listings.
+static void PrintTo(const SComboCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
 
 class ComboTextTest : public DataExchangeTest, public ::testing::WithParamInterface<SComboCase>
 {

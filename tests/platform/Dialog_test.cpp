@@ -111,6 +111,12 @@ struct SClickCase
     std::vector<std::pair<unsigned, int>> after;  // checks expected after the click
 };
 
+// Names the case in test listings.
+static void PrintTo(const SClickCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class ClickTest : public DialogTest, public ::testing::WithParamInterface<SClickCase>
 {
 };

@@ -18,6 +18,12 @@ struct SNormalizerCase
     const char* pszAfter;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SNormalizerCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class FieldNormalizerTest : public ::testing::TestWithParam<SNormalizerCase>
 {
 };

@@ -13,6 +13,12 @@ struct SLineCase
     std::string strExpected;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SLineCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class EventLine : public testing::TestWithParam<SLineCase>
 {
 };

@@ -102,6 +102,12 @@ struct SSwitchShowCase
     bool bOn;
 };
 
+// Names the case in test listings.
+static void PrintTo(const SSwitchShowCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
 class StatusSwitchShow : public StatusTest, public ::testing::WithParamInterface<SSwitchShowCase>
 {
 };
@@ -191,6 +197,12 @@ struct SSwitchCase
     unsigned nOff;
     bool bOn;
 };
+
+// Names the case in test listings.
+static void PrintTo(const SSwitchCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
 
 constexpr std::string CZelDoc::*kRecords[] = {&CZelDoc::m_strConnection, &CZelDoc::m_strAlert,
                                                &CZelDoc::m_strMount, &CZelDoc::m_strFileAccess};
