@@ -37,6 +37,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QPointer>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -174,7 +175,6 @@ std::int64_t Now()
 int RunEditorChild(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
-    QApplication::setWindowIcon(ApplicationIcon());
     SetDialogBaseUnits(FrameBaseUnits());
     CQtMessageBox boxes;
     CQtModalRunner runner;
@@ -191,6 +191,7 @@ int RunEditorChild(int argc, char** argv)
     CQtMainWindow window(app, *app.GetMainWnd());
     CPaintWatch watch(&window);
     window.show();
+    QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
     watch.Wait();
     ReportPaintAndExit();
 }

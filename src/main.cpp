@@ -14,6 +14,7 @@
 #include "qt/QtModalRunner.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <iostream>
 #include <memory>
@@ -37,7 +38,6 @@ int RunWindow(int& argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("NcvEdit"));
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
-    QApplication::setWindowIcon(ApplicationIcon());
     // The window leaves the loop itself, when the frame says every document closed.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -63,6 +63,8 @@ int RunWindow(int& argc, char** argv)
         QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
         if (app.GetMainWnd()->IsVisible())
             window.show();
+        // The desktop's icon for the program's windows can follow the first paint.
+        QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
         nResult = QApplication::exec();
         app.ExitInstance();
     }

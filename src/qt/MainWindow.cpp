@@ -135,7 +135,6 @@ QAction* FindIn(const QList<QAction*>& actions, unsigned nID)
 CQtMainWindow::CQtMainWindow(CWinApp& app, CMDIFrameWnd& frame, QWidget* pParent)
     : QMainWindow(pParent), m_app(app), m_frame(frame)
 {
-    setWindowIcon(ApplicationIcon());
     setContextMenuPolicy(Qt::NoContextMenu); // the bars are shown and hidden through the model
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
