@@ -3,6 +3,7 @@
 // against opening them into a document alone, deleting half of them against one
 // refresh of the list. Prints the ratios the editor is held to.
 
+#include "EditorWindow.h"
 #include "app/ZelApp.h"
 #include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
@@ -11,20 +12,7 @@
 #include "platform/MDIFrameWnd.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/WindowModel.h"
-#include "platform/CreateStruct.h"
-#include "platform/FileDialog.h"
-#include "platform/Help.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalRunner.h"
-#include "qt/DialogUnits.h"
-#include "qt/FrameIcons.h"
-#include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
-#include "qt/QtFileDialog.h"
-#include "qt/QtHelpViewer.h"
-#include "qt/QtMessageBox.h"
-#include "qt/QtModalRunner.h"
-#include "res/DialogTemplate.h"
 #include "qt/MdiChild.h"
 #include "qt/QtWindowWidget.h"
 #include "res/ResourceIds.h"
@@ -37,8 +25,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QPointer>
-#include <QTimer>
 #include <benchmark/benchmark.h>
+#include "RatioReport.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,29 +159,25 @@ std::int64_t Now()
     std::_Exit(0);
 }
 
-// The editor as main.cpp starts it.
-int RunEditorChild(int argc, char** argv)
+// The editor exactly as main.cpp starts it, reporting its first paint.
+class CExitOnPaint : public QObject
 {
-    QApplication qtApp(argc, argv);
-    SetDialogBaseUnits(FrameBaseUnits());
-    CQtMessageBox boxes;
-    CQtModalRunner runner;
-    CQtFileDialog files;
-    CQtHelpViewer help;
-    SetMessageBoxService(&boxes);
-    SetModalRunner(&runner);
-    SetFileDialogService(&files);
-    SetHelpService(&help);
-    CZelApp app;
-    app.SetArguments({});
-    if (!app.InitInstance())
-        return 1;
-    CQtMainWindow window(app, *app.GetMainWnd());
-    CPaintWatch watch(&window);
-    window.show();
-    QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-    watch.Wait();
-    ReportPaintAndExit();
+public:
+    explicit CExitOnPaint(QWidget* pWidget) : QObject(pWidget) { pWidget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            ReportPaintAndExit();
+        return false;
+    }
+};
+
+int RunEditorChild(int, char** argv)
+{
+    int nArgc = 1; // no file: the child's own option is not a path
+    return RunEditorWindow(nArgc, argv, [](QWidget& window) { new CExitOnPaint(&window); });
 }
 
 // The smallest Qt Widgets program with a main window.
@@ -350,36 +334,6 @@ void BM_RefreshList(benchmark::State& state)
     }
 }
 
-class CCollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        // A name measured more than once keeps its best time.
-        for (const Run& run : runs)
-        {
-            auto [it, bNew] = m_times.emplace(run.run_name.function_name, run.GetAdjustedRealTime());
-            if (!bNew)
-                it->second = std::min(it->second, run.GetAdjustedRealTime());
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& strName) const
-    {
-        auto it = m_times.find(strName);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void PrintRatio(const char* pszWhat, double dRatio, double dLimit, bool bStrict)
-{
-    const bool bOk = bStrict ? dRatio < dLimit : dRatio <= dLimit;
-    std::printf("  %-58s %6.2f  (limit %s%.1f)  %s\n", pszWhat, dRatio, bStrict ? "<" : "", dLimit,
-                bOk ? "ok" : "OVER");
-}
 } // namespace
 
 int main(int argc, char** argv)

@@ -1,79 +1,10 @@
+#include "EditorWindow.h"
 #include "app/CommandLine.h"
-#include "app/ZelApp.h"
 #include "config/BuiltInTables.h"
-#include "platform/FileDialog.h"
-#include "platform/Help.h"
-#include "platform/MessageBox.h"
-#include "platform/ModalRunner.h"
-#include "qt/FrameIcons.h"
-#include "qt/FrameUnits.h"
-#include "qt/MainWindow.h"
-#include "qt/QtFileDialog.h"
-#include "qt/QtHelpViewer.h"
-#include "qt/QtMessageBox.h"
-#include "qt/QtModalRunner.h"
-
-#include <QApplication>
-#include <QTimer>
 
 #include <iostream>
-#include <memory>
 #include <string>
 #include <vector>
-
-namespace
-{
-void SetFrameBaseUnits()
-{
-    SetDialogBaseUnits(FrameBaseUnits());
-}
-
-// The editor's window, for a command line without options (or with a file name).
-int RunWindow(int& argc, char** argv)
-{
-    QApplication qtApp(argc, argv);
-    // Without the options Qt took for itself (-platform, -style...).
-    std::vector<std::string> args(argv + 1, argv + argc);
-    QApplication::setApplicationName(QStringLiteral("ncvedit"));
-    QApplication::setApplicationDisplayName(QStringLiteral("NcvEdit"));
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
-    QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
-    // The window leaves the loop itself, when the frame says every document closed.
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    SetFrameBaseUnits();
-
-    CQtMessageBox boxes;
-    CQtModalRunner runner;
-    CQtFileDialog files;
-    auto pHelp = std::make_unique<CQtHelpViewer>();
-    SetMessageBoxService(&boxes);
-    SetModalRunner(&runner);
-    SetFileDialogService(&files);
-    SetHelpService(pHelp.get());
-
-    int nResult = 0;
-    {
-        CZelApp app;
-        app.SetArguments(std::move(args));
-        if (!app.InitInstance())
-            return 1;
-        CQtMainWindow window(app, *app.GetMainWnd());
-        runner.SetParentWindow(&window);
-        QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
-        if (app.GetMainWnd()->IsVisible())
-            window.show();
-        // The desktop's icon for the program's windows can follow the first paint.
-        QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
-        nResult = QApplication::exec();
-        app.ExitInstance();
-    }
-    SetHelpService(nullptr);
-    pHelp.reset();
-    SetFileDialogService(nullptr);
-    return nResult;
-}
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -84,5 +15,5 @@ int main(int argc, char** argv)
         LoadBuiltInTables();
         return RunCommandLine(args, std::cout, std::cerr);
     }
-    return RunWindow(argc, argv);
+    return RunEditorWindow(argc, argv);
 }

@@ -1,0 +1,70 @@
+#include "EditorWindow.h"
+
+#include "app/ZelApp.h"
+#include "platform/FileDialog.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/ModalRunner.h"
+#include "qt/FrameIcons.h"
+#include "qt/FrameUnits.h"
+#include "qt/MainWindow.h"
+#include "qt/QtFileDialog.h"
+#include "qt/QtHelpViewer.h"
+#include "qt/QtMessageBox.h"
+#include "qt/QtModalRunner.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>& fnShown)
+{
+    QApplication qtApp(argc, argv);
+    // Without the options Qt took for itself (-platform, -style...).
+    std::vector<std::string> args(argv + 1, argv + argc);
+    QApplication::setApplicationName(QStringLiteral("ncvedit"));
+    QApplication::setApplicationDisplayName(QStringLiteral("NcvEdit"));
+    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
+    // The window leaves the loop itself, when the frame says every document closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SetDialogBaseUnits(FrameBaseUnits());
+
+    CQtMessageBox boxes;
+    CQtModalRunner runner;
+    CQtFileDialog files;
+    auto pHelp = std::make_unique<CQtHelpViewer>();
+    SetMessageBoxService(&boxes);
+    SetModalRunner(&runner);
+    SetFileDialogService(&files);
+    SetHelpService(pHelp.get());
+
+    int nResult = 0;
+    {
+        CZelApp app;
+        app.SetArguments(std::move(args));
+        if (!app.InitInstance())
+            return 1;
+        CQtMainWindow window(app, *app.GetMainWnd());
+        runner.SetParentWindow(&window);
+        QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
+        if (app.GetMainWnd()->IsVisible())
+            window.show();
+        if (fnShown)
+            fnShown(window);
+        // The desktop's icon for the program's windows can follow the first paint.
+        QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
+        nResult = QApplication::exec();
+        app.ExitInstance();
+    }
+    SetHelpService(nullptr);
+    pHelp.reset();
+    SetFileDialogService(nullptr);
+    SetModalRunner(nullptr);
+    SetMessageBoxService(nullptr);
+    return nResult;
+}
