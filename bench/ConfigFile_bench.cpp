@@ -8,6 +8,7 @@
 #include "config/ZelDoc.h"
 
 #include <benchmark/benchmark.h>
+#include "RatioReport.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -223,30 +224,6 @@ void BM_Save(benchmark::State& state, std::string strPath)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
 }
 
-class CCollectingReporter : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& run : runs)
-            m_times[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    double Time(const std::string& strName) const
-    {
-        auto it = m_times.find(strName);
-        return it == m_times.end() ? 0.0 : it->second;
-    }
-
-private:
-    std::map<std::string, double> m_times;
-};
-
-void PrintRatio(const char* pszWhat, double dRatio, double dLimit)
-{
-    std::printf("  %-44s %6.2f  (limit %.0f)  %s\n", pszWhat, dRatio, dLimit,
-                dRatio <= dLimit ? "ok" : "OVER");
-}
 } // namespace
 
 int main(int argc, char** argv)
