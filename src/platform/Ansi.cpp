@@ -181,19 +181,32 @@ bool IsAnsiRepresentable(std::string_view strUtf8)
     return true;
 }
 
-bool Utf8ToAnsi(std::string_view strUtf8, std::string& strAnsi)
+namespace
 {
-    std::string str;
-    str.reserve(strUtf8.size());
+// Converts to Windows-1252; a character it cannot hold becomes '?' when
+// bReplace, else fails the conversion.
+bool ConvertUtf8(std::string_view strUtf8, std::string& strAnsi, bool bReplace)
+{
+    strAnsi.clear();
+    strAnsi.reserve(strUtf8.size());
     std::size_t nPos = 0;
     while (nPos < strUtf8.size())
     {
         char32_t cp = DecodeUtf8(strUtf8, nPos);
         int nByte = cp == BAD_SEQUENCE ? NO_BYTE : CodePointToAnsi(cp);
-        if (nByte == NO_BYTE)
+        if (nByte == NO_BYTE && !bReplace)
             return false;
-        str += static_cast<char>(nByte);
+        strAnsi += nByte == NO_BYTE ? '?' : static_cast<char>(nByte);
     }
+    return true;
+}
+} // namespace
+
+bool Utf8ToAnsi(std::string_view strUtf8, std::string& strAnsi)
+{
+    std::string str;
+    if (!ConvertUtf8(strUtf8, str, false))
+        return false;
     strAnsi = std::move(str);
     return true;
 }
@@ -201,13 +214,6 @@ bool Utf8ToAnsi(std::string_view strUtf8, std::string& strAnsi)
 std::string Utf8ToAnsiReplacing(std::string_view strUtf8)
 {
     std::string str;
-    str.reserve(strUtf8.size());
-    std::size_t nPos = 0;
-    while (nPos < strUtf8.size())
-    {
-        char32_t cp = DecodeUtf8(strUtf8, nPos);
-        int nByte = cp == BAD_SEQUENCE ? NO_BYTE : CodePointToAnsi(cp);
-        str += nByte == NO_BYTE ? '?' : static_cast<char>(nByte);
-    }
+    ConvertUtf8(strUtf8, str, true);
     return str;
 }
