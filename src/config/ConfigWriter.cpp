@@ -63,28 +63,28 @@ void WriteSection(CConfigFile& out, const CZelDoc& doc)
     out.WriteText("[CORVANE]\n\n");
 
     out.WriteText("<< Response Headers >>\n\n");
-    for (const auto& pTable : doc.m_tableList)
+    for (const auto& pTable : doc.GetTableList())
         WriteEntry(out, "RESPONSE", "ID=" + pTable->m_strName + ";");
 
     out.WriteText("<< Connection, Alert, File Access and Volume Mount Monitors >>\n\n");
-    WriteEntry(out, "FILEACCESS", doc.m_strFileAccess);
-    WriteEntry(out, "CONNECTION", doc.m_strConnection);
-    WriteEntry(out, "MOUNT", doc.m_strMount);
-    WriteEntry(out, "ALERT", doc.m_strAlert);
+    WriteEntry(out, "FILEACCESS", doc.GetMonitor(MONITOR_FILEACCESS));
+    WriteEntry(out, "CONNECTION", doc.GetMonitor(MONITOR_CONNECTION));
+    WriteEntry(out, "MOUNT", doc.GetMonitor(MONITOR_MOUNT));
+    WriteEntry(out, "ALERT", doc.GetMonitor(MONITOR_ALERT));
 
     out.WriteText("<< Scheduled Events >>\n\n");
-    for (const std::string& strEvent : doc.m_eventList)
+    for (const std::string& strEvent : doc.GetEventList())
         WriteEntry(out, "EVENT", strEvent);
 
     out.WriteText("<< Global Defaults >>\n\n");
-    WriteEntry(out, "DEFAULTUSER", doc.m_strDefaultUser);
-    WriteEntry(out, "DEFAULTGROUP", doc.m_strDefaultGroup);
-    WriteEntry(out, "GLOBAL", doc.m_strGlobal);
-    WriteEntry(out, "USERLIST", doc.m_strUsers);
-    WriteEntry(out, "VOLUMELIST", doc.m_strVolumes);
+    WriteEntry(out, "DEFAULTUSER", doc.GetDefaultUser());
+    WriteEntry(out, "DEFAULTGROUP", doc.GetDefaultGroup());
+    WriteEntry(out, "GLOBAL", doc.GetGlobal());
+    WriteEntry(out, "USERLIST", doc.GetUsers());
+    WriteEntry(out, "VOLUMELIST", doc.GetVolumes());
 
     out.WriteText("<< Response Table Data >>\n\n");
-    for (const auto& pTable : doc.m_tableList)
+    for (const auto& pTable : doc.GetTableList())
         for (const std::string& strEntry : pTable->m_entries)
             WriteEntry(out, "RESPONSE", strEntry);
 }
@@ -119,7 +119,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     const std::string& strTarget = save.GetTargetPath();
 
     std::string strBackup;
-    bool bBackup = !doc.m_bBackupDone && FileExists(strTarget);
+    bool bBackup = !doc.IsBackupDone() && FileExists(strTarget);
     if (bBackup)
     {
         strBackup = FindBackupName(strTarget);
@@ -176,7 +176,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     }
     save.Commit();
     if (bBackup)
-        doc.m_bBackupDone = true;
+        doc.SetBackupDone(true);
     doc.SetModifiedFlag(false);
     return true;
 }

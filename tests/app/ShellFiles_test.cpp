@@ -100,7 +100,7 @@ TEST_F(ShellFiles, NewDocumentIsUntitledWithTheEditorsDefaults)
     EXPECT_EQ(ActiveDoc().GetTitle(), "Untitled");
     EXPECT_EQ(ActiveDoc().GetPathName(), "");
     EXPECT_FALSE(ActiveDoc().IsModified());
-    EXPECT_EQ(ActiveDoc().m_tableList.GetCount(), 3u);
+    EXPECT_EQ(ActiveDoc().GetTableList().GetCount(), 3u);
     EXPECT_EQ(Frame().GetTitle(), "NetWare Corvane Configuration - Untitled");
 }
 
@@ -110,7 +110,7 @@ TEST_F(ShellFiles, SwitchClickMarksTheTitleAndSaveWritesTheFileWithItsBackup)
     OpenThroughMenu(strPath);
     ActiveView().Click(IDC_ALERTS_ON);
     Frame().OnIdle();
-    EXPECT_EQ(ActiveDoc().m_strAlert, "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
+    EXPECT_EQ(ActiveDoc().GetMonitor(MONITOR_ALERT), "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
     EXPECT_EQ(Active()->GetTitle(), "SERVER1.CFG*");
     EXPECT_EQ(Frame().GetTitle(), "NetWare Corvane Configuration - SERVER1.CFG*");
     EXPECT_TRUE(m_listener.Saw("child title SERVER1.CFG*"));
@@ -294,7 +294,7 @@ TEST_F(ShellFiles, DeleteThroughItsAcceleratorAsksOnceAndRemovesTheSelectedLines
     EXPECT_TRUE(Frame().OnCommand(ID_EVENT_DELETE));
     EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
     EXPECT_EQ(List().GetCount(), 0);
-    EXPECT_TRUE(ActiveDoc().m_eventList.empty());
+    EXPECT_TRUE(ActiveDoc().GetEventList().empty());
     EXPECT_EQ(Active()->GetTitle(), "SERVER1.CFG*");
 }
 } // namespace

@@ -84,7 +84,7 @@ TEST_F(ConfigWriter, NewDocumentUnderANewNameIsTheWorkedExample)
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), NEW_FILE);
     EXPECT_EQ(Names(), std::vector<std::string>{"NEW.CFG"});
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(doc.m_bBackupDone);
+    EXPECT_FALSE(doc.IsBackupDone());
     EXPECT_TRUE(m_box.m_boxes.empty());
 }
 
@@ -98,7 +98,7 @@ TEST_F(ConfigWriter, ReopenedAndResavedWritesEmptyDefaultsAndKeepsABackup)
     strExpected = Replaced(strExpected, "DEFAULTGROUP(<EMPTY>)", "DEFAULTGROUP()");
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), strExpected);
     EXPECT_EQ(ReadFileBytes(Path("NEW.001")), NEW_FILE);
-    EXPECT_TRUE(pDoc->m_bBackupDone);
+    EXPECT_TRUE(pDoc->IsBackupDone());
     EXPECT_TRUE(m_box.m_boxes.empty());
 }
 
@@ -109,14 +109,14 @@ TEST_F(ConfigWriter, OtherSectionsStayInPlaceOnFirstAndLaterSaves)
     const std::string strOriginal = strBefore + "[CORVANE] old header\r\nEVENT(A=1)\r\n\r\n" + strAfter;
     WriteFileBytes(Path("S.CFG"), strOriginal);
     auto pDoc = Open("S.CFG");
-    ASSERT_EQ(pDoc->m_eventList, std::deque<std::string>{"A=1;"});
+    ASSERT_EQ(pDoc->GetEventList(), std::deque<std::string>{"A=1;"});
 
     const std::string strSection = Replaced(EMPTY_SECTION, "<< Scheduled Events >>\r\n\r\n",
                                             "<< Scheduled Events >>\r\n\r\nEVENT(A=1)\r\n\r\n");
     ASSERT_TRUE(WriteConfigFile(*pDoc, Path("S.CFG")));
     EXPECT_EQ(ReadFileBytes(Path("S.CFG")), strBefore + strSection + strAfter);
 
-    pDoc->m_eventList.push_back("C=3;");
+    pDoc->AppendEvent("C=3;");
     ASSERT_TRUE(WriteConfigFile(*pDoc, Path("S.CFG")));
     EXPECT_EQ(ReadFileBytes(Path("S.CFG")),
               strBefore + Replaced(strSection, "EVENT(A=1)\r\n\r\n", "EVENT(A=1)\r\n\r\nEVENT(C=3)\r\n\r\n") +
@@ -196,7 +196,7 @@ TEST_F(ConfigWriter, AllBackupNamesTakenFailsWithoutTouchingAnything)
     EXPECT_EQ(ReadFileBytes(Path("F.999")), "F.999");
     EXPECT_EQ(Names().size(), 1000u);
     EXPECT_TRUE(pDoc->IsModified());
-    EXPECT_FALSE(pDoc->m_bBackupDone);
+    EXPECT_FALSE(pDoc->IsBackupDone());
 }
 
 TEST_F(ConfigWriter, FailedBackupReportedAndFileLeftAlone)
@@ -219,7 +219,7 @@ TEST_F(ConfigWriter, FailedBackupReportedAndFileLeftAlone)
     EXPECT_EQ(ReadFileBytes(Path(strName)), strOriginal);
     EXPECT_EQ(Names(), std::vector<std::string>{strName});
     EXPECT_TRUE(pDoc->IsModified());
-    EXPECT_FALSE(pDoc->m_bBackupDone);
+    EXPECT_FALSE(pDoc->IsBackupDone());
 }
 
 TEST_F(ConfigWriter, FileVanishedSinceOpenIsWrittenAfresh)
@@ -232,7 +232,7 @@ TEST_F(ConfigWriter, FileVanishedSinceOpenIsWrittenAfresh)
     ASSERT_TRUE(WriteConfigFile(*pDoc, Path("V.CFG")));
     EXPECT_EQ(ReadFileBytes(Path("V.CFG")), EMPTY_SECTION);
     EXPECT_EQ(Names(), std::vector<std::string>{"V.CFG"});
-    EXPECT_FALSE(pDoc->m_bBackupDone);
+    EXPECT_FALSE(pDoc->IsBackupDone());
     EXPECT_FALSE(pDoc->IsModified());
 }
 
@@ -242,7 +242,7 @@ TEST_F(ConfigWriter, SymbolicLinkStaysALinkToTheReplacedFile)
     WriteFileBytes(Path("real/R.CFG"), "[CORVANE]\r\nEVENT(A=1)\r\n");
     fs::create_symlink("real/R.CFG", m_dir.Path() / "L.CFG");
     auto pDoc = Open("L.CFG");
-    pDoc->m_eventList.push_back("B=2;");
+    pDoc->AppendEvent("B=2;");
     ASSERT_TRUE(WriteConfigFile(*pDoc, Path("L.CFG")));
 
     EXPECT_TRUE(fs::is_symlink(m_dir.Path() / "L.CFG"));
@@ -284,7 +284,7 @@ int ExpectSaveFailedAndNothingLost(CZelDoc& doc, const CScriptedMessageBox& box,
         return 13;
     if (ReadFileBytes(strPath) != strOriginal)
         return 14;
-    if (!doc.IsModified() || doc.m_bBackupDone)
+    if (!doc.IsModified() || doc.IsBackupDone())
         return 15;
     std::size_t nFiles = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(fs::path(strPath).parent_path()))
@@ -332,7 +332,7 @@ TEST_F(ConfigWriterDeathTest, WriteFailingHalfWayFailsTheSave)
             CZelDoc doc;
             doc.OnOpenDocument(Path("full/F.CFG"));
             for (int i = 0; i < 2000; ++i)
-                doc.m_eventList.push_back("TITLE=event " + std::to_string(i) + ";COMMAND=NQUELLSC SYS:;");
+                doc.AppendEvent("TITLE=event " + std::to_string(i) + ";COMMAND=NQUELLSC SYS:;");
             doc.SetModifiedFlag();
             std::signal(SIGXFSZ, SIG_IGN);
             struct rlimit limit;
