@@ -59,12 +59,12 @@ void WriteEventsFile()
     CZelDoc doc;
     doc.OnNewDocument();
     for (int i = 0; i < EVENTS; ++i)
-        doc.GetEventList().push_back(std::string(i % 3 == 0 ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
+        doc.AppendEvent(std::string(i % 3 == 0 ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
                                   "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " +
                                   std::to_string(i) + ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" +
                                   std::to_string(i % 10) + ".TXT;TIME=12:00;TIMEDESC=Daily at 12:00.;");
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, EventsFile());
+    doc.OnSaveDocument(EventsFile());
 }
 
 // Waits until the widget has painted itself after the call began.

@@ -163,9 +163,9 @@ TEST_F(ShellFiles, SaveFailureReportsCommandFailedAndKeepsTheDocumentModified)
     EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
 
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, StartsWith("Command failed.\n\n"));
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, HasSubstr(m_dir / "no such dir"));
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, HasSubstr("No such file or directory"));
+    EXPECT_EQ(m_boxes.m_boxes[0].strText,
+              "Command failed.\n\n" + (m_dir / "no such dir/OTHER.CFG") + ": No such file or directory");
+    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 61705);
     EXPECT_TRUE(ActiveDoc().IsModified());
     EXPECT_EQ(ActiveDoc().GetPathName(), strPath);
     EXPECT_EQ(ReadTextFile(strPath), SAMPLE_CONFIG);
