@@ -15,10 +15,11 @@ public:
     virtual void ShowHelpOnHelp() = 0;
 };
 
-// Installs the service that help requests go to; returns the one it replaces.
-// nullptr installs the silent service, which shows nothing.
+// Installs the service that help requests go to (nullptr: none); returns the
+// one it replaces.
 CHelpService* SetHelpService(CHelpService* pService);
-CHelpService* GetHelpService();
+// The installed service; std::logic_error when there is none.
+CHelpService& GetHelpService();
 
 // A help service for tests: records every request. Installs itself while it lives.
 class CHelpRecorder : public CHelpService

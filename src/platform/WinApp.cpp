@@ -307,19 +307,17 @@ void CWinApp::RecentFilesChanged()
 
 void CWinApp::WinHelp(unsigned nData, EHelpCommand eCommand)
 {
-    CHelpService* pHelp = GetHelpService();
-    if (!pHelp)
-        return;
+    CHelpService& help = GetHelpService();
     switch (eCommand)
     {
     case EHelpCommand::Context:
-        pHelp->ShowContext(nData);
+        help.ShowContext(nData);
         break;
     case EHelpCommand::Index:
-        pHelp->ShowIndex();
+        help.ShowIndex();
         break;
     case EHelpCommand::HelpOnHelp:
-        pHelp->ShowHelpOnHelp();
+        help.ShowHelpOnHelp();
         break;
     }
 }

@@ -144,6 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppStartup, FileThatCannotBeOpenedIsReportedAndStartupGoesOn)
 {
     std::string strMissing = m_dir / "GONE.CFG";
+    m_boxes.Answer(IDOK);
     Start({strMissing});
     EXPECT_TRUE(Frame().IsVisible());
     EXPECT_TRUE(Frame().GetChildren().empty());

@@ -6,6 +6,7 @@
 #include "config/ZelDoc.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/View.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -162,6 +163,8 @@ TEST_P(SectionReaderRead, StoresCompleteKnownEntries)
     CTestDirectory dir;
     WriteFileBytes(dir / "F.CFG", c.strFile);
     CScriptedMessageBox box;
+    for (unsigned nHelpContext : c.boxes)
+        box.Expect(nHelpContext - HID_BASE_PROMPT);
     CZelDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir / "F.CFG"));
 
@@ -185,10 +188,12 @@ class SectionReader : public testing::Test
 protected:
     void SetUp() override { LoadBuiltInTables(); }
 
-    std::vector<CScriptedMessageBox::SBox> Read(const std::string& strFile)
+    // Opens the file as File Open does, expecting the box of string nIDPrompt.
+    std::vector<CScriptedMessageBox::SBox> Read(const std::string& strFile, unsigned nIDPrompt)
     {
         WriteFileBytes(m_dir / "F.CFG", strFile);
         CScriptedMessageBox box;
+        box.Expect(nIDPrompt);
         CZelDoc doc;
         doc.OnOpenDocument(m_dir / "F.CFG");
         return box.m_boxes;
@@ -199,18 +204,18 @@ protected:
 
 TEST_F(SectionReader, MessagesHaveTheirExactTexts)
 {
-    auto boxes = Read("no section here\n");
+    auto boxes = Read("no section here\n", IDS_NO_SECTION_HEADER);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText,
               "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File.");
 
-    boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n");
+    boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n", IDS_MISSING_END_OF_SECTION);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText, "Missing end of section!\n\nUnexpected '(' found in line:\n\n"
                                 "EVENT(B=2)\n\nThe previous section, \"ALERT\", will be discarded.");
     EXPECT_EQ(boxes[0].nHelpContext, 0x30006u);
 
-    boxes = Read("[CORVANE]\n_MOUNT(A=1;\n[END]\n");
+    boxes = Read("[CORVANE]\n_MOUNT(A=1;\n[END]\n", IDS_ENTRY_OPEN_AT_SECTION_END);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText, "Missing end of section!\n\nThe section \"MOUNT\" is not closed "
                                 "before the [CORVANE] section ends.\n\nThe section will be discarded.");
