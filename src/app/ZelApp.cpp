@@ -11,11 +11,12 @@
 #include "res/ResourceIds.h"
 #include "schedule/Status.h"
 
-namespace
-{
-const SCommandEntry<CZelApp> s_commandMap[] = {
+const SCommandEntry<CZelApp> CZelApp::s_commandMap[] = {
     {ID_APP_ABOUT, &CZelApp::OnAppAbout, nullptr},
 };
+
+namespace
+{
 
 // The administrator learns which file the program was given and why it did not open.
 void ReportCommandLineFailure(const CFileException& e)

@@ -16,15 +16,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace
-{
-CWinApp* s_pApp = nullptr;
-
-const SCommandEntry<CWinApp> s_commandMap[] = {
+const SCommandEntry<CWinApp> CWinApp::s_commandMap[] = {
     {ID_FILE_NEW, &CWinApp::OnFileNew, nullptr},
     {ID_FILE_OPEN, &CWinApp::OnFileOpen, nullptr},
     {ID_APP_EXIT, &CWinApp::OnAppExit, nullptr},
 };
+
+namespace
+{
+CWinApp* s_pApp = nullptr;
 
 // The same file reached by another way (relative, "..") is the same document.
 std::string FullPath(const std::string& strPath)
