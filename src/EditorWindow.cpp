@@ -26,7 +26,8 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     // Without the options Qt took for itself (-platform, -style...).
     std::vector<std::string> args(argv + 1, argv + argc);
     QApplication::setApplicationName(QStringLiteral("ncvedit"));
-    QApplication::setApplicationDisplayName(QStringLiteral("NcvEdit"));
+    // No display name: Qt would append it, after a dash, to every window title,
+    // and the frame's title is "NetWare Corvane Configuration - FILE" exactly.
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
     // The window leaves the loop itself, when the frame says every document closed.
