@@ -285,5 +285,5 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::remove_all(g_dir, ec);
     benchmark::Shutdown();
-    return 0;
+    return RatioExitStatus();
 }

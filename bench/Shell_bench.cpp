@@ -386,5 +386,5 @@ int main(int argc, char** argv)
 
     std::error_code ec;
     fs::remove_all(g_dir, ec);
-    return 0;
+    return RatioExitStatus();
 }
