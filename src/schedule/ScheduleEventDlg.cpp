@@ -105,6 +105,12 @@ void CScheduleEventDlg::DoDataExchange(CDataExchange& dx)
 
 bool CScheduleEventDlg::OnInitDialog()
 {
+    // What the combo boxes hold lives as long as their controls: one run.
+    m_nCommandListLocation = -1;
+    m_bUserListFilled = false;
+    m_bNotifyListLoaded = false;
+    m_nDayListContent = DAY_NAMES_NONE;
+
     CDialog::OnInitDialog();
     m_strWeekdayNames = LoadString(IDS_WEEKDAY_NAMES);
     m_strOrdinalDayNames = LoadString(IDS_ORDINAL_DAY_NAMES);
@@ -126,9 +132,16 @@ bool CScheduleEventDlg::OnInitDialog()
     return true;
 }
 
-void CScheduleEventDlg::ReadFields()
+bool CScheduleEventDlg::ReadFields()
 {
-    UpdateData(true);
+    if (UpdateData(true))
+        return true;
+    // A refused field that the timing kind hides could not be reached to be
+    // corrected: the timing list, where the kind that shows it is chosen, takes
+    // the focus instead.
+    if (GetFocusID() != 0 && !GetControl(GetFocusID()).IsVisible())
+        SetFocus(IDC_EVENT_TIMING);
+    return false;
 }
 
 void CScheduleEventDlg::Describe()
@@ -316,7 +329,8 @@ void CScheduleEventDlg::OnOK()
 {
     if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
         return;
-    CDialog::OnOK();
+    if (ReadFields())
+        EndDialog(IDOK);
 
     if (!m_fields.m_strCommand.empty())
     {

@@ -53,8 +53,9 @@ private:
     void OnKillFocusNotify();
     void OnClickedHelp();
 
-    // Reads every field with its checks; a failed check has shown its message.
-    void ReadFields();
+    // Reads every field with its checks; false when one failed (its message
+    // was shown).
+    bool ReadFields();
     void Describe();
     // Shows and enables the timing controls of the kind; bFocus: the kind was
     // just changed, so the focus goes to its first field.
