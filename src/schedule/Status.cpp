@@ -2,6 +2,7 @@
 
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
+#include "monitors/MonitorCommands.h"
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,10 @@
 const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
+    {ID_MONITOR_CONNECTION, &CStatus::OnMonitorConnection, nullptr},
+    {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
+    {ID_MONITOR_MOUNT, &CStatus::OnMonitorMount, nullptr},
+    {ID_MONITOR_FILEACCESS, &CStatus::OnMonitorFileAccess, nullptr},
 };
 
 const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
@@ -126,6 +131,26 @@ void CStatus::OnHelp()
 {
     if (CWinApp* pApp = CWinApp::GetApp())
         pApp->WinHelp(HID_BASE_RESOURCE + IDD_STATUS);
+}
+
+void CStatus::OnMonitorConnection()
+{
+    EditConnectionMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorAlert()
+{
+    EditAlertMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorMount()
+{
+    EditMountMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorFileAccess()
+{
+    EditFileAccessMonitor(*GetDocument());
 }
 
 // Rewrites STATUS= even when the monitor is already in that state.

@@ -32,6 +32,11 @@ private:
     // Commands.
     void OnDeleteEvents();
     void OnHelp();
+    // The monitor dialogs.
+    void OnMonitorConnection();
+    void OnMonitorAlert();
+    void OnMonitorMount();
+    void OnMonitorFileAccess();
 
     // The switches: On and Off of each monitor.
     void OnConnectionsOn();

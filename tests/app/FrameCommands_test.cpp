@@ -94,8 +94,8 @@ TEST_F(FrameCommands, MonitorsMenuIsCheckedByTheDocument)
                      SRow{ID_MONITOR_FILEACCESS, 0}})
     {
         CCmdUI cmdUI = Update(row.nID);
-        // The monitor dialogs do not exist yet: checked, but nothing to run.
-        EXPECT_FALSE(cmdUI.IsEnabled()) << row.nID;
+        // The schedule window runs the dialog; the document only checks the item.
+        EXPECT_TRUE(cmdUI.IsEnabled()) << row.nID;
         EXPECT_TRUE(cmdUI.IsCheckSet()) << row.nID;
         EXPECT_EQ(cmdUI.GetCheck(), row.nCheck) << row.nID;
     }
@@ -103,6 +103,18 @@ TEST_F(FrameCommands, MonitorsMenuIsCheckedByTheDocument)
     EXPECT_EQ(Update(ID_MONITOR_ALERT).GetCheck(), 1);
     ActiveView().Click(IDC_CONNECTIONS_OFF);
     EXPECT_EQ(Update(ID_MONITOR_CONNECTION).GetCheck(), 0);
+}
+
+TEST_F(FrameCommands, MonitorsMenuItemsOpenTheirDialogs)
+{
+    OpenThroughMenu(WriteConfig("A.CFG"));
+    for (unsigned nTemplate : {IDD_CONNECTION_MONITOR, IDD_ALERT_MONITOR, IDD_FILE_ACCESS, IDD_VOLUME_MOUNT})
+        m_dialogs.Expect(nTemplate, [](CDialog& dlg) { dlg.Click(IDCANCEL); });
+    for (unsigned nID : {ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_FILEACCESS, ID_MONITOR_MOUNT})
+        EXPECT_TRUE(Frame().OnCommand(nID)) << nID;
+    EXPECT_THAT(m_dialogs.GetOpened(),
+                ElementsAre(IDD_CONNECTION_MONITOR, IDD_ALERT_MONITOR, IDD_FILE_ACCESS, IDD_VOLUME_MOUNT));
+    EXPECT_FALSE(Active()->GetDocument()->IsModified());
 }
 
 TEST_F(FrameCommands, AlertWithoutSwitchInTheFileIsCheckedAsOn)
