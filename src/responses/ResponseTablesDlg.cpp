@@ -55,8 +55,12 @@ constexpr SAction s_actions[] = {
     {IDC_ACTION_HOLD, "HOLD"},           {IDC_ACTION_DISCONNECT, "DISCONNECT"}, {IDC_ACTION_APPLOG, "APPLOG"},
 };
 
-// Where the message column begins, in dialog units: past five digits.
+// The columns of the responses list, in dialog units: the message begins past
+// five digits and ends, with the line's last tab, at the list's inner edge (the
+// list is 222 units wide, its scroll bar included), so that a long message is
+// cut there with an ellipsis.
 constexpr int MESSAGE_TAB_STOP = 28;
+constexpr int MESSAGE_END_TAB_STOP = 208;
 
 // A line's item data: an own entry's position, or a built-in entry's as -1 - position.
 std::intptr_t EntryData(bool bBuiltIn, std::size_t nIndex)
@@ -100,7 +104,7 @@ void CResponseTablesDlg::DoDataExchange(CDataExchange& dx)
 bool CResponseTablesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_pResponses->SetTabStops({MESSAGE_TAB_STOP});
+    m_pResponses->SetTabStops({MESSAGE_TAB_STOP, MESSAGE_END_TAB_STOP});
     FillTablesList();
     SelectTable(m_strTableName);
     ShowTableButtons();

@@ -90,11 +90,14 @@ TEST_F(ResponseTablesShow, AnOrdinaryTableCanBeRenamedAndDeleted)
     EXPECT_EQ(Responses().GetCount(), 32);
 }
 
-TEST_F(ResponseTablesShow, TheMessageColumnHasATabStopPastFiveDigits)
+TEST_F(ResponseTablesShow, TheMessageColumnRunsFromPastFiveDigitsToTheListsEdge)
 {
     Open();
-    ASSERT_EQ(Responses().GetTabStops().size(), 1u);
+    ASSERT_EQ(Responses().GetTabStops().size(), 2u);
     EXPECT_GE(Responses().GetTabStops()[0], 24);
+    const SControlTemplate& list = Responses().GetTemplate();
+    EXPECT_LE(Responses().GetTabStops()[1], list.cx - 10); // inside the scroll bar
+    EXPECT_GE(Responses().GetTabStops()[1], list.cx - 20);
 }
 
 // The worked example: an INTERNAL entry changed into an own entry and back.
