@@ -54,3 +54,10 @@ void ReplaceEntryItem(std::string& strEntry, std::string_view strKey, std::strin
     RemoveItem(strEntry, strKey);
     AppendItem(strEntry, strKey, strValue);
 }
+
+std::string BuiltInCopy(std::string_view strEntry)
+{
+    if (!strEntry.empty() && strEntry.front() == '!')
+        strEntry.remove_prefix(1);
+    return std::string(strEntry);
+}

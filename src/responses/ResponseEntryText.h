@@ -27,3 +27,6 @@ std::string EntryLine(std::string_view strEntry);
 // Replaces the item strKey by strKey, strValue and ';' at the end of the entry;
 // the other items keep their order.
 void ReplaceEntryItem(std::string& strEntry, std::string_view strKey, std::string_view strValue);
+
+// A built-in entry's own copy: its text without the leading '!'.
+std::string BuiltInCopy(std::string_view strEntry);

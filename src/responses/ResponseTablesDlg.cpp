@@ -3,7 +3,6 @@
 #include "config/EntryRecord.h"
 #include "config/ResponseTable.h"
 #include "config/ZelDoc.h"
-#include "platform/Ansi.h"
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
@@ -11,12 +10,12 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
+#include "responses/ResponseActions.h"
 #include "responses/ResponseEntryDlg.h"
 #include "responses/ResponseEntryText.h"
+#include "responses/ResponseLines.h"
 #include "responses/TableNameDlg.h"
 
-#include <algorithm>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -44,17 +43,6 @@ const SMessageEntry<CResponseTablesDlg> CResponseTablesDlg::s_messageMap[] = {
 
 namespace
 {
-// The action words with their boxes, in the order an A= value is written.
-struct SAction
-{
-    unsigned nID;
-    const char* pszWord;
-};
-constexpr SAction s_actions[] = {
-    {IDC_ACTION_BROADCAST, "BROADCAST"}, {IDC_ACTION_CONSOLE, "CONSOLE"}, {IDC_ACTION_LOGOUT, "LOGOUT"},
-    {IDC_ACTION_HOLD, "HOLD"},           {IDC_ACTION_DISCONNECT, "DISCONNECT"}, {IDC_ACTION_APPLOG, "APPLOG"},
-};
-
 // The columns of the responses list, in dialog units: the message begins past
 // five digits and ends, with the line's last tab, at the list's inner edge (the
 // list is 222 units wide, its scroll bar included), so that a long message is
@@ -67,15 +55,6 @@ std::intptr_t EntryData(bool bBuiltIn, std::size_t nIndex)
 {
     const auto nData = static_cast<std::intptr_t>(nIndex);
     return bBuiltIn ? -1 - nData : nData;
-}
-
-// The text an entry is changed in: a built-in entry's own copy is its text
-// without the leading '!'.
-std::string OwnCopy(const std::string& strEntry, bool bBuiltIn)
-{
-    if (bBuiltIn && !strEntry.empty() && strEntry.front() == '!')
-        return strEntry.substr(1);
-    return strEntry;
 }
 
 // A table's name as the file reader will read it back from "ID=<name>".
@@ -105,10 +84,7 @@ bool CResponseTablesDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
     m_pResponses->SetTabStops({MESSAGE_TAB_STOP, MESSAGE_END_TAB_STOP});
-    FillTablesList();
-    SelectTable(m_strTableName);
-    ShowTableButtons();
-    FillResponsesList(std::string());
+    FillTablesList(m_strTableName);
     return true;
 }
 
@@ -119,7 +95,7 @@ bool CResponseTablesDlg::OnNotify(ENotify eNotify, unsigned nID)
 
 // --- tables
 
-void CResponseTablesDlg::FillTablesList()
+void CResponseTablesDlg::FillTablesList(const std::string& strSelect)
 {
     m_pTables->ResetContent();
     for (const auto& pTable : m_doc.GetTableList())
@@ -127,6 +103,9 @@ void CResponseTablesDlg::FillTablesList()
         int nLine = m_pTables->AddString(pTable->m_strName);
         m_pTables->SetItemData(nLine, reinterpret_cast<std::intptr_t>(pTable.get()));
     }
+    SelectTable(strSelect);
+    ShowTableButtons();
+    FillResponsesList(std::string());
 }
 
 void CResponseTablesDlg::SelectTable(const std::string& strName)
@@ -178,10 +157,7 @@ void CResponseTablesDlg::OnClickedCreate()
     if (strName.empty())
         return;
     m_doc.CreateTable(strName);
-    FillTablesList();
-    SelectTable(strName);
-    ShowTableButtons();
-    FillResponsesList(std::string());
+    FillTablesList(strName);
 }
 
 void CResponseTablesDlg::OnClickedRename()
@@ -212,10 +188,7 @@ void CResponseTablesDlg::OnClickedRename()
         return;
     }
     m_doc.RenameTable(*pTable, strName);
-    FillTablesList();
-    SelectTable(strName);
-    ShowTableButtons();
-    FillResponsesList(std::string());
+    FillTablesList(strName);
 }
 
 void CResponseTablesDlg::OnClickedDeleteTable()
@@ -232,11 +205,7 @@ void CResponseTablesDlg::OnClickedDeleteTable()
         m_doc.ResetTable(*pTable);
     else
         m_doc.DeleteTable(*pTable);
-    FillTablesList();
-    if (bReset)
-        SelectTable(strName);
-    ShowTableButtons();
-    FillResponsesList(std::string());
+    FillTablesList(bReset ? strName : std::string());
 }
 
 void CResponseTablesDlg::OnClickedLoadDefaultTables()
@@ -244,9 +213,7 @@ void CResponseTablesDlg::OnClickedLoadDefaultTables()
     if (ShowMessageBox(IDS_LOAD_DEFAULT_TABLES, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return;
     m_doc.LoadDefaultTables();
-    FillTablesList();
-    ShowTableButtons();
-    FillResponsesList(std::string());
+    FillTablesList(std::string());
 }
 
 // --- entries
@@ -259,35 +226,12 @@ void CResponseTablesDlg::FillResponsesList(const std::string& strWantedResult)
     if (!pTable)
         return;
 
-    struct SLine
-    {
-        std::string strKey; // the line upper-cased, as the sorted list orders it
-        std::string strText;
-        std::intptr_t nData;
-    };
-    std::vector<SLine> lines;
-    // An entry hides any later one of the same result: own entries come first.
-    std::unordered_set<std::string> columns;
-    auto add = [&](const std::string& strEntry, bool bBuiltIn, std::size_t nIndex) {
-        if (HasResult(strEntry) && !columns.insert(ResultColumn(EntryValue(strEntry, "R="))).second)
-            return;
-        std::string strLine = EntryLine(strEntry);
-        lines.push_back({AnsiUpperCopy(strLine), std::move(strLine), EntryData(bBuiltIn, nIndex)});
-    };
-    for (std::size_t i = 0; i < pTable->m_entries.size(); ++i)
-        add(pTable->m_entries[i], false, i);
-    if (pTable->m_pBuiltIn)
-        for (std::size_t i = 0; i < pTable->m_pBuiltIn->size(); ++i)
-            add((*pTable->m_pBuiltIn)[i], true, i);
-
-    // Added in the list's own order, so that each line goes at the end.
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const SLine& a, const SLine& b) { return a.strKey < b.strKey; });
+    std::vector<SResponseLine> lines = BuildResponseLines(*pTable);
     m_pResponses->InitStorage(lines.size());
-    for (SLine& line : lines)
+    for (SResponseLine& line : lines)
     {
         int nLine = m_pResponses->AddString(std::move(line.strText));
-        m_pResponses->SetItemData(nLine, line.nData);
+        m_pResponses->SetItemData(nLine, EntryData(line.bBuiltIn, line.nIndex));
     }
 
     if (strWantedResult.empty())
@@ -342,31 +286,23 @@ void CResponseTablesDlg::ShowEntry()
         const bool bHides = FindEntry(*pTable, strItem, EEntryList::BuiltIn) != ENTRY_NOT_FOUND;
         m_pDeleteEntry->SetText(bHides ? "&Reset" : "&Del");
     }
-    // Words, not items: "APPLOGOUT" is APPLOG and LOGOUT, and '+' and ',' lists read alike.
-    const std::string strActions = EntryValue(strEntry, "A=");
-    for (const SAction& action : s_actions)
-        if (strActions.find(action.pszWord) != std::string::npos)
-            GetControl(action.nID).SetCheck(1);
+    for (unsigned nBoxID : BoxesNamedBy(EntryValue(strEntry, "A=")))
+        GetControl(nBoxID).SetCheck(1);
 }
 
 void CResponseTablesDlg::UntickActions()
 {
-    for (const SAction& action : s_actions)
-        GetControl(action.nID).SetCheck(0);
+    for (const SResponseAction& action : ResponseActions())
+        GetControl(action.nBoxID).SetCheck(0);
 }
 
 std::string CResponseTablesDlg::ActionsFromBoxes() const
 {
-    std::string strActions;
-    for (const SAction& action : s_actions)
-    {
-        if (GetControl(action.nID).GetCheck() == 0)
-            continue;
-        if (!strActions.empty())
-            strActions += '+';
-        strActions += action.pszWord;
-    }
-    return strActions;
+    std::vector<unsigned> ticked;
+    for (const SResponseAction& action : ResponseActions())
+        if (GetControl(action.nBoxID).GetCheck())
+            ticked.push_back(action.nBoxID);
+    return ActionsOfBoxes(ticked);
 }
 
 void CResponseTablesDlg::OnSelChangeResponses()
@@ -381,7 +317,8 @@ void CResponseTablesDlg::OnClickedAction()
     std::size_t nIndex = 0;
     if (!pTable || !SelectedEntry(bBuiltIn, nIndex))
         return;
-    std::string strEntry = OwnCopy(EntryText(*pTable, bBuiltIn, nIndex), bBuiltIn);
+    const std::string& strText = EntryText(*pTable, bBuiltIn, nIndex);
+    std::string strEntry = bBuiltIn ? BuiltInCopy(strText) : strText;
     ReplaceEntryItem(strEntry, "A=", ActionsFromBoxes());
     std::string strResult = EntryValue(strEntry, "R=");
     StoreEntry(*pTable, bBuiltIn, nIndex, std::move(strEntry));
@@ -441,7 +378,7 @@ void CResponseTablesDlg::OnClickedEdit()
             return;
         }
     }
-    std::string strEntry = OwnCopy(EntryText(*pTable, bBuiltIn, nIndex), bBuiltIn);
+    std::string strEntry = bBuiltIn ? BuiltInCopy(strSelected) : strSelected;
     ReplaceEntryItem(strEntry, "R=", strResult);
     ReplaceEntryItem(strEntry, "M=", dlg.m_strMessage);
     StoreEntry(*pTable, bBuiltIn, nIndex, std::move(strEntry));

@@ -51,7 +51,9 @@ private:
     void OnClickedClose();
     void OnClickedHelp();
 
-    void FillTablesList();
+    // Lists the tables and selects strSelect (none when empty); the table buttons
+    // and the responses list follow.
+    void FillTablesList(const std::string& strSelect);
     void SelectTable(const std::string& strName);
     void ShowTableButtons();
     void FillResponsesList(const std::string& strWantedResult);
