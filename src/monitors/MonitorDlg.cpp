@@ -12,6 +12,7 @@
 
 const SMessageEntry<CMonitorDlg> CMonitorDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_RESPONSE, &CMonitorDlg::OnDropDownResponse},
+    {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CMonitorDlg::OnClickedResponseEditor},
     {ENotify::Clicked, IDC_HELP_BUTTON, &CMonitorDlg::OnClickedHelp},
 };
 
@@ -33,6 +34,11 @@ void CMonitorDlg::OnOK()
 void CMonitorDlg::OnDropDownResponse()
 {
     ListResponseTables(m_doc, GetControl(IDC_RESPONSE));
+}
+
+void CMonitorDlg::OnClickedResponseEditor()
+{
+    EditResponseTables(m_doc, GetControl(IDC_RESPONSE));
 }
 
 void CMonitorDlg::OnClickedHelp()

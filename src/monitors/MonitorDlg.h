@@ -30,6 +30,7 @@ protected:
 
 private:
     void OnDropDownResponse();
+    void OnClickedResponseEditor();
     void OnClickedHelp();
 
     static const SMessageEntry<CMonitorDlg> s_messageMap[];

@@ -2,6 +2,7 @@
 
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
+#include "responses/ResponseTablesDlg.h"
 
 void ListResponseTables(const CZelDoc& doc, CControl& field)
 {
@@ -10,4 +11,11 @@ void ListResponseTables(const CZelDoc& doc, CControl& field)
     for (const auto& pTable : doc.GetTableList())
         field.AddString(pTable->m_strName);
     field.SetText(strTyped);
+}
+
+void EditResponseTables(CZelDoc& doc, CControl& field)
+{
+    CResponseTablesDlg dlg(doc, field.GetText());
+    dlg.DoModal();
+    field.SetText(dlg.GetTableName());
 }

@@ -9,10 +9,12 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
+#include "responses/ResponseTablesDlg.h"
 #include "schedule/EventLine.h"
 
 const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
+    {ID_RESPONSE_TABLES, &CStatus::OnResponseTables, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
     {ID_MONITOR_CONNECTION, &CStatus::OnMonitorConnection, nullptr},
     {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
@@ -125,6 +127,13 @@ void CStatus::OnDeleteEvents()
     for (int nLine : lines)
         positions.push_back(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine)));
     GetDocument()->RemoveEvents(std::move(positions));
+}
+
+void CStatus::OnResponseTables()
+{
+    // From the menu no table is named; the one handed back has no field to go to.
+    CResponseTablesDlg dlg(*GetDocument());
+    dlg.DoModal();
 }
 
 void CStatus::OnHelp()

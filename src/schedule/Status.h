@@ -31,6 +31,7 @@ public:
 private:
     // Commands.
     void OnDeleteEvents();
+    void OnResponseTables();
     void OnHelp();
     // The monitor dialogs.
     void OnMonitorConnection();

@@ -253,4 +253,20 @@ TEST_F(ConnectionMonitorDlgTest, HelpOpensTheTopicOfTemplateSix)
     EditConnectionMonitor(m_doc);
     EXPECT_THAT(m_help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20006}));
 }
+TEST_F(ConnectionMonitorDlgTest, ResponseEditorClosedWithNoTableSelectedEmptiesTheResponse)
+{
+    m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) {
+        dlg.Click(IDC_RESPONSE_EDITOR);
+        EXPECT_EQ(dlg.GetControl(IDC_RESPONSE).GetText(), "");
+        dlg.Click(IDOK);
+    });
+    m_runner.Expect(IDD_RESPONSE_TABLES, [](CDialog& dlg) {
+        const CControl& tables = dlg.GetControl(IDC_TABLES_LIST);
+        EXPECT_EQ(tables.GetItemText(tables.GetCurSel()), "INTERNAL");
+        dlg.ChooseItem(IDC_TABLES_LIST, -1);
+        dlg.Click(IDC_TABLES_CLOSE);
+    });
+    EXPECT_TRUE(EditConnectionMonitor(m_doc));
+    EXPECT_EQ(Record().find("RESPONSE="), std::string::npos) << Record();
+}
 } // namespace

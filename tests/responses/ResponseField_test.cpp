@@ -2,7 +2,9 @@
 
 #include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
+#include "platform/TestModalRunner.h"
 #include "platform/WindowModel.h"
+#include "res/ResourceIds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -74,4 +76,66 @@ TEST_F(ResponseFieldTest, ADocumentWithoutTablesEmptiesTheList)
     ListResponseTables(m_doc, field);
     EXPECT_EQ(field.GetCount(), 0);
 }
+struct SEditorEnding
+{
+    const char* pszName;
+    const char* pszField;                 // the field's text when ">>" is pressed
+    std::function<void(CDialog&)> fnEnd;  // what the user does in the editor
+    const char* pszHandedBack;
+};
+
+void PrintTo(const SEditorEnding& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class ResponseFieldEditor : public ResponseFieldTest, public ::testing::WithParamInterface<SEditorEnding>
+{
+};
+
+TEST_P(ResponseFieldEditor, FieldTakesTheNameTheEditorHandsBack)
+{
+    const SEditorEnding& c = GetParam();
+    CControl& field = m_window.GetControl(ID_SORTED);
+    field.SetText(c.pszField);
+    CTestModalRunner runner;
+    std::string strSelectedFirst;
+    runner.Expect(IDD_RESPONSE_TABLES, [&](CDialog& dlg) {
+        const CControl& tables = dlg.GetControl(IDC_TABLES_LIST);
+        if (tables.GetCurSel() >= 0)
+            strSelectedFirst = tables.GetItemText(tables.GetCurSel());
+        c.fnEnd(dlg);
+    });
+    EditResponseTables(m_doc, field);
+    EXPECT_THAT(runner.GetOpened(), ElementsAre(IDD_RESPONSE_TABLES));
+    EXPECT_EQ(strSelectedFirst, std::string(c.pszField).empty() ? "" : "NIGHTLY");
+    EXPECT_EQ(field.GetText(), c.pszHandedBack);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, ResponseFieldEditor,
+    ::testing::Values(
+        SEditorEnding{"CloseWithTheFieldsTable", "nightly", [](CDialog& dlg) { dlg.Click(IDC_TABLES_CLOSE); },
+                      "NIGHTLY"},
+        SEditorEnding{"CloseWithAnotherTable", "NIGHTLY",
+                      [](CDialog& dlg) {
+                          const int nLine = dlg.GetControl(IDC_TABLES_LIST).FindStringExact(-1, "QSEXTENDED");
+                          dlg.ChooseItem(IDC_TABLES_LIST, nLine);
+                          dlg.PressEnter();
+                      },
+                      "QSEXTENDED"},
+        SEditorEnding{"CloseWithNothingSelected", "NIGHTLY",
+                      [](CDialog& dlg) {
+                          dlg.ChooseItem(IDC_TABLES_LIST, -1);
+                          dlg.Click(IDC_TABLES_CLOSE);
+                      },
+                      ""},
+        SEditorEnding{"CloseFromAnEmptyField", "", [](CDialog& dlg) { dlg.Click(IDC_TABLES_CLOSE); }, ""},
+        SEditorEnding{"EscapeGivesTheTextBack", "nigh",
+                      [](CDialog& dlg) {
+                          dlg.ChooseItem(IDC_TABLES_LIST, 0);
+                          dlg.PressEscape();
+                      },
+                      "nigh"}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 } // namespace
