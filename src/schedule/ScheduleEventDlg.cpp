@@ -1,6 +1,5 @@
 #include "schedule/ScheduleEventDlg.h"
 
-#include "config/ZelDoc.h"
 #include "platform/Ansi.h"
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
@@ -11,6 +10,7 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
+#include "responses/ResponseField.h"
 #include "schedule/EventDescription.h"
 #include "schedule/EventLists.h"
 
@@ -294,17 +294,14 @@ void CScheduleEventDlg::OnClickedScanner()
 
 void CScheduleEventDlg::OnDropDownResponse()
 {
-    std::string strText = m_pResponse->GetText();
-    m_pResponse->ResetContent();
-    m_pResponse->SetText(strText);
-    if (!m_pDocument)
-        return;
-    for (const auto& pTable : m_pDocument->GetTableList())
-        m_pResponse->AddString(pTable->m_strName);
+    if (m_pDocument)
+        ListResponseTables(*m_pDocument, *m_pResponse);
 }
 
 void CScheduleEventDlg::OnClickedResponseEditor()
 {
+    if (m_pDocument)
+        EditResponseTables(*m_pDocument, *m_pResponse);
 }
 
 void CScheduleEventDlg::OnDropDownNotify()

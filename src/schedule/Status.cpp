@@ -2,6 +2,7 @@
 
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
+#include "monitors/MonitorCommands.h"
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
@@ -9,6 +10,7 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
+#include "responses/ResponseTablesDlg.h"
 #include "schedule/EventCodec.h"
 #include "schedule/EventLine.h"
 #include "schedule/EventLists.h"
@@ -19,7 +21,12 @@ const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_ADD, &CStatus::OnAddEvent, nullptr},
     {ID_EVENT_EDIT, &CStatus::OnEditEvent, nullptr},
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
+    {ID_RESPONSE_TABLES, &CStatus::OnResponseTables, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
+    {ID_MONITOR_CONNECTION, &CStatus::OnMonitorConnection, nullptr},
+    {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
+    {ID_MONITOR_MOUNT, &CStatus::OnMonitorMount, nullptr},
+    {ID_MONITOR_FILEACCESS, &CStatus::OnMonitorFileAccess, nullptr},
 };
 
 const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
@@ -206,10 +213,37 @@ void CStatus::OnDeleteEvents()
     GetDocument()->RemoveEvents(std::move(positions));
 }
 
+void CStatus::OnResponseTables()
+{
+    // From the menu no table is named; the one handed back has no field to go to.
+    CResponseTablesDlg dlg(*GetDocument());
+    dlg.DoModal();
+}
+
 void CStatus::OnHelp()
 {
     if (CWinApp* pApp = CWinApp::GetApp())
         pApp->WinHelp(HID_BASE_RESOURCE + IDD_STATUS);
+}
+
+void CStatus::OnMonitorConnection()
+{
+    EditConnectionMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorAlert()
+{
+    EditAlertMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorMount()
+{
+    EditMountMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorFileAccess()
+{
+    EditFileAccessMonitor(*GetDocument());
 }
 
 // Rewrites STATUS= even when the monitor is already in that state.

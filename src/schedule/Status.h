@@ -42,7 +42,13 @@ private:
     void OnAddEvent();
     void OnEditEvent();
     void OnDeleteEvents();
+    void OnResponseTables();
     void OnHelp();
+    // The monitor dialogs.
+    void OnMonitorConnection();
+    void OnMonitorAlert();
+    void OnMonitorMount();
+    void OnMonitorFileAccess();
 
     // The switches: On and Off of each monitor.
     void OnConnectionsOn();

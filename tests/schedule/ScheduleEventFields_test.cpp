@@ -266,6 +266,24 @@ TEST_F(CScheduleEventTest, TheResponseDropDownListsTheDocumentsTablesInItsOrder)
     EXPECT_EQ(m_dlg.m_fields.m_strResponse, "MINE");
 }
 
+TEST_F(CScheduleEventTest, TheResponseButtonRunsTheEditorOnTheFieldsTableAndTakesBackItsChoice)
+{
+    Run("RESPONSE=QSSTANDARD;TIME=1:0;", [this](CScheduleEventDlg& dlg) {
+        m_dialogs.Expect(IDD_RESPONSE_TABLES, [](CDialog& editor) {
+            CControl& tables = editor.GetControl(IDC_TABLES_LIST);
+            ASSERT_GE(tables.GetCurSel(), 0);
+            EXPECT_EQ(tables.GetItemText(tables.GetCurSel()), "QSSTANDARD");
+            editor.ChooseItem(IDC_TABLES_LIST, tables.FindStringExact(-1, "QSEXTENDED"));
+            editor.Click(IDC_TABLES_CLOSE);
+        });
+        dlg.Click(IDC_RESPONSE_EDITOR);
+        EXPECT_EQ(Text(dlg, IDC_RESPONSE), "QSEXTENDED");
+        dlg.Click(IDOK);
+    });
+    EXPECT_THAT(m_dialogs.GetOpened(), ElementsAre(IDD_SCHEDULE_EVENT, IDD_RESPONSE_TABLES));
+    EXPECT_EQ(m_dlg.m_fields.m_strResponse, "QSEXTENDED");
+}
+
 TEST_F(CScheduleEventTest, HelpOpensTheDialogsTopic)
 {
     CWinApp app;

@@ -1,6 +1,7 @@
 #pragma once
 // The Schedule Event dialog of a new document, run through the test modal
 // runner with scripted message boxes, recorded help and a profile of its own.
+#include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
 #include "platform/Help.h"
@@ -34,6 +35,7 @@ protected:
         m_bHadProfile = pszOld != nullptr;
         m_strOldProfile = pszOld ? pszOld : "";
         ::setenv("NCVEDIT_PROFILE", ProfilePath().c_str(), 1);
+        LoadBuiltInTables();
         m_doc.OnNewDocument();
         m_doc.SetModifiedFlag(false);
     }
