@@ -28,7 +28,6 @@ const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_EVENT_USER, &CScheduleEventDlg::OnClickedLocation},
     {ENotify::DropDown, IDC_EVENT_USER_NAME, &CScheduleEventDlg::OnDropDownUserName},
     {ENotify::DropDown, IDC_EVENT_COMMAND, &CScheduleEventDlg::OnDropDownCommand},
-    {ENotify::Clicked, IDC_EVENT_SCANNER, &CScheduleEventDlg::OnClickedScanner},
     {ENotify::DropDown, IDC_RESPONSE, &CScheduleEventDlg::OnDropDownResponse},
     {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CScheduleEventDlg::OnClickedResponseEditor},
     {ENotify::DropDown, IDC_NOTIFY, &CScheduleEventDlg::OnDropDownNotify},
@@ -286,10 +285,6 @@ void CScheduleEventDlg::OnDropDownUserName()
 void CScheduleEventDlg::OnDropDownCommand()
 {
     LoadCommandList();
-}
-
-void CScheduleEventDlg::OnClickedScanner()
-{
 }
 
 void CScheduleEventDlg::OnDropDownResponse()

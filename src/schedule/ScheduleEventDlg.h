@@ -46,7 +46,6 @@ private:
     void OnClickedLocation();
     void OnDropDownUserName();
     void OnDropDownCommand();
-    void OnClickedScanner();
     void OnDropDownResponse();
     void OnClickedResponseEditor();
     void OnDropDownNotify();
