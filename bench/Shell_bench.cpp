@@ -290,10 +290,11 @@ void BM_OpenIntoDocument(benchmark::State& state)
 void BM_DeleteHalf(benchmark::State& state)
 {
     SEditor editor;
-    CScriptedMessageBox boxes; // answers OK to the question
+    CScriptedMessageBox boxes;
     for (auto _ : state)
     {
         state.PauseTiming();
+        boxes.Answer(IDOK); // to the question
         editor.Open();
         CMDIChildWnd* pChild = editor.pWindow->GetFrame().GetActiveChild();
         CWindowModel& view = *pChild->GetViewWindow();

@@ -57,9 +57,20 @@ public:
     CReportSink& GetReportSink() const { return *m_pReportSink; }
     void SetReportSink(CReportSink* pSink) { m_pReportSink = pSink ? pSink : &m_messageBoxes; }
 
-    // Whether this document's save has kept the file's old version already.
+    // Whether this document's saves have kept the old version of the file at
+    // GetBackupPath() already, or created that file: saving there again makes
+    // no further backup. A save to any other file starts afresh.
     bool IsBackupDone() const { return m_bBackupDone; }
-    void SetBackupDone(bool bDone) { m_bBackupDone = bDone; }
+    const std::string& GetBackupPath() const { return m_strBackupPath; }
+    bool IsBackupDoneFor(const std::string& strPath) const
+    {
+        return m_bBackupDone && strPath == m_strBackupPath;
+    }
+    void SetBackupDone(bool bDone, const std::string& strPath = std::string())
+    {
+        m_bBackupDone = bDone;
+        m_strBackupPath = bDone ? strPath : std::string();
+    }
 
     // --- events
     // Replaces the event at nIndex (std::out_of_range when there is none).
@@ -124,6 +135,7 @@ private:
     CMessageBoxSink m_messageBoxes;
     CReportSink* m_pReportSink = &m_messageBoxes;
     bool m_bBackupDone = false;
+    std::string m_strBackupPath; // the file m_bBackupDone was set for
     std::vector<std::string> m_knownNames;
     // A deque: grows at either end without moving its events.
     std::deque<std::string> m_eventList;

@@ -14,11 +14,11 @@ CHelpService* SetHelpService(CHelpService* pService)
     return pOld;
 }
 
-CHelpService& GetHelpService()
+CHelpService* GetHelpService()
 {
     if (!g_pService)
         throw std::logic_error("no help service is installed");
-    return *g_pService;
+    return g_pService;
 }
 
 CHelpRecorder::CHelpRecorder() : m_pPrevious(SetHelpService(this)) {}

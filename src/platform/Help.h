@@ -18,8 +18,8 @@ public:
 // Installs the service that help requests go to (nullptr: none); returns the
 // one it replaces.
 CHelpService* SetHelpService(CHelpService* pService);
-// The installed service; std::logic_error when there is none.
-CHelpService& GetHelpService();
+// The installed service, never nullptr: std::logic_error when there is none.
+CHelpService* GetHelpService();
 
 // A help service for tests: records every request. Installs itself while it lives.
 class CHelpRecorder : public CHelpService

@@ -307,7 +307,7 @@ void CWinApp::RecentFilesChanged()
 
 void CWinApp::WinHelp(unsigned nData, EHelpCommand eCommand)
 {
-    CHelpService& help = GetHelpService();
+    CHelpService& help = *GetHelpService();
     switch (eCommand)
     {
     case EHelpCommand::Context:

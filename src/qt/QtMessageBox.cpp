@@ -85,7 +85,7 @@ int CQtMessageBox::Show(const std::string& strText, unsigned nType, unsigned nHe
     {
         auto* pF1 = new QShortcut(QKeySequence(Qt::Key_F1), &box);
         QObject::connect(pF1, &QShortcut::activated, &box,
-                         [nHelpContext] { GetHelpService().ShowContext(nHelpContext); });
+                         [nHelpContext] { GetHelpService()->ShowContext(nHelpContext); });
     }
     box.setWindowModality(pOwner ? Qt::WindowModal : Qt::ApplicationModal);
     box.exec();

@@ -35,6 +35,7 @@ enum : unsigned
     IDS_BACKUP_RENAME_FAILED = 40,
     IDS_ENTRY_OPEN_AT_SECTION_END = 41,
     IDS_NO_BACKUP_NAME_FREE = 42,
+    IDS_TABLE_NAME_EXISTS = 44,
 
     // Texts of the program's own windows
     IDS_COMMAND_LINE_FILE_FAILED = 50,
