@@ -2,9 +2,7 @@
 
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
-#include "platform/FieldNormalizers.h"
 #include "platform/MessageBox.h"
-#include "platform/PickList.h"
 #include "platform/StringTable.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
@@ -25,11 +23,6 @@ const SMessageEntry<CDosScanDlg> CDosScanDlg::s_messageMap[] = {
     {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CDosScanDlg::OnKillFocusOptions},
     {ENotify::Clicked, IDC_HELP_BUTTON, &CDosScanDlg::OnClickedHelp},
 };
-
-namespace
-{
-const char* const REPORT_NAMES = "NQSReportNames";
-} // namespace
 
 CDosScanDlg::CDosScanDlg() : CDialog(IDD_DOS_SCAN) {}
 
@@ -61,6 +54,7 @@ bool CDosScanDlg::OnInitDialog()
     // The command becomes a record value, which a ';' would end.
     m_pOptions->RefuseChars(";");
     m_pReportFile->RefuseChars(";");
+    m_reportNames.Attach(*m_pReportFile);
 
     std::optional<SDosScanReading> reading = ReadDosScanCommand(m_strCommand);
     if (!reading)
@@ -199,32 +193,18 @@ void CDosScanDlg::OnClickedReport()
 
 void CDosScanDlg::OnKillFocusReportFile()
 {
-    UnderscoreFieldText(*m_pReportFile);
-    UpperCaseFieldText(*m_pReportFile);
-    std::string strText = m_pReportFile->GetText();
-    m_parts.strReportFile = strText.empty() ? "" : "=" + strText;
+    m_parts.strReportFile = ValuePart(NormaliseNameField(*m_pReportFile));
     Build();
-}
-
-void CDosScanDlg::LoadReportNames()
-{
-    if (m_bReportNamesLoaded)
-        return;
-    LoadPickList(REPORT_NAMES, *m_pReportFile);
-    m_bReportNamesLoaded = true;
 }
 
 void CDosScanDlg::OnDropDownReportFile()
 {
-    LoadReportNames();
+    m_reportNames.Load();
 }
 
 void CDosScanDlg::OnKillFocusOptions()
 {
-    std::string strText = m_pOptions->GetText();
-    if (!strText.empty() && strText.front() != ' ')
-        strText.insert(strText.begin(), ' ');
-    m_parts.strOptions = std::move(strText);
+    m_parts.strOptions = OptionsPart(m_pOptions->GetText());
     Build();
 }
 
@@ -244,9 +224,5 @@ void CDosScanDlg::OnOK()
         return;
     UpdateData(true);
     EndDialog(IDOK);
-    if (!m_pReportFile->GetText().empty())
-    {
-        LoadReportNames();
-        SavePickList(REPORT_NAMES, *m_pReportFile);
-    }
+    m_reportNames.Save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/Dialog.h"
 #include "scanners/DosScanCommand.h"
+#include "scanners/ScanFields.h"
 
 #include <string>
 
@@ -44,10 +45,9 @@ private:
     void Build();
     void ShowControls(const SDosScanControls& controls);
     void ChooseDrive(unsigned nID, const char* pszDrive);
-    void LoadReportNames();
 
     SDosScanParts m_parts;
-    bool m_bReportNamesLoaded = false;
+    CPickListCombo m_reportNames{"NQSReportNames"};
 
     CControl* m_pOptions = nullptr;
     CControl* m_pReportFile = nullptr;

@@ -2,9 +2,7 @@
 
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
-#include "platform/FieldNormalizers.h"
 #include "platform/MessageBox.h"
-#include "platform/PickList.h"
 #include "platform/StringTable.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
@@ -37,19 +35,6 @@ const SMessageEntry<CServerScanDlg> CServerScanDlg::s_messageMap[] = {
 
 namespace
 {
-// Directory, file and queue names: blanks become underscores, letters upper case.
-void NormaliseName(CControl& combo)
-{
-    UnderscoreFieldText(combo);
-    UpperCaseFieldText(combo);
-}
-
-// "=" and the text, or nothing for no text.
-std::string ValuePart(const std::string& strText)
-{
-    return strText.empty() ? std::string() : "=" + strText;
-}
-
 unsigned RepairButton(ERepairMode eRepair)
 {
     switch (eRepair)
@@ -66,22 +51,6 @@ unsigned RepairButton(ERepairMode eRepair)
     return IDC_NQS_NOREPAIR;
 }
 } // namespace
-
-void CServerScanDlg::SPickListCombo::Load()
-{
-    if (bLoaded)
-        return;
-    LoadPickList(pszSection, *pCombo);
-    bLoaded = true;
-}
-
-void CServerScanDlg::SPickListCombo::Save()
-{
-    if (pCombo->GetText().empty())
-        return;
-    Load();
-    SavePickList(pszSection, *pCombo);
-}
 
 CServerScanDlg::CServerScanDlg() : CDialog(IDD_SERVER_SCAN) {}
 
@@ -107,9 +76,6 @@ void CServerScanDlg::DoDataExchange(CDataExchange& dx)
     m_pQueueName = &dx.PrepareControl(IDC_NQS_QUEUE_NAME);
     m_pMoveDirectory = &dx.PrepareControl(IDC_NQS_MOVE_DIR);
     m_pMoveGroup = &dx.PrepareControl(IDC_NQS_MOVE_GROUP);
-    m_reportNames.pCombo = m_pReportFile;
-    m_backupDirNames.pCombo = m_pMoveDirectory;
-    m_printQueueNames.pCombo = m_pQueueName;
 }
 
 bool CServerScanDlg::OnInitDialog()
@@ -118,6 +84,9 @@ bool CServerScanDlg::OnInitDialog()
     // The command becomes a record value, which a ';' would end.
     for (CControl* pField : {m_pOptions, m_pReportFile, m_pMoveDirectory, m_pQueueName})
         pField->RefuseChars(";");
+    m_reportNames.Attach(*m_pReportFile);
+    m_backupDirNames.Attach(*m_pMoveDirectory);
+    m_printQueueNames.Attach(*m_pQueueName);
     std::vector<SVolumeEntry> volumes = SortVolumeNames(SplitVolumeList(m_strVolumeList));
 
     std::optional<SServerScanReading> reading = ReadServerScanCommand(m_strCommand);
@@ -322,8 +291,7 @@ void CServerScanDlg::OnClickedMove()
 
 void CServerScanDlg::OnKillFocusMoveDirectory()
 {
-    NormaliseName(*m_pMoveDirectory);
-    m_parts.strMoveDirectory = ValuePart(m_pMoveDirectory->GetText());
+    m_parts.strMoveDirectory = ValuePart(NormaliseNameField(*m_pMoveDirectory));
     Build();
 }
 
@@ -353,8 +321,7 @@ void CServerScanDlg::OnClickedReport()
 
 void CServerScanDlg::OnKillFocusReportFile()
 {
-    NormaliseName(*m_pReportFile);
-    m_parts.strReportFile = ValuePart(m_pReportFile->GetText());
+    m_parts.strReportFile = ValuePart(NormaliseNameField(*m_pReportFile));
     Build();
 }
 
@@ -382,8 +349,7 @@ void CServerScanDlg::OnClickedQueue()
 
 void CServerScanDlg::OnKillFocusQueueName()
 {
-    NormaliseName(*m_pQueueName);
-    m_parts.strQueueName = ValuePart(m_pQueueName->GetText());
+    m_parts.strQueueName = ValuePart(NormaliseNameField(*m_pQueueName));
     // Printing that is already off needs no queue (the field can keep the focus
     // after the message below turned it off).
     if (m_parts.strQueueName.empty() && m_pQueue->GetCheck())
@@ -403,10 +369,7 @@ void CServerScanDlg::OnDropDownQueueName()
 
 void CServerScanDlg::OnKillFocusOptions()
 {
-    std::string strText = m_pOptions->GetText();
-    if (!strText.empty() && strText.front() != ' ')
-        strText.insert(strText.begin(), ' ');
-    m_parts.strOptions = std::move(strText);
+    m_parts.strOptions = OptionsPart(m_pOptions->GetText());
     Build();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/Dialog.h"
+#include "scanners/ScanFields.h"
 #include "scanners/ServerScanCommand.h"
 #include "scanners/VolumeList.h"
 
@@ -32,18 +33,6 @@ protected:
 private:
     static const SMessageEntry<CServerScanDlg> s_messageMap[];
 
-    // A combo box whose pick list is read from the profile at most once a run.
-    struct SPickListCombo
-    {
-        const char* pszSection;
-        CControl* pCombo = nullptr;
-        bool bLoaded = false;
-
-        void Load();
-        // Records the text, when there is one, at the top of the pick list.
-        void Save();
-    };
-
     void OnSelChangeVolumes();
     void OnClickedAllVolumes();
     void OnClickedAdd();
@@ -74,9 +63,9 @@ private:
     void ChooseRepair(unsigned nID, const char* pszRepair, const char* pszMove);
 
     SServerScanParts m_parts;
-    SPickListCombo m_reportNames{"NQSReportNames"};
-    SPickListCombo m_backupDirNames{"NQSBackupDirNames"};
-    SPickListCombo m_printQueueNames{"NQSPrintQueueNames"};
+    CPickListCombo m_reportNames{"NQSReportNames"};
+    CPickListCombo m_backupDirNames{"NQSBackupDirNames"};
+    CPickListCombo m_printQueueNames{"NQSPrintQueueNames"};
 
     CControl* m_pOptions = nullptr;
     CControl* m_pPreview = nullptr;

@@ -19,7 +19,7 @@ namespace
 constexpr unsigned C = IDC_DOS_DRIVE_C, LOCAL = IDC_DOS_LOCAL, ALL = IDC_DOS_ALLDRIVES,
                    EXE = IDC_DOS_EXECUTABLES, DATA = IDC_DOS_DATAFILES, BOOT = IDC_DOS_BOOT,
                    PART = IDC_DOS_PARTITIONS, MUT = IDC_DOS_MUTANTS, REPORT = IDC_SCAN_REPORT,
-                   FILE = IDC_SCAN_REPORT_FILE, OPTIONS = IDC_SCAN_OPTIONS, PREVIEW = IDC_SCAN_PREVIEW;
+                   REPORTFILE = IDC_SCAN_REPORT_FILE, OPTIONS = IDC_SCAN_OPTIONS, PREVIEW = IDC_SCAN_PREVIEW;
 
 class DosScanDlgTest : public ScannerDlgTest
 {
@@ -72,8 +72,8 @@ TEST_P(DosScanOpenTest, ShowsTheOptionsAndReturnsTheCommandInItsFixedOrder)
     EXPECT_EQ(strShown, row.pszResult);
     EXPECT_EQ(m_dlg.m_strCommand, row.pszResult);
     EXPECT_EQ(Checks(m_dlg), row.checked);
-    EXPECT_EQ(m_dlg.GetControl(FILE).IsEnabled(), m_dlg.GetControl(REPORT).GetCheck() == 1);
-    EXPECT_EQ(m_dlg.GetControl(FILE).GetText(), row.pszReportFile);
+    EXPECT_EQ(m_dlg.GetControl(REPORTFILE).IsEnabled(), m_dlg.GetControl(REPORT).GetCheck() == 1);
+    EXPECT_EQ(m_dlg.GetControl(REPORTFILE).GetText(), row.pszReportFile);
     EXPECT_EQ(m_dlg.GetControl(OPTIONS).GetText(), row.pszOptions);
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u); // message 26 only
 }
@@ -193,18 +193,18 @@ TEST_F(DosScanDlgTest, ReportFileIsNormalisedWhenLeft)
 {
     ASSERT_EQ(Run("quellscn", [&](CDosScanDlg& dlg) {
                   dlg.Click(REPORT);
-                  EXPECT_TRUE(dlg.GetControl(FILE).IsEnabled());
-                  EXPECT_EQ(dlg.GetFocusID(), FILE);
+                  EXPECT_TRUE(dlg.GetControl(REPORTFILE).IsEnabled());
+                  EXPECT_EQ(dlg.GetFocusID(), REPORTFILE);
                   EXPECT_EQ(dlg.GetControl(PREVIEW).GetText(), "QUELLSCN /REPORT");
-                  dlg.Type(FILE, "my report.txt");
+                  dlg.Type(REPORTFILE, "my report.txt");
                   EXPECT_EQ(dlg.GetControl(PREVIEW).GetText(), "QUELLSCN /REPORT"); // until it is left
                   dlg.MoveFocus(OPTIONS);
-                  EXPECT_EQ(dlg.GetControl(FILE).GetText(), "MY_REPORT.TXT");
+                  EXPECT_EQ(dlg.GetControl(REPORTFILE).GetText(), "MY_REPORT.TXT");
                   EXPECT_EQ(dlg.GetControl(PREVIEW).GetText(), "QUELLSCN /REPORT=MY_REPORT.TXT");
                   // Turning the report off keeps the name in the field but not in the command.
                   dlg.Click(REPORT);
-                  EXPECT_FALSE(dlg.GetControl(FILE).IsEnabled());
-                  EXPECT_EQ(dlg.GetControl(FILE).GetText(), "MY_REPORT.TXT");
+                  EXPECT_FALSE(dlg.GetControl(REPORTFILE).IsEnabled());
+                  EXPECT_EQ(dlg.GetControl(REPORTFILE).GetText(), "MY_REPORT.TXT");
                   EXPECT_EQ(dlg.GetControl(PREVIEW).GetText(), "QUELLSCN");
               }),
               IDOK);
@@ -214,7 +214,7 @@ TEST_F(DosScanDlgTest, ReportFileIsNormalisedWhenLeft)
 TEST_F(DosScanDlgTest, EmptyingTheReportFileLeavesTheBareSwitch)
 {
     ASSERT_EQ(Run("QUELLSCN /REPORT=R.TXT", [&](CDosScanDlg& dlg) {
-                  dlg.Type(FILE, "");
+                  dlg.Type(REPORTFILE, "");
                   dlg.MoveFocus(OPTIONS);
               }),
               IDOK);
@@ -265,7 +265,7 @@ TEST_F(DosScanDlgTest, EnterInTheOptionsFieldTakesWhatWasTyped)
 TEST_F(DosScanDlgTest, SemicolonIsRefusedInTheReportFile)
 {
     ASSERT_EQ(Run("QUELLSCN /REPORT", [&](CDosScanDlg& dlg) {
-                  dlg.Type(FILE, "A;B");
+                  dlg.Type(REPORTFILE, "A;B");
                   dlg.MoveFocus(EXE);
               }),
               IDOK);
@@ -325,15 +325,15 @@ TEST_F(DosScanDlgTest, ReportPickListIsLoadedOnceWhenFirstDroppedDown)
 {
     StorePickList("NQSReportNames", {"A.RPT", "B.RPT"});
     ASSERT_EQ(Run("QUELLSCN /REPORT", [&](CDosScanDlg& dlg) {
-                  EXPECT_EQ(dlg.GetControl(FILE).GetCount(), 0);
-                  dlg.DropDown(FILE);
-                  EXPECT_THAT(Items(dlg.GetControl(FILE)), ElementsAre("A.RPT", "B.RPT"));
-                  dlg.CloseUp(FILE);
+                  EXPECT_EQ(dlg.GetControl(REPORTFILE).GetCount(), 0);
+                  dlg.DropDown(REPORTFILE);
+                  EXPECT_THAT(Items(dlg.GetControl(REPORTFILE)), ElementsAre("A.RPT", "B.RPT"));
+                  dlg.CloseUp(REPORTFILE);
                   StorePickList("NQSReportNames", {"C.RPT"});
                   dlg.MoveFocus(EXE);
-                  dlg.DropDown(FILE);
-                  EXPECT_THAT(Items(dlg.GetControl(FILE)), ElementsAre("A.RPT", "B.RPT"));
-                  dlg.ChooseItem(FILE, 1);
+                  dlg.DropDown(REPORTFILE);
+                  EXPECT_THAT(Items(dlg.GetControl(REPORTFILE)), ElementsAre("A.RPT", "B.RPT"));
+                  dlg.ChooseItem(REPORTFILE, 1);
                   dlg.MoveFocus(EXE);
               }),
               IDOK);

@@ -1,197 +1,20 @@
-#include "scanners/NewVolumesDlg.h"
 #include "scanners/ServerScanDlg.h"
 
-#include "ScannerDlgFixture.h"
+#include "ServerScanDlgFixture.h"
 #include "platform/Help.h"
 #include "platform/WinApp.h"
-#include "res/ResourceIds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 using ::testing::ElementsAre;
+using namespace server_scan_test;
 
 namespace
 {
-constexpr unsigned VOLUMES = IDC_NQS_VOLUMES, ALLVOL = IDC_NQS_ALLVOLUMES, ADD = IDC_NQS_ADD,
-                   DEL = IDC_NQS_DEL, DATA = IDC_NQS_DATAFILES, MUT = IDC_NQS_MUTANTS,
-                   NOREPAIR = IDC_NQS_NOREPAIR, REPAIR = IDC_NQS_REPAIR, BACKUPS = IDC_NQS_REPAIR_BACKUP,
-                   MOVE = IDC_NQS_MOVE, MOVEGROUP = IDC_NQS_MOVE_GROUP, MOVEDIR = IDC_NQS_MOVE_DIR,
-                   REPORT = IDC_SCAN_REPORT, FILE = IDC_SCAN_REPORT_FILE, QUEUE = IDC_NQS_QUEUE,
-                   QUEUENAME = IDC_NQS_QUEUE_NAME, OPTIONS = IDC_SCAN_OPTIONS, PREVIEW = IDC_SCAN_PREVIEW,
-                   NEWNAMES = IDC_NEW_VOLUMES_TEXT;
-
-class ServerScanDlgTest : public ScannerDlgTest
-{
-protected:
-    // Opens the dialog, lets fnUser act, then presses OK and confirms, unless
-    // fnUser ended the dialog.
-    int Run(const std::string& strCommand, const std::string& strVolumeList,
-            const std::function<void(CServerScanDlg&)>& fnUser)
-    {
-        m_dlg.m_strCommand = strCommand;
-        m_dlg.m_strVolumeList = strVolumeList;
-        m_runner.Expect<CServerScanDlg>(IDD_SERVER_SCAN, [&](CServerScanDlg& dlg) {
-            fnUser(dlg);
-            if (dlg.IsEnded())
-                return;
-            m_boxes.Answer(IDOK);
-            dlg.Click(IDOK);
-        });
-        return m_dlg.DoModal();
-    }
-
-    // The user presses Add, types strTyped into New Volumes and leaves it with nButton.
-    void ExpectNewVolumes(const std::string& strTyped, unsigned nButton = IDOK)
-    {
-        m_runner.Expect(IDD_NEW_VOLUMES, [strTyped, nButton](CDialog& dlg) {
-            dlg.Type(NEWNAMES, strTyped);
-            dlg.Click(nButton);
-        });
-    }
-
-    static std::string Preview(CDialog& dlg) { return dlg.GetControl(PREVIEW).GetText(); }
-
-    CServerScanDlg m_dlg;
-};
-
-// --- volumes
-
-TEST_F(ServerScanDlgTest, TheSelectionWritesTheVolumesInTheListsOrder)
-{
-    ASSERT_EQ(Run("NQUELLSC VOL1: SYS:", "SYS:,VOL1:,VOL2:", [&](CServerScanDlg& dlg) {
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC VOL1: SYS:");
-                  dlg.SelectItems(VOLUMES, {2, 0, 1});
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC SYS: VOL1: VOL2:");
-                  dlg.SelectItems(VOLUMES, {});
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC");
-              }),
-              IDOK);
-    EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC");
-}
-
-TEST_F(ServerScanDlgTest, AllVolumesSwitchesTheVolumeChoiceOffAndOn)
-{
-    ASSERT_EQ(Run("NQUELLSC SYS:", "SYS:,VOL1:", [&](CServerScanDlg& dlg) {
-                  dlg.Click(ALLVOL);
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC /ALLVOLUMES");
-                  EXPECT_EQ(Disabled(dlg, {VOLUMES, ADD, DEL, ALLVOL}), (std::vector<unsigned>{VOLUMES, ADD, DEL}));
-                  dlg.Click(ALLVOL);
-                  EXPECT_EQ(Disabled(dlg, {VOLUMES, ADD, DEL, ALLVOL}), std::vector<unsigned>{});
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC SYS:");
-              }),
-              IDOK);
-}
-
-TEST_F(ServerScanDlgTest, AddAppendsColonsAndSelectsTheNames)
-{
-    ExpectNewVolumes("vol1  vol2: sys");
-    ASSERT_EQ(Run("NQUELLSC", "SYS:,VOL3:", [&](CServerScanDlg& dlg) {
-                  dlg.Click(ADD);
-                  EXPECT_EQ(Lines(dlg.GetControl(VOLUMES)), "SYS:*,VOL1:*,VOL2:*,VOL3:");
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC SYS: VOL1: VOL2:");
-              }),
-              IDOK);
-    EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,VOL1:,VOL2:,VOL3:");
-}
-
-TEST_F(ServerScanDlgTest, AddKeepsTheSelectionMadeBefore)
-{
-    ExpectNewVolumes("VOL2");
-    ASSERT_EQ(Run("NQUELLSC VOL1:", "", [&](CServerScanDlg& dlg) { dlg.Click(ADD); }), IDOK);
-    EXPECT_EQ(Lines(m_dlg.GetControl(VOLUMES)), "VOL1:*,VOL2:*");
-    EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC VOL1: VOL2:");
-}
-
-struct SAddNothingCase
-{
-    const char* pszName;
-    const char* pszTyped;
-    unsigned nButton;
-};
-
-class ServerScanAddNothingTest : public ServerScanDlgTest, public ::testing::WithParamInterface<SAddNothingCase>
-{
-};
-
-TEST_P(ServerScanAddNothingTest, LeavesListAndCommand)
-{
-    ExpectNewVolumes(GetParam().pszTyped, GetParam().nButton);
-    ASSERT_EQ(Run("NQUELLSC VOL1:", "SYS:", [&](CServerScanDlg& dlg) { dlg.Click(ADD); }), IDOK);
-    EXPECT_EQ(Lines(m_dlg.GetControl(VOLUMES)), "SYS:,VOL1:*");
-    EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC VOL1:");
-}
-
-INSTANTIATE_TEST_SUITE_P(Adds, ServerScanAddNothingTest,
-                         ::testing::Values(SAddNothingCase{"Cancelled", "VOL2", IDCANCEL},
-                                           SAddNothingCase{"Empty", "", IDOK},
-                                           SAddNothingCase{"Blanks", "   ", IDOK}),
-                         [](const auto& info) { return std::string(info.param.pszName); });
-
-TEST_F(ServerScanDlgTest, NewVolumesRefusesSemicolons)
-{
-    CNewVolumesDlg dlg;
-    m_runner.Expect(IDD_NEW_VOLUMES, [](CDialog& d) {
-        d.Type(NEWNAMES, "vol1; vol2");
-        d.Click(IDOK);
-    });
-    ASSERT_EQ(dlg.DoModal(), IDOK);
-    EXPECT_EQ(dlg.m_strNewVolumes, "VOL1 VOL2");
-}
-
-TEST_F(ServerScanDlgTest, DelAsksOnlyWhenSomethingIsSelected)
-{
-    ASSERT_EQ(Run("NQUELLSC", "SYS:,VOL1:", [&](CServerScanDlg& dlg) { dlg.Click(DEL); }), IDOK);
-    EXPECT_EQ(m_boxes.m_boxes.size(), 1u); // message 26 only
-    EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,VOL1:");
-}
-
-TEST_F(ServerScanDlgTest, DelRemovesTheSelectedNamesFromListAndCommand)
-{
-    ASSERT_EQ(Run("NQUELLSC SYS: VOL2:", "SYS:,VOL1:,VOL2:", [&](CServerScanDlg& dlg) {
-                  m_boxes.Answer(IDOK);
-                  dlg.Click(DEL);
-                  EXPECT_EQ(Lines(dlg.GetControl(VOLUMES)), "VOL1:");
-                  EXPECT_EQ(Preview(dlg), "NQUELLSC");
-              }),
-              IDOK);
-    ASSERT_EQ(m_boxes.m_boxes.size(), 2u);
-    EXPECT_EQ(m_boxes.m_boxes[0].strText, "Delete selected items from pick list?");
-    EXPECT_EQ(m_boxes.m_boxes[0].nType, MB_OKCANCEL | MB_ICONQUESTION);
-    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 9);
-    EXPECT_EQ(m_dlg.m_strVolumeList, "VOL1:");
-}
-
-TEST_F(ServerScanDlgTest, DelRefusedKeepsEverything)
-{
-    ASSERT_EQ(Run("NQUELLSC SYS:", "SYS:,VOL1:", [&](CServerScanDlg& dlg) {
-                  m_boxes.Answer(IDCANCEL);
-                  dlg.Click(DEL);
-                  EXPECT_EQ(Lines(dlg.GetControl(VOLUMES)), "SYS:*,VOL1:");
-              }),
-              IDOK);
-    EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC SYS:");
-    EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,VOL1:");
-}
-
-TEST_F(ServerScanDlgTest, CancelAfterAddAndDelHandsTheVolumeListBackAsItCame)
-{
-    ExpectNewVolumes("VOL7");
-    ASSERT_EQ(Run("NQUELLSC SYS:", "SYS:,vol1:", [&](CServerScanDlg& dlg) {
-                  dlg.Click(ADD);
-                  m_boxes.Answer(IDOK);
-                  dlg.Click(DEL);
-                  EXPECT_EQ(Lines(dlg.GetControl(VOLUMES)), "vol1:");
-                  dlg.Click(IDCANCEL);
-              }),
-              IDCANCEL);
-    EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,vol1:");
-}
-
 // --- what to check and how to repair
 
 struct SRepairCase
@@ -261,8 +84,8 @@ TEST_F(ServerScanDlgTest, ReportFileIsNormalisedWhenLeft)
 {
     ASSERT_EQ(Run("NQUELLSC", "", [&](CServerScanDlg& dlg) {
                   dlg.Click(REPORT);
-                  EXPECT_EQ(dlg.GetFocusID(), FILE);
-                  dlg.Type(FILE, "scan report.rpt");
+                  EXPECT_EQ(dlg.GetFocusID(), REPORTFILE);
+                  dlg.Type(REPORTFILE, "scan report.rpt");
                   dlg.MoveFocus(OPTIONS);
                   EXPECT_EQ(Preview(dlg), "NQUELLSC /REPORT=SCAN_REPORT.RPT");
               }),
@@ -274,8 +97,8 @@ TEST_F(ServerScanDlgTest, ReportOffDropsSwitchAndName)
 {
     ASSERT_EQ(Run("NQUELLSC /REPORT /REPORT=R", "", [&](CServerScanDlg& dlg) { dlg.Click(REPORT); }), IDOK);
     EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC");
-    EXPECT_FALSE(m_dlg.GetControl(FILE).IsEnabled());
-    EXPECT_EQ(m_dlg.GetControl(FILE).GetText(), "R");
+    EXPECT_FALSE(m_dlg.GetControl(REPORTFILE).IsEnabled());
+    EXPECT_EQ(m_dlg.GetControl(REPORTFILE).GetText(), "R");
 }
 
 TEST_F(ServerScanDlgTest, PrintQueueTakesTheNormalisedName)
@@ -392,18 +215,18 @@ TEST_F(ServerScanDlgTest, EachPickListIsLoadedOnceWhenItsComboFirstDropsDown)
     StorePickList("NQSBackupDirNames", {"D1", "D2"});
     StorePickList("NQSPrintQueueNames", {"Q1"});
     ASSERT_EQ(Run("NQUELLSC /MOVE /REPORT /QUEUE=Q", "", [&](CServerScanDlg& dlg) {
-                  for (unsigned nID : {FILE, MOVEDIR, QUEUENAME})
+                  for (unsigned nID : {REPORTFILE, MOVEDIR, QUEUENAME})
                       EXPECT_EQ(dlg.GetControl(nID).GetCount(), 0) << nID;
                   dlg.DropDown(MOVEDIR);
                   dlg.CloseUp(MOVEDIR);
-                  dlg.DropDown(FILE);
-                  dlg.CloseUp(FILE);
+                  dlg.DropDown(REPORTFILE);
+                  dlg.CloseUp(REPORTFILE);
                   dlg.DropDown(QUEUENAME);
                   dlg.CloseUp(QUEUENAME);
                   StorePickList("NQSBackupDirNames", {"OTHER"});
                   dlg.DropDown(MOVEDIR);
                   EXPECT_THAT(Items(dlg.GetControl(MOVEDIR)), ElementsAre("D1", "D2"));
-                  EXPECT_THAT(Items(dlg.GetControl(FILE)), ElementsAre("R1"));
+                  EXPECT_THAT(Items(dlg.GetControl(REPORTFILE)), ElementsAre("R1"));
                   EXPECT_THAT(Items(dlg.GetControl(QUEUENAME)), ElementsAre("Q1"));
                   dlg.ChooseItem(MOVEDIR, 1);
                   dlg.MoveFocus(OPTIONS);

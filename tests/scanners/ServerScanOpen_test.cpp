@@ -14,7 +14,7 @@ constexpr unsigned VOLUMES = IDC_NQS_VOLUMES, ALLVOL = IDC_NQS_ALLVOLUMES, ADD =
                    DEL = IDC_NQS_DEL, DATA = IDC_NQS_DATAFILES, MUT = IDC_NQS_MUTANTS,
                    NOREPAIR = IDC_NQS_NOREPAIR, REPAIR = IDC_NQS_REPAIR, BACKUPS = IDC_NQS_REPAIR_BACKUP,
                    MOVE = IDC_NQS_MOVE, MOVEGROUP = IDC_NQS_MOVE_GROUP, MOVEDIR = IDC_NQS_MOVE_DIR,
-                   REPORT = IDC_SCAN_REPORT, FILE = IDC_SCAN_REPORT_FILE, QUEUE = IDC_NQS_QUEUE,
+                   REPORT = IDC_SCAN_REPORT, REPORTFILE = IDC_SCAN_REPORT_FILE, QUEUE = IDC_NQS_QUEUE,
                    QUEUENAME = IDC_NQS_QUEUE_NAME, OPTIONS = IDC_SCAN_OPTIONS;
 
 struct SOpenCase
@@ -34,7 +34,7 @@ struct SOpenCase
 };
 
 // Disabled at the start, as the template makes them.
-const std::vector<unsigned> NO_FIELDS = {MOVEGROUP, MOVEDIR, FILE, QUEUENAME};
+const std::vector<unsigned> NO_FIELDS = {MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME};
 
 class ServerScanOpenTest : public ScannerDlgTest, public ::testing::WithParamInterface<SOpenCase>
 {
@@ -59,9 +59,9 @@ TEST_P(ServerScanOpenTest, ShowsTheOptionsAndVolumesAndReturnsTheCommandInItsFix
     EXPECT_EQ(strLines, row.pszLines);
     EXPECT_EQ(dlg.m_strVolumeList, row.pszListOut ? row.pszListOut : row.pszVolumeList);
     EXPECT_EQ(Checked(dlg, {ALLVOL, DATA, MUT, NOREPAIR, REPAIR, BACKUPS, MOVE, REPORT, QUEUE}), row.checked);
-    EXPECT_EQ(Disabled(dlg, {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, FILE, QUEUENAME}), row.disabled);
+    EXPECT_EQ(Disabled(dlg, {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME}), row.disabled);
     EXPECT_EQ(dlg.GetControl(MOVEDIR).GetText(), row.pszMoveDirectory);
-    EXPECT_EQ(dlg.GetControl(FILE).GetText(), row.pszReportFile);
+    EXPECT_EQ(dlg.GetControl(REPORTFILE).GetText(), row.pszReportFile);
     EXPECT_EQ(dlg.GetControl(QUEUENAME).GetText(), row.pszQueueName);
     EXPECT_EQ(dlg.GetControl(OPTIONS).GetText(), row.pszOptions);
     EXPECT_EQ(m_boxes.m_boxes.size(), 1u); // message 26 only
@@ -72,11 +72,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SOpenCase{"EmptyWithAVolumeList", "", "SYS:,VOL1:", "NQUELLSC", "SYS:,VOL1:", {NOREPAIR}, NO_FIELDS},
         SOpenCase{"Placeholder", "NQUELLSC %VOLID", "SYS:", "NQUELLSC %VOLID", "SYS:", {NOREPAIR},
-                  {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, FILE, QUEUENAME}},
+                  {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME}},
         SOpenCase{"AllVolumesAfterThePlaceholderIsIgnored", "NQUELLSC %VOLID /ALLVOLUMES", "", "NQUELLSC %VOLID", "",
-                  {NOREPAIR}, {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, FILE, QUEUENAME}},
+                  {NOREPAIR}, {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME}},
         SOpenCase{"PlaceholderAfterAllVolumesTurnsItOff", "NQUELLSC /ALLVOLUMES %VOLID", "", "NQUELLSC %VOLID", "",
-                  {NOREPAIR}, {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, FILE, QUEUENAME}},
+                  {NOREPAIR}, {VOLUMES, ADD, DEL, ALLVOL, MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME}},
         SOpenCase{"VolumesAreAddedAndSelected", "NQUELLSC SYS: VOL9:", "SYS:,VOL1:", "NQUELLSC SYS: VOL9:",
                   "SYS:*,VOL1:,VOL9:*", {NOREPAIR}, NO_FIELDS, "SYS:,VOL1:,VOL9:"},
         SOpenCase{"VolumesKeepTheCommandsOrder", "NQUELLSC VOL1: SYS:", "SYS:,VOL1:", "NQUELLSC VOL1: SYS:",
@@ -84,9 +84,9 @@ INSTANTIATE_TEST_SUITE_P(
         SOpenCase{"VolumeMatchesAnEntryWhateverItsCase", "NQUELLSC SYS: \xE9T\xE9:", "sys:,\xC9T\xC9:",
                   "NQUELLSC SYS: \xE9T\xE9:", "sys:*,\xC9T\xC9:*", {NOREPAIR}, NO_FIELDS},
         SOpenCase{"AllVolumesStillListsTheNamedOnes", "NQUELLSC /ALLVOLUMES SYS:", "", "NQUELLSC /ALLVOLUMES",
-                  "SYS:*", {ALLVOL, NOREPAIR}, {VOLUMES, ADD, DEL, MOVEGROUP, MOVEDIR, FILE, QUEUENAME}, "SYS:"},
+                  "SYS:*", {ALLVOL, NOREPAIR}, {VOLUMES, ADD, DEL, MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME}, "SYS:"},
         SOpenCase{"AllVolumesReplacesTheNamedOnes", "NQUELLSC SYS: /ALLVOLUMES", "", "NQUELLSC /ALLVOLUMES",
-                  "SYS:*", {ALLVOL, NOREPAIR}, {VOLUMES, ADD, DEL, MOVEGROUP, MOVEDIR, FILE, QUEUENAME}, "SYS:"},
+                  "SYS:*", {ALLVOL, NOREPAIR}, {VOLUMES, ADD, DEL, MOVEGROUP, MOVEDIR, REPORTFILE, QUEUENAME}, "SYS:"},
         SOpenCase{"WordWithoutColonOrSlashIsDropped", "NQUELLSC SYS /X", "", "NQUELLSC /X", "", {NOREPAIR},
                   NO_FIELDS, nullptr, "", "", "", " /X"},
         SOpenCase{"SlashesStayInsideWords", "NQUELLSC SYS:/DOALLFILES", "", "NQUELLSC SYS:/DOALLFILES",
@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(
         SOpenCase{"RepairIsDataFilesAndDisinfect", "NQUELLSC SYS: /REPAIR", "SYS:",
                   "NQUELLSC SYS: /DOALLFILES /DISINFECT", "SYS:*", {DATA, REPAIR}, NO_FIELDS},
         SOpenCase{"MoveAndDisinfectInAnyOrderRepairWithBackups", "NQUELLSC SYS: /MOVE=SYS:\\BAD /DISINFECT", "",
-                  "NQUELLSC SYS: /DISINFECT /MOVE=SYS:\\BAD", "SYS:*", {BACKUPS}, {FILE, QUEUENAME}, "SYS:",
+                  "NQUELLSC SYS: /DISINFECT /MOVE=SYS:\\BAD", "SYS:*", {BACKUPS}, {REPORTFILE, QUEUENAME}, "SYS:",
                   "SYS:\\BAD"},
-        SOpenCase{"MoveAlone", "NQUELLSC /MOVE", "", "NQUELLSC /MOVE", "", {MOVE}, {FILE, QUEUENAME}},
+        SOpenCase{"MoveAlone", "NQUELLSC /MOVE", "", "NQUELLSC /MOVE", "", {MOVE}, {REPORTFILE, QUEUENAME}},
         SOpenCase{"DisinfectAlone", "NQUELLSC /DISINFECT", "", "NQUELLSC /DISINFECT", "", {REPAIR}, NO_FIELDS},
         SOpenCase{"RepeatedSwitchesLeaveOneRepairButtonOn", "NQUELLSC /MOVE /DISINFECT /DISINFECT /MOVE", "",
-                  "NQUELLSC /DISINFECT /MOVE", "", {BACKUPS}, {FILE, QUEUENAME}},
+                  "NQUELLSC /DISINFECT /MOVE", "", {BACKUPS}, {REPORTFILE, QUEUENAME}},
         SOpenCase{"QueueWithoutANameIsAnUnknownSwitch", "NQUELLSC SYS: /QUEUE", "", "NQUELLSC SYS: /QUEUE",
                   "SYS:*", {NOREPAIR}, NO_FIELDS, "SYS:", "", "", "", " /QUEUE"},
         SOpenCase{"UnknownSwitchesGoBehindTheKnownOnes", "NQUELLSC /DELETE /MUTANTS", "", "NQUELLSC /MUTANTS /DELETE",
@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "", "NQUELLSC SYS: /DISINFECT /REPORT /REPORT=R /QUEUE=PQ1 /MUTANTS /X", "SYS:*",
                   {MUT, REPAIR, REPORT, QUEUE}, {MOVEGROUP, MOVEDIR}, "SYS:", "", "R", "PQ1", " /X"},
         SOpenCase{"TheLastQueueNameDecides", "NQUELLSC /QUEUE=A /QUEUE=B", "", "NQUELLSC /QUEUE=B", "",
-                  {NOREPAIR, QUEUE}, {MOVEGROUP, MOVEDIR, FILE}, nullptr, "", "", "B"},
+                  {NOREPAIR, QUEUE}, {MOVEGROUP, MOVEDIR, REPORTFILE}, nullptr, "", "", "B"},
         SOpenCase{"EmptyNamesOfTheListAreKept", "", ",SYS:,,VOL1:,", "NQUELLSC", ",,SYS:,VOL1:", {NOREPAIR},
                   NO_FIELDS, ",,SYS:,VOL1:"}),
     [](const auto& info) { return std::string(info.param.pszName); });
