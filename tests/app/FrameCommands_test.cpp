@@ -68,17 +68,17 @@ TEST_F(FrameCommands, MenusSwapAsTheFirstDocumentOpensAndTheLastCloses)
 TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
 {
     OpenThroughMenu(WriteConfig("A.CFG"));
-    for (unsigned nID : {ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE,
+                         ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
         EXPECT_TRUE(IsEnabled(nID)) << nID;
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-                         ID_EDIT_SELECT_ALL})
+    for (unsigned nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
     {
         EXPECT_FALSE(IsEnabled(nID)) << nID;
         EXPECT_FALSE(Frame().OnCommand(nID)) << nID;
     }
     // The view's buttons follow their commands.
-    EXPECT_FALSE(ActiveView().GetControl(ID_EVENT_ADD).IsEnabled());
-    EXPECT_FALSE(ActiveView().GetControl(ID_EVENT_EDIT).IsEnabled());
+    EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_ADD).IsEnabled());
+    EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_EDIT).IsEnabled());
     EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_DELETE).IsEnabled());
 }
 
