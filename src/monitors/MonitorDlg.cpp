@@ -1,6 +1,5 @@
 #include "monitors/MonitorDlg.h"
 
-#include "config/ZelDoc.h"
 #include "platform/DataExchange.h"
 #include "platform/FieldNormalizers.h"
 #include "platform/Help.h"

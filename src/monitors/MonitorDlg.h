@@ -26,8 +26,6 @@ protected:
     // After OK: each pick list field, in the dialog's own order.
     virtual void StorePickLists() = 0;
 
-    CZelDoc& GetDocument() const { return m_doc; }
-
 private:
     void OnDropDownResponse();
     void OnClickedResponseEditor();
