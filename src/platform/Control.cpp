@@ -74,6 +74,21 @@ bool CControl::IsMultipleSel() const
     return IsListBox() && (m_nStyle & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) != 0;
 }
 
+char CControl::GetMnemonic() const
+{
+    if (IsEdit() || HasItems())
+        return 0;
+    for (std::size_t n = 0; n + 1 < m_strText.size(); ++n)
+    {
+        if (m_strText[n] != '&')
+            continue;
+        if (m_strText[n + 1] != '&')
+            return AnsiToUpper(m_strText[n + 1]);
+        ++n; // "&&" is a plain '&'
+    }
+    return 0;
+}
+
 bool CControl::CanTakeFocus() const
 {
     return m_kind != EControlKind::Static && m_kind != EControlKind::GroupBox && m_bEnabled &&
@@ -158,7 +173,27 @@ std::string CControl::FilterTyped(const std::string& strTyped) const
         AnsiUpper(strText);
     if (m_nLimit != 0 && strText.size() > m_nLimit)
         strText.resize(m_nLimit);
+    if (!ScrollsText())
+        strText.resize(std::min(strText.size(), m_window.FitLength(*this, strText)));
     return strText;
+}
+
+void CControl::SetEditSel(int nStart, int nEnd)
+{
+    if (!HasEditPart())
+        throw std::logic_error("SetEditSel on a control without text to edit" + m_window.Where(m_nID));
+    m_editSel = {nStart, nEnd};
+    Changed(CHANGED_EDIT_SEL);
+}
+
+SEditSel CControl::GetEditSel() const
+{
+    const int nLength = static_cast<int>(m_strText.size());
+    auto Clamp = [nLength](int nAt) { return nAt < 0 || nAt > nLength ? nLength : nAt; };
+    SEditSel sel{Clamp(m_editSel.nStart), Clamp(m_editSel.nEnd)};
+    if (sel.nStart > sel.nEnd)
+        std::swap(sel.nStart, sel.nEnd);
+    return sel;
 }
 
 void CControl::CheckItems(const char* pszWhat) const
