@@ -65,13 +65,13 @@ void WriteEventsFile(int nEvents)
     for (int i = 0; i < nEvents; ++i)
     {
         bool bWorkstation = i % 3 == 0;
-        doc.m_eventList.push_back(
+        doc.GetEventList().push_back(
             std::string(bWorkstation ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
             "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " + std::to_string(i) +
             ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" + std::to_string(i % 10) +
             ".TXT;TIME=12:" + std::to_string(i % 60) + ";TIMEDESC=Daily at 12:00.;");
     }
-    doc.m_bBackupDone = true;
+    doc.SetBackupDone(true);
     WriteConfigFile(doc, EventsFile(nEvents));
 }
 
@@ -83,8 +83,8 @@ void WriteLongValueFile()
     strValue.reserve(LONG_VALUE_SIZE);
     while (strValue.size() < LONG_VALUE_SIZE)
         strValue += "scan all the volumes [weekly] # ";
-    doc.m_eventList.push_back("TITLE=Long;COMMAND=" + strValue + ";TIMEDESC=Daily at 12:00.;");
-    doc.m_bBackupDone = true;
+    doc.GetEventList().push_back("TITLE=Long;COMMAND=" + strValue + ";TIMEDESC=Daily at 12:00.;");
+    doc.SetBackupDone(true);
     WriteConfigFile(doc, LongValueFile());
 }
 
@@ -92,12 +92,12 @@ void WriteResponsesFile()
 {
     CZelDoc doc;
     doc.OnNewDocument();
-    AddResponseRecord(doc.m_tableList, "ID=ALLRESULTS;");
-    CResponseTable& table = *FindTable(doc.m_tableList, "ALLRESULTS");
+    AddResponseRecord(doc.GetTableList(), "ID=ALLRESULTS;");
+    CResponseTable& table = *FindTable(doc.GetTableList(), "ALLRESULTS");
     for (int i = 0; i < RESULT_COUNT; ++i)
         table.m_entries.push_back("ID=ALLRESULTS;R=" + std::to_string(i) + ";A=APPLOG+CONSOLE;M=[QUELLSCAN] Result " +
                                   std::to_string(i) + " of the scan;");
-    doc.m_bBackupDone = true;
+    doc.SetBackupDone(true);
     WriteConfigFile(doc, ResponsesFile());
 }
 
@@ -106,9 +106,9 @@ void WriteTablesFile()
     CZelDoc doc;
     doc.OnNewDocument();
     for (int i = 0; i < TABLE_COUNT; ++i)
-        doc.m_tableList.AddTail(std::make_unique<CResponseTable>("TABLE" + std::to_string(i)))
+        doc.GetTableList().AddTail(std::make_unique<CResponseTable>("TABLE" + std::to_string(i)))
             ->m_entries.push_back("ID=TABLE" + std::to_string(i) + ";R=0;A=APPLOG;M=[QUELLSCAN] Nothing found.;");
-    doc.m_bBackupDone = true;
+    doc.SetBackupDone(true);
     WriteConfigFile(doc, TablesFile());
 }
 
@@ -203,7 +203,7 @@ void BM_Open(benchmark::State& state, std::string strPath)
     {
         auto pDoc = std::make_unique<CZelDoc>();
         pDoc->OnOpenDocument(strPath);
-        benchmark::DoNotOptimize(pDoc->m_eventList.size());
+        benchmark::DoNotOptimize(pDoc->GetEventList().size());
         state.PauseTiming(); // closing is not opening
         pDoc.reset();
         state.ResumeTiming();
@@ -215,7 +215,7 @@ void BM_Save(benchmark::State& state, std::string strPath)
 {
     CZelDoc doc;
     doc.OnOpenDocument(strPath);
-    doc.m_bBackupDone = true; // one backup a document: none piles up here
+    doc.SetBackupDone(true); // one backup a document: none piles up here
     fs::copy_file(strPath, CopyOf(strPath), fs::copy_options::overwrite_existing);
     WriteConfigFile(doc, CopyOf(strPath));
     for (auto _ : state)

@@ -59,11 +59,11 @@ void WriteEventsFile()
     CZelDoc doc;
     doc.OnNewDocument();
     for (int i = 0; i < EVENTS; ++i)
-        doc.m_eventList.push_back(std::string(i % 3 == 0 ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
+        doc.GetEventList().push_back(std::string(i % 3 == 0 ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
                                   "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " +
                                   std::to_string(i) + ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" +
                                   std::to_string(i % 10) + ".TXT;TIME=12:00;TIMEDESC=Daily at 12:00.;");
-    doc.m_bBackupDone = true;
+    doc.SetBackupDone(true);
     WriteConfigFile(doc, EventsFile());
 }
 
@@ -280,7 +280,7 @@ void BM_OpenIntoDocument(benchmark::State& state)
     {
         auto pDoc = std::make_unique<CZelDoc>();
         pDoc->OnOpenDocument(EventsFile());
-        benchmark::DoNotOptimize(pDoc->m_eventList.size());
+        benchmark::DoNotOptimize(pDoc->GetEventList().size());
         state.PauseTiming();
         pDoc.reset(); // freed outside the timing, as the window's document is
         state.ResumeTiming();

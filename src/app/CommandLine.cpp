@@ -120,8 +120,8 @@ int List(const std::string& strFile, std::ostream& out, std::ostream& err)
     CZelDoc doc;
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
-    for (std::size_t i = 0; i < doc.m_eventList.size(); ++i)
-        out << BuildEventLine(doc.m_eventList[i], i + 1) << '\n';
+    for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
+        out << BuildEventLine(doc.GetEventList()[i], i + 1) << '\n';
     for (const std::string& strLine : BuildMonitorLines(doc))
         out << strLine << '\n';
     return EXIT_OK;

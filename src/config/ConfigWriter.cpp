@@ -58,33 +58,51 @@ bool SkipSection(CConfigFile& source, std::string& strLine)
     return false;
 }
 
+// Opens the file whose lines outside the section are kept; false when there is
+// no such file. A file that exists but cannot be read must not be replaced by
+// the section alone: that raises CFileException.
+bool OpenPreviousContent(CConfigFile& source, const std::string& strPath)
+{
+    try
+    {
+        source.Open(strPath, CConfigFile::modeRead);
+    }
+    catch (const CFileException& e)
+    {
+        if (e.GetOsError() != ENOENT)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 void WriteSection(CConfigFile& out, const CZelDoc& doc)
 {
     out.WriteText("[CORVANE]\n\n");
 
     out.WriteText("<< Response Headers >>\n\n");
-    for (const auto& pTable : doc.m_tableList)
+    for (const auto& pTable : doc.GetTableList())
         WriteEntry(out, "RESPONSE", "ID=" + pTable->m_strName + ";");
 
     out.WriteText("<< Connection, Alert, File Access and Volume Mount Monitors >>\n\n");
-    WriteEntry(out, "FILEACCESS", doc.m_strFileAccess);
-    WriteEntry(out, "CONNECTION", doc.m_strConnection);
-    WriteEntry(out, "MOUNT", doc.m_strMount);
-    WriteEntry(out, "ALERT", doc.m_strAlert);
+    WriteEntry(out, "FILEACCESS", doc.GetMonitor(MONITOR_FILEACCESS));
+    WriteEntry(out, "CONNECTION", doc.GetMonitor(MONITOR_CONNECTION));
+    WriteEntry(out, "MOUNT", doc.GetMonitor(MONITOR_MOUNT));
+    WriteEntry(out, "ALERT", doc.GetMonitor(MONITOR_ALERT));
 
     out.WriteText("<< Scheduled Events >>\n\n");
-    for (const std::string& strEvent : doc.m_eventList)
+    for (const std::string& strEvent : doc.GetEventList())
         WriteEntry(out, "EVENT", strEvent);
 
     out.WriteText("<< Global Defaults >>\n\n");
-    WriteEntry(out, "DEFAULTUSER", doc.m_strDefaultUser);
-    WriteEntry(out, "DEFAULTGROUP", doc.m_strDefaultGroup);
-    WriteEntry(out, "GLOBAL", doc.m_strGlobal);
-    WriteEntry(out, "USERLIST", doc.m_strUsers);
-    WriteEntry(out, "VOLUMELIST", doc.m_strVolumes);
+    WriteEntry(out, "DEFAULTUSER", doc.GetDefaultUser());
+    WriteEntry(out, "DEFAULTGROUP", doc.GetDefaultGroup());
+    WriteEntry(out, "GLOBAL", doc.GetGlobal());
+    WriteEntry(out, "USERLIST", doc.GetUsers());
+    WriteEntry(out, "VOLUMELIST", doc.GetVolumes());
 
     out.WriteText("<< Response Table Data >>\n\n");
-    for (const auto& pTable : doc.m_tableList)
+    for (const auto& pTable : doc.GetTableList())
         for (const std::string& strEntry : pTable->m_entries)
             WriteEntry(out, "RESPONSE", strEntry);
 }
@@ -119,7 +137,8 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     const std::string& strTarget = save.GetTargetPath();
 
     std::string strBackup;
-    bool bBackup = !doc.m_bBackupDone && FileExists(strTarget);
+    const bool bExists = FileExists(strTarget);
+    const bool bBackup = bExists && !doc.IsBackupDoneFor(strTarget);
     if (bBackup)
     {
         strBackup = FindBackupName(strTarget);
@@ -133,17 +152,11 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     }
 
     // The previous content is read from the old file while it is still in place.
-    // A file that exists but cannot be read must not be replaced by the section alone.
+    // A new file (Save As) is a whole copy: its lines outside the section come
+    // from the file the document was read from, while that still exists.
     CConfigFile source;
-    try
-    {
-        source.Open(strTarget, CConfigFile::modeRead);
-    }
-    catch (const CFileException& e)
-    {
-        if (e.GetOsError() != ENOENT)
-            throw;
-    }
+    if (!OpenPreviousContent(source, strTarget) && !doc.GetPathName().empty())
+        OpenPreviousContent(source, doc.GetPathName());
 
     CConfigFile out(save.CreateTempFile(), CConfigFile::modeCreate);
     std::string strLine;
@@ -175,8 +188,9 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
         }
     }
     save.Commit();
-    if (bBackup)
-        doc.m_bBackupDone = true;
+    // A file this save created holds nothing but this document's own version.
+    if (bBackup || !bExists)
+        doc.SetBackupDone(true, strTarget);
     doc.SetModifiedFlag(false);
     return true;
 }

@@ -53,8 +53,8 @@ std::string_view WithoutLineFeed(std::string_view strLine)
 
 bool IsKnownName(const CZelDoc& doc, const std::string& strName)
 {
-    return std::find(doc.m_knownNames.begin(), doc.m_knownNames.end(), strName) !=
-           doc.m_knownNames.end();
+    return std::find(doc.GetKnownNames().begin(), doc.GetKnownNames().end(), strName) !=
+           doc.GetKnownNames().end();
 }
 } // namespace
 

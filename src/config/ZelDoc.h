@@ -1,5 +1,7 @@
 #pragma once
+#include "config/MonitorRecord.h"
 #include "config/ResponseTable.h"
+#include "config/UpdateHints.h"
 #include "platform/CommandTarget.h"
 #include "platform/Document.h"
 
@@ -8,8 +10,18 @@
 #include <string>
 #include <vector>
 
+class CResponseRecordIndex;
+class CTextStream;
+
+// The hint that names a monitor's record.
+unsigned long MonitorHint(EMonitor eMonitor);
+
 // The document of one configuration file: its events, monitors, global defaults
 // and response tables, all as entry records.
+//
+// Every change made after reading goes through the editing operations below:
+// each marks the document modified and tells all its views what changed. The
+// section reader fills the records directly.
 class CZelDoc : public CDocument, public CCmdTarget
 {
 public:
@@ -26,17 +38,95 @@ public:
     // Writes the file with its backup. False when the backup could not be made.
     bool OnSaveDocument(const std::string& strPathName) override;
 
-    // Removes the events at the given positions of m_eventList, in one pass.
+    // --- the records, as read or last changed
+    const std::deque<std::string>& GetEventList() const { return m_eventList; }
+    const CResponseTableList& GetTableList() const { return m_tableList; }
+    const std::string& GetMonitor(EMonitor eMonitor) const;
+    const std::string& GetDefaultUser() const { return m_strDefaultUser; }
+    const std::string& GetDefaultGroup() const { return m_strDefaultGroup; }
+    const std::string& GetGlobal() const { return m_strGlobal; }
+    const std::string& GetUsers() const { return m_strUsers; }
+    const std::string& GetVolumes() const { return m_strVolumes; }
+    // The entry names the section reader knows, "[CORVANE]" first.
+    const std::vector<std::string>& GetKnownNames() const { return m_knownNames; }
+
+    // Whether this document's saves have kept the old version of the file at
+    // GetBackupPath() already, or created that file: saving there again makes
+    // no further backup. A save to any other file starts afresh.
+    bool IsBackupDone() const { return m_bBackupDone; }
+    const std::string& GetBackupPath() const { return m_strBackupPath; }
+    bool IsBackupDoneFor(const std::string& strPath) const
+    {
+        return m_bBackupDone && strPath == m_strBackupPath;
+    }
+    void SetBackupDone(bool bDone, const std::string& strPath = std::string())
+    {
+        m_bBackupDone = bDone;
+        m_strBackupPath = bDone ? strPath : std::string();
+    }
+
+    // --- events
+    // Replaces the event at nIndex (std::out_of_range when there is none).
+    void ReplaceEvent(std::size_t nIndex, std::string strEvent);
+    // Appends an event after the last one; returns its position.
+    std::size_t AppendEvent(std::string strEvent);
+    // Removes the events at the given positions, in one pass; positions that
+    // hold no event are ignored. Nothing to remove changes nothing.
     void RemoveEvents(std::vector<std::size_t> positions);
+
+    // --- monitors and lists
+    // Replaces a monitor's record, even with the same text (a confirmed dialog
+    // is a change).
+    void SetMonitor(EMonitor eMonitor, std::string strRecord);
+    void SetUserList(std::string strRecord);
+    void SetVolumeList(std::string strRecord);
+
+    // --- response tables
+    // The table of exactly that name, created at the end when there is none.
+    CResponseTable& CreateTable(const std::string& strName);
+    // Gives the table a new name; its own entries' ID= items follow, so they
+    // still belong to it when the file is read again.
+    void RenameTable(CResponseTable& table, const std::string& strName);
+    // Removes and destroys the table.
+    void DeleteTable(CResponseTable& table);
+    // Removes all own entries of the table; built-in entries show again.
+    void ResetTable(CResponseTable& table);
+    // Adds an entry by its ID= item, creating the table when needed. A
+    // duplicate result is reported (string 29) and refused: false.
+    bool AddEntry(const std::string& strEntry);
+    // Appends an own entry to the table without any check (a built-in entry's
+    // copy); returns its position among the own entries.
+    std::size_t AppendEntry(CResponseTable& table, std::string strEntry);
+    // Replaces the own entry at nIndex (std::out_of_range when there is none).
+    void ChangeEntry(CResponseTable& table, std::size_t nIndex, std::string strEntry);
+    // Removes the own entry at nIndex (std::out_of_range when there is none).
+    void DeleteEntry(CResponseTable& table, std::size_t nIndex);
+    // Replaces the tables INTERNAL, QSSTANDARD and QSEXTENDED by the defaults.
+    void LoadDefaultTables();
 
     // The Monitors menu: a check mark on each monitor that is on.
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
+
+private:
+    friend void ReadSection(CTextStream& stream, CZelDoc& doc);
+    friend void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
+                           CResponseRecordIndex* pIndex);
+
     void OnUpdateMonitorConnection(CCmdUI& cmdUI);
     void OnUpdateMonitorAlert(CCmdUI& cmdUI);
     void OnUpdateMonitorMount(CCmdUI& cmdUI);
     void OnUpdateMonitorFileAccess(CCmdUI& cmdUI);
 
+    void SetDefaultMonitors();
+    std::string& MonitorRecord(EMonitor eMonitor);
+    std::size_t IndexOfTable(const CResponseTable& table) const;
+    // Every edit ends here.
+    void Changed(unsigned long lHint);
+
+    static const SCommandEntry<CZelDoc> s_commandMap[];
+
     bool m_bBackupDone = false;
+    std::string m_strBackupPath; // the file m_bBackupDone was set for
     std::vector<std::string> m_knownNames;
     // A deque: grows at either end without moving its events.
     std::deque<std::string> m_eventList;

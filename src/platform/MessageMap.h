@@ -16,7 +16,9 @@ enum class ENotify
 const char* NotifyName(ENotify eNotify);
 
 // One row of a window's message map: which notification of which control runs
-// which handler. A class keeps its map as a static array beside its handlers:
+// which handler. A class keeps its map as a private static member beside its
+// private handlers (in the class: static const SMessageEntry<CScheduleEventDlg>
+// s_messageMap[];) and defines it at the top of its .cpp:
 //
 //   const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
 //       {ENotify::SelChange, 1045, &CScheduleEventDlg::OnSelChangeTiming},

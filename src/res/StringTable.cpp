@@ -26,7 +26,7 @@ const SStringResource g_stringTable[] = {
     {21, "Are you sure you want to %1\nthe %2 Response Table\nand all its messages?"},
     {22, "You are not allowed to delete or rename\nthe %1 Response Table!"},
     {24, "Are you sure you want to load the default INTERNAL, QSSTANDARD and QSEXTENDED Response Tables?"},
-    {25, "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File."},
+    {25, "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File."},
     {26, "Are you sure you want to keep any changes?"},
     {27, "Expecting to edit \"%1\" command."},
     {28, "Not enough memory to complete operation!"},

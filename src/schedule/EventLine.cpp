@@ -45,8 +45,8 @@ std::string BuildEventLine(const std::string& strEvent, std::size_t nNumber)
 
 std::vector<std::string> BuildMonitorLines(const CZelDoc& doc)
 {
-    return {MonitorLine("Connections", doc.m_strConnection),
-            MonitorLine("Alerts", doc.m_strAlert),
-            MonitorLine("File Access", doc.m_strFileAccess),
-            MonitorLine("Volumes", doc.m_strMount)};
+    return {MonitorLine("Connections", doc.GetMonitor(MONITOR_CONNECTION)),
+            MonitorLine("Alerts", doc.GetMonitor(MONITOR_ALERT)),
+            MonitorLine("File Access", doc.GetMonitor(MONITOR_FILEACCESS)),
+            MonitorLine("Volumes", doc.GetMonitor(MONITOR_MOUNT))};
 }

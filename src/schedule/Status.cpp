@@ -10,14 +10,12 @@
 #include "res/StringIds.h"
 #include "schedule/EventLine.h"
 
-namespace
-{
-const SCommandEntry<CStatus> s_commandMap[] = {
+const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
 };
 
-const SMessageEntry<CStatus> s_messageMap[] = {
+const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
     {ENotify::Clicked, IDC_CONNECTIONS_ON, &CStatus::OnConnectionsOn},
     {ENotify::Clicked, IDC_CONNECTIONS_OFF, &CStatus::OnConnectionsOff},
     {ENotify::Clicked, IDC_ALERTS_ON, &CStatus::OnAlertsOn},
@@ -27,7 +25,6 @@ const SMessageEntry<CStatus> s_messageMap[] = {
     {ENotify::Clicked, IDC_FILEACCESS_ON, &CStatus::OnFileAccessOn},
     {ENotify::Clicked, IDC_FILEACCESS_OFF, &CStatus::OnFileAccessOff},
 };
-} // namespace
 
 CStatus::CStatus() : CFormView(IDD_STATUS) {}
 
@@ -70,19 +67,19 @@ void CStatus::OnUpdate(CView*, unsigned long lHint)
     if (lHint & HINT_EVENTS)
         FillScheduleList();
     if (lHint & HINT_CONNECTION)
-        ShowSwitch(pDoc->m_strConnection, m_pConnectionsOn, m_pConnectionsOff);
+        ShowSwitch(pDoc->GetMonitor(MONITOR_CONNECTION), m_pConnectionsOn, m_pConnectionsOff);
     if (lHint & HINT_ALERT)
-        ShowSwitch(pDoc->m_strAlert, m_pAlertsOn, m_pAlertsOff);
+        ShowSwitch(pDoc->GetMonitor(MONITOR_ALERT), m_pAlertsOn, m_pAlertsOff);
     if (lHint & HINT_MOUNT)
-        ShowSwitch(pDoc->m_strMount, m_pVolumesOn, m_pVolumesOff);
+        ShowSwitch(pDoc->GetMonitor(MONITOR_MOUNT), m_pVolumesOn, m_pVolumesOff);
     if (lHint & HINT_FILEACCESS)
-        ShowSwitch(pDoc->m_strFileAccess, m_pFileAccessOn, m_pFileAccessOff);
+        ShowSwitch(pDoc->GetMonitor(MONITOR_FILEACCESS), m_pFileAccessOn, m_pFileAccessOff);
 }
 
 void CStatus::FillScheduleList()
 {
     // Each line keeps its event's position, so that it leads back to the very text it shows.
-    const auto& events = GetDocument()->m_eventList;
+    const auto& events = GetDocument()->GetEventList();
     m_pScheduleList->ResetContent();
     m_pScheduleList->InitStorage(events.size());
     for (std::size_t i = 0; i < events.size(); ++i)
@@ -122,10 +119,7 @@ void CStatus::OnDeleteEvents()
     positions.reserve(lines.size());
     for (int nLine : lines)
         positions.push_back(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine)));
-    CZelDoc* pDoc = GetDocument();
-    pDoc->RemoveEvents(std::move(positions));
-    pDoc->UpdateAllViews(HINT_EVENTS);
-    pDoc->SetModifiedFlag(true);
+    GetDocument()->RemoveEvents(std::move(positions));
 }
 
 void CStatus::OnHelp()
@@ -134,49 +128,51 @@ void CStatus::OnHelp()
         pApp->WinHelp(HID_BASE_RESOURCE + IDD_STATUS);
 }
 
-void CStatus::SetSwitch(std::string& strRecord, bool bOn, unsigned long lHint)
+// Rewrites STATUS= even when the monitor is already in that state.
+void CStatus::SetSwitch(EMonitor eMonitor, bool bOn)
 {
+    CZelDoc* pDoc = GetDocument();
+    std::string strRecord = pDoc->GetMonitor(eMonitor);
     SetMonitorSwitch(strRecord, bOn);
-    OnUpdate(nullptr, lHint);
-    GetDocument()->SetModifiedFlag(true);
+    pDoc->SetMonitor(eMonitor, std::move(strRecord));
 }
 
 void CStatus::OnConnectionsOn()
 {
-    SetSwitch(GetDocument()->m_strConnection, true, HINT_CONNECTION);
+    SetSwitch(MONITOR_CONNECTION, true);
 }
 
 void CStatus::OnConnectionsOff()
 {
-    SetSwitch(GetDocument()->m_strConnection, false, HINT_CONNECTION);
+    SetSwitch(MONITOR_CONNECTION, false);
 }
 
 void CStatus::OnAlertsOn()
 {
-    SetSwitch(GetDocument()->m_strAlert, true, HINT_ALERT);
+    SetSwitch(MONITOR_ALERT, true);
 }
 
 void CStatus::OnAlertsOff()
 {
-    SetSwitch(GetDocument()->m_strAlert, false, HINT_ALERT);
+    SetSwitch(MONITOR_ALERT, false);
 }
 
 void CStatus::OnVolumesOn()
 {
-    SetSwitch(GetDocument()->m_strMount, true, HINT_MOUNT);
+    SetSwitch(MONITOR_MOUNT, true);
 }
 
 void CStatus::OnVolumesOff()
 {
-    SetSwitch(GetDocument()->m_strMount, false, HINT_MOUNT);
+    SetSwitch(MONITOR_MOUNT, false);
 }
 
 void CStatus::OnFileAccessOn()
 {
-    SetSwitch(GetDocument()->m_strFileAccess, true, HINT_FILEACCESS);
+    SetSwitch(MONITOR_FILEACCESS, true);
 }
 
 void CStatus::OnFileAccessOff()
 {
-    SetSwitch(GetDocument()->m_strFileAccess, false, HINT_FILEACCESS);
+    SetSwitch(MONITOR_FILEACCESS, false);
 }

@@ -1,20 +1,13 @@
 #pragma once
+#include "config/UpdateHints.h"
 #include "platform/FormView.h"
 #include "platform/View.h"
 
+#include <string>
+
 class CControl;
 class CZelDoc;
-
-// Update hints of the schedule window; 0 means all of them.
-enum : unsigned long
-{
-    HINT_EVENTS = 1,
-    HINT_CONNECTION = 2,
-    HINT_ALERT = 4,
-    HINT_MOUNT = 8,
-    HINT_FILEACCESS = 16,
-    HINT_ALL = 31,
-};
+enum EMonitor : int;
 
 // The schedule window: the numbered list of the document's events with Add,
 // Edit and Delete, and an On/Off pair for each of the four monitors.
@@ -35,6 +28,7 @@ public:
     bool OnNotify(ENotify eNotify, unsigned nID) override;
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
+private:
     // Commands.
     void OnDeleteEvents();
     void OnHelp();
@@ -49,6 +43,13 @@ public:
     void OnFileAccessOn();
     void OnFileAccessOff();
 
+    void FillScheduleList();
+    void ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff);
+    void SetSwitch(EMonitor eMonitor, bool bOn);
+
+    static const SCommandEntry<CStatus> s_commandMap[];
+    static const SMessageEntry<CStatus> s_messageMap[];
+
     // Bound by the data exchange.
     CControl* m_pScheduleList = nullptr;
     CControl* m_pConnectionsOn = nullptr;
@@ -59,9 +60,4 @@ public:
     CControl* m_pVolumesOff = nullptr;
     CControl* m_pFileAccessOn = nullptr;
     CControl* m_pFileAccessOff = nullptr;
-
-private:
-    void FillScheduleList();
-    void ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff);
-    void SetSwitch(std::string& strRecord, bool bOn, unsigned long lHint);
 };

@@ -221,8 +221,8 @@ TEST_F(FrameCommands, CommandsRunInTheActiveDocument)
     ActiveView().SelectItems(IDC_SCHEDULE_LIST, {0});
     m_boxes.Answer(IDOK);
     Frame().OnCommand(ID_EVENT_DELETE);
-    EXPECT_EQ(ActiveDoc().m_eventList.size(), 1u);
-    EXPECT_EQ(first.m_eventList.size(), 2u);
+    EXPECT_EQ(ActiveDoc().GetEventList().size(), 1u);
+    EXPECT_EQ(first.GetEventList().size(), 2u);
     EXPECT_FALSE(first.IsModified());
 }
 } // namespace

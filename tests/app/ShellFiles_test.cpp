@@ -100,7 +100,7 @@ TEST_F(ShellFiles, NewDocumentIsUntitledWithTheEditorsDefaults)
     EXPECT_EQ(ActiveDoc().GetTitle(), "Untitled");
     EXPECT_EQ(ActiveDoc().GetPathName(), "");
     EXPECT_FALSE(ActiveDoc().IsModified());
-    EXPECT_EQ(ActiveDoc().m_tableList.GetCount(), 3u);
+    EXPECT_EQ(ActiveDoc().GetTableList().GetCount(), 3u);
     EXPECT_EQ(Frame().GetTitle(), "NetWare Corvane Configuration - Untitled");
 }
 
@@ -110,7 +110,7 @@ TEST_F(ShellFiles, SwitchClickMarksTheTitleAndSaveWritesTheFileWithItsBackup)
     OpenThroughMenu(strPath);
     ActiveView().Click(IDC_ALERTS_ON);
     Frame().OnIdle();
-    EXPECT_EQ(ActiveDoc().m_strAlert, "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
+    EXPECT_EQ(ActiveDoc().GetMonitor(MONITOR_ALERT), "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
     EXPECT_EQ(Active()->GetTitle(), "SERVER1.CFG*");
     EXPECT_EQ(Frame().GetTitle(), "NetWare Corvane Configuration - SERVER1.CFG*");
     EXPECT_TRUE(m_listener.Saw("child title SERVER1.CFG*"));
@@ -152,6 +152,28 @@ TEST_F(ShellFiles, SaveAsStartsFromTheCurrentPathAndCancelKeepsIt)
     EXPECT_EQ(m_fileDialog.m_asked.back().request.strInitialPath, strPath);
     EXPECT_EQ(ActiveDoc().GetPathName(), strPath);
     EXPECT_FALSE(std::filesystem::exists(m_dir / "SERVER1.001"));
+}
+
+TEST_F(ShellFiles, SaveAsMakesAWholeCopyAndABackupOfTheFileItReplaces)
+{
+    std::string strPath = WriteConfig("SERVER1.CFG");
+    const std::string strOther = "[CORVANE]\r\nEVENT(TITLE=other)\r\n";
+    WriteConfig("OTHER.CFG", strOther);
+    OpenThroughMenu(strPath);
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE));
+    ASSERT_TRUE(std::filesystem::exists(m_dir / "SERVER1.001"));
+
+    m_fileDialog.Choose(m_dir / "NEW.CFG");
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ActiveDoc().GetPathName(), m_dir / "NEW.CFG");
+    EXPECT_EQ(ReadTextFile(m_dir / "NEW.CFG"), ReadTextFile(strPath));
+
+    m_fileDialog.Choose(m_dir / "OTHER.CFG");
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ReadTextFile(m_dir / "OTHER.001"), strOther);
+    EXPECT_THAT(ReadTextFile(m_dir / "OTHER.CFG"), StartsWith("[CORVANE]\r\n\r\n<< Response Headers >>"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "NEW.001"));
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
 }
 
 TEST_F(ShellFiles, SaveFailureReportsCommandFailedAndKeepsTheDocumentModified)
@@ -294,7 +316,7 @@ TEST_F(ShellFiles, DeleteThroughItsAcceleratorAsksOnceAndRemovesTheSelectedLines
     EXPECT_TRUE(Frame().OnCommand(ID_EVENT_DELETE));
     EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
     EXPECT_EQ(List().GetCount(), 0);
-    EXPECT_TRUE(ActiveDoc().m_eventList.empty());
+    EXPECT_TRUE(ActiveDoc().GetEventList().empty());
     EXPECT_EQ(Active()->GetTitle(), "SERVER1.CFG*");
 }
 } // namespace

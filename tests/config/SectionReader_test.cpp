@@ -41,7 +41,7 @@ std::string Bytes(const char (&text)[N])
 std::string TableNames(const CZelDoc& doc)
 {
     std::string strNames;
-    for (const auto& pTable : doc.m_tableList)
+    for (const auto& pTable : doc.GetTableList())
         strNames += pTable->m_strName + ",";
     return strNames;
 }
@@ -77,25 +77,25 @@ const std::vector<SReadCase> READ_CASES = {
     {"EmptyEntryStoresNothing",
      "[CORVANE]\nEVENT()\nALERT()\n",
      {}, {},
-     [](const CZelDoc& doc) { EXPECT_EQ(doc.m_strAlert, "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=OFF;"); }},
+     [](const CZelDoc& doc) { EXPECT_EQ(doc.GetMonitor(MONITOR_ALERT), "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=OFF;"); }},
     {"RepeatedMonitorLastWins",
      "[CORVANE]\n_CONNECTION(A=1;STATUS=OFF)\nCONNECTION(B=2;STATUS=ON)\n",
      {}, {},
-     [](const CZelDoc& doc) { EXPECT_EQ(doc.m_strConnection, "B=2;STATUS=ON;"); }},
+     [](const CZelDoc& doc) { EXPECT_EQ(doc.GetMonitor(MONITOR_CONNECTION), "B=2;STATUS=ON;"); }},
     {"RepeatedGlobalDefaultLastWins",
      "[CORVANE]\nUSERLIST(ID=A)\nUSERLIST(ID=B,C)\nVOLUMELIST(VOLUMES=SYS:)\nGLOBAL(X=1)\n",
      {}, {},
      [](const CZelDoc& doc) {
-         EXPECT_EQ(doc.m_strUsers, "ID=B,C;");
-         EXPECT_EQ(doc.m_strVolumes, "VOLUMES=SYS:;");
-         EXPECT_EQ(doc.m_strGlobal, "X=1;");
+         EXPECT_EQ(doc.GetUsers(), "ID=B,C;");
+         EXPECT_EQ(doc.GetVolumes(), "VOLUMES=SYS:;");
+         EXPECT_EQ(doc.GetGlobal(), "X=1;");
      }},
     {"OneLineResponseEntries",
      "[CORVANE]\nRESPONSE(ID=MYTABLE)\nRESPONSE(ID=MYTABLE;R=1;A=APPLOG;M=x)\nRESPONSE(ID=INTERNAL)\n",
      {}, {},
      [](const CZelDoc& doc) {
          EXPECT_EQ(TableNames(doc), "INTERNAL,MYTABLE,");
-         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries, std::vector<std::string>{"ID=MYTABLE;R=1;A=APPLOG;M=x;"});
+         EXPECT_EQ(doc.GetTableList().GetAt(1)->m_entries, std::vector<std::string>{"ID=MYTABLE;R=1;A=APPLOG;M=x;"});
      }},
     {"DuplicateResponseReportedAndReadingGoesOn",
      "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nEVENT(A=1)\n",
@@ -106,7 +106,7 @@ const std::vector<SReadCase> READ_CASES = {
      "RESPONSE(ID=T;R=2;A=;M=c)\n",
      {}, {0x30000 + 29},
      [](const CZelDoc& doc) {
-         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries,
+         EXPECT_EQ(doc.GetTableList().GetAt(1)->m_entries,
                    (std::vector<std::string>{"ID=T;R=5;A=;M=seeR=20;", "ID=T;R=2;A=;M=c;"}));
      }},
     {"DuplicateChecksComparePrefixedResultsWhole",
@@ -116,17 +116,17 @@ const std::vector<SReadCase> READ_CASES = {
      {}, {0x30000 + 29, 0x30000 + 29, 0x30000 + 29},
      [](const CZelDoc& doc) {
          EXPECT_EQ(TableNames(doc), "INTERNAL,T,U,V,");
-         EXPECT_EQ(doc.m_tableList.GetAt(1)->m_entries, std::vector<std::string>{"ID=T;R=R=5;M=a;"});
-         EXPECT_EQ(doc.m_tableList.GetAt(2)->m_entries,
+         EXPECT_EQ(doc.GetTableList().GetAt(1)->m_entries, std::vector<std::string>{"ID=T;R=R=5;M=a;"});
+         EXPECT_EQ(doc.GetTableList().GetAt(2)->m_entries,
                    (std::vector<std::string>{"ID=U;R=1;M=a;", "ID=U;R=R=1;M=b;", "ID=U;R=XR=1;M=c;"}));
-         EXPECT_EQ(doc.m_tableList.GetAt(3)->m_entries, std::vector<std::string>{"ID=V;R=R=7;M=a;"});
+         EXPECT_EQ(doc.GetTableList().GetAt(3)->m_entries, std::vector<std::string>{"ID=V;R=R=7;M=a;"});
      }},
     {"PlaceholderReadsAsEmptyRecord",
      "[CORVANE]\nDEFAULTUSER(<EMPTY>)\nDEFAULTGROUP(<EMPTY>)\n",
      {}, {},
      [](const CZelDoc& doc) {
-         EXPECT_EQ(doc.m_strDefaultUser, "");
-         EXPECT_EQ(doc.m_strDefaultGroup, "");
+         EXPECT_EQ(doc.GetDefaultUser(), "");
+         EXPECT_EQ(doc.GetDefaultGroup(), "");
      }},
     {"IndentationAndTextBeforeTheKeyDroppedTrailingSpacesKept",
      "[CORVANE]\nEVENT(A=1  ;\n   lowerB=x y;\n\tC= 3)\n",
@@ -164,7 +164,7 @@ TEST_P(SectionReaderRead, StoresCompleteKnownEntries)
     CZelDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir / "F.CFG"));
 
-    EXPECT_EQ(doc.m_eventList, c.events);
+    EXPECT_EQ(doc.GetEventList(), c.events);
     HelpContexts boxes;
     for (const auto& shown : box.m_boxes)
     {
@@ -201,7 +201,7 @@ TEST_F(SectionReader, MessagesHaveTheirExactTexts)
     auto boxes = Read("no section here\n");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText,
-              "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File.");
+              "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File.");
 
     boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n");
     ASSERT_EQ(boxes.size(), 1u);
@@ -235,7 +235,7 @@ TEST_F(SectionReader, ReadsFromTheStreamPositionAndRefreshesAllViews)
     ASSERT_TRUE(file.ReadLine(strLine)); // past the first section's header and entry
 
     ReadSection(file, doc);
-    EXPECT_EQ(doc.m_eventList, Events{"A=2;"});
+    EXPECT_EQ(doc.GetEventList(), Events{"A=2;"});
     EXPECT_EQ(view.m_hints, std::vector<unsigned long>{0});
     EXPECT_EQ(GetReportLine(), 0u);
     EXPECT_FALSE(doc.IsModified());
@@ -253,7 +253,7 @@ TEST_F(SectionReader, DuplicateCheckSeesEntriesTheTablesHeldBeforeReading)
 
     ASSERT_EQ(box.m_boxes.size(), 1u);
     EXPECT_EQ(box.m_boxes[0].nHelpContext, 0x30000u + 29);
-    const CResponseTable& table = *doc.m_tableList.GetAt(2);
+    const CResponseTable& table = *doc.GetTableList().GetAt(2);
     ASSERT_EQ(table.m_entries.size(), 12u);
     EXPECT_EQ(table.m_entries.back(), "ID=QSEXTENDED;R=2;M=new;A=;");
 }
@@ -265,6 +265,6 @@ TEST_F(SectionReader, ParseEntryBuildsTheCanonicalRecord)
     ParseEntry("EVENT", "()\n", doc);
     ParseEntry("EVENT", "(A=1;)", doc);
     ParseEntry("OTHER", "(A=1)", doc);
-    EXPECT_EQ(doc.m_eventList, (Events{"TITLE=x;COMMAND=y;TIME=1;", "A=1;"}));
+    EXPECT_EQ(doc.GetEventList(), (Events{"TITLE=x;COMMAND=y;TIME=1;", "A=1;"}));
 }
 } // namespace

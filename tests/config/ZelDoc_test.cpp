@@ -24,7 +24,7 @@ const std::string FILEACCESS_DEFAULT =
 Texts TableNames(const CZelDoc& doc)
 {
     Texts names;
-    for (const auto& pTable : doc.m_tableList)
+    for (const auto& pTable : doc.GetTableList())
         names.push_back(pTable->m_strName);
     return names;
 }
@@ -48,54 +48,54 @@ protected:
 
 TEST_F(ZelDoc, KnowsTheHeaderAndTheElevenEntryNames)
 {
-    EXPECT_EQ(m_doc.m_knownNames,
+    EXPECT_EQ(m_doc.GetKnownNames(),
               (Texts{"[CORVANE]", "EVENT", "CONNECTION", "RESPONSE", "MOUNT", "ALERT", "FILEACCESS",
                      "DEFAULTUSER", "DEFAULTGROUP", "GLOBAL", "USERLIST", "VOLUMELIST"}));
-    EXPECT_FALSE(m_doc.m_bBackupDone);
-    EXPECT_TRUE(m_doc.m_eventList.empty());
-    EXPECT_TRUE(m_doc.m_tableList.IsEmpty());
+    EXPECT_FALSE(m_doc.IsBackupDone());
+    EXPECT_TRUE(m_doc.GetEventList().empty());
+    EXPECT_TRUE(m_doc.GetTableList().IsEmpty());
 }
 
 TEST_F(ZelDoc, NewDocumentCarriesTheDefaults)
 {
     m_doc.SetModifiedFlag();
-    m_doc.m_bBackupDone = true;
+    m_doc.SetBackupDone(true);
     ASSERT_TRUE(m_doc.OnNewDocument());
 
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_FALSE(m_doc.m_bBackupDone);
+    EXPECT_FALSE(m_doc.IsBackupDone());
     EXPECT_EQ(TableNames(m_doc), (Texts{"INTERNAL", "QSSTANDARD", "QSEXTENDED"}));
-    EXPECT_TRUE(m_doc.m_tableList.GetAt(0)->m_entries.empty());
-    ASSERT_NE(m_doc.m_tableList.GetAt(0)->m_pBuiltIn, nullptr);
-    EXPECT_EQ(m_doc.m_tableList.GetAt(0)->m_pBuiltIn->size(), 32u);
-    EXPECT_EQ(m_doc.m_tableList.GetAt(1)->m_entries.size(), 3u);
-    EXPECT_EQ(m_doc.m_tableList.GetAt(2)->m_entries.size(), 11u);
-    EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
-    EXPECT_EQ(m_doc.m_strMount, MOUNT_DEFAULT);
-    EXPECT_EQ(m_doc.m_strAlert, ALERT_DEFAULT);
-    EXPECT_EQ(m_doc.m_strFileAccess, FILEACCESS_DEFAULT);
-    EXPECT_EQ(m_doc.m_strDefaultUser, "<EMPTY>;");
-    EXPECT_EQ(m_doc.m_strDefaultGroup, "<EMPTY>;");
-    EXPECT_EQ(m_doc.m_strGlobal, "CONBASETIMEOUT=2000;CONPROPTIMEOUT=1000;");
-    EXPECT_EQ(m_doc.m_strUsers, "ID=GUEST,SUPERVISOR;");
-    EXPECT_EQ(m_doc.m_strVolumes, "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;");
-    EXPECT_TRUE(m_doc.m_eventList.empty());
+    EXPECT_TRUE(m_doc.GetTableList().GetAt(0)->m_entries.empty());
+    ASSERT_NE(m_doc.GetTableList().GetAt(0)->m_pBuiltIn, nullptr);
+    EXPECT_EQ(m_doc.GetTableList().GetAt(0)->m_pBuiltIn->size(), 32u);
+    EXPECT_EQ(m_doc.GetTableList().GetAt(1)->m_entries.size(), 3u);
+    EXPECT_EQ(m_doc.GetTableList().GetAt(2)->m_entries.size(), 11u);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_CONNECTION), CONNECTION_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT), MOUNT_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), ALERT_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_FILEACCESS), FILEACCESS_DEFAULT);
+    EXPECT_EQ(m_doc.GetDefaultUser(), "<EMPTY>;");
+    EXPECT_EQ(m_doc.GetDefaultGroup(), "<EMPTY>;");
+    EXPECT_EQ(m_doc.GetGlobal(), "CONBASETIMEOUT=2000;CONPROPTIMEOUT=1000;");
+    EXPECT_EQ(m_doc.GetUsers(), "ID=GUEST,SUPERVISOR;");
+    EXPECT_EQ(m_doc.GetVolumes(), "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;");
+    EXPECT_TRUE(m_doc.GetEventList().empty());
 }
 
 TEST_F(ZelDoc, FileOfEventsOnlyGivesInternalTableAndDefaultMonitors)
 {
     Open("[CORVANE]\r\nEVENT(TITLE=a)\r\nEVENT(TITLE=b)\r\n");
-    EXPECT_EQ(m_doc.m_eventList, (Events{"TITLE=a;", "TITLE=b;"}));
+    EXPECT_EQ(m_doc.GetEventList(), (Events{"TITLE=a;", "TITLE=b;"}));
     EXPECT_EQ(TableNames(m_doc), Texts{"INTERNAL"});
-    EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
-    EXPECT_EQ(m_doc.m_strMount, MOUNT_DEFAULT);
-    EXPECT_EQ(m_doc.m_strAlert, ALERT_DEFAULT);
-    EXPECT_EQ(m_doc.m_strFileAccess, FILEACCESS_DEFAULT);
-    for (const std::string* p : {&m_doc.m_strDefaultUser, &m_doc.m_strDefaultGroup, &m_doc.m_strGlobal,
-                                 &m_doc.m_strUsers, &m_doc.m_strVolumes})
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_CONNECTION), CONNECTION_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT), MOUNT_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), ALERT_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_FILEACCESS), FILEACCESS_DEFAULT);
+    for (const std::string* p : {&m_doc.GetDefaultUser(), &m_doc.GetDefaultGroup(), &m_doc.GetGlobal(),
+                                 &m_doc.GetUsers(), &m_doc.GetVolumes()})
         EXPECT_EQ(*p, "");
     EXPECT_FALSE(m_doc.IsModified());
-    EXPECT_FALSE(m_doc.m_bBackupDone);
+    EXPECT_FALSE(m_doc.IsBackupDone());
     EXPECT_TRUE(m_box.m_boxes.empty());
 }
 
@@ -105,10 +105,10 @@ TEST_F(ZelDoc, MonitorWithoutSwitchIsReadAsOn)
          "CONNECTION(STATUS=OFF;RESPONSE=INTERNAL)\n"
          "MOUNT(RESPONSE=X;XSTATUS=ON)\n"
          "FILEACCESS()\n");
-    EXPECT_EQ(m_doc.m_strAlert, "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
-    EXPECT_EQ(m_doc.m_strConnection, "STATUS=OFF;RESPONSE=INTERNAL;");
-    EXPECT_EQ(m_doc.m_strMount, "RESPONSE=X;XSTATUS=ON;") << "STATUS= is found inside XSTATUS=";
-    EXPECT_EQ(m_doc.m_strFileAccess, FILEACCESS_DEFAULT);
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), "RESPONSE=INTERNAL;NOTIFY=SUPERVISOR;STATUS=ON;");
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_CONNECTION), "STATUS=OFF;RESPONSE=INTERNAL;");
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT), "RESPONSE=X;XSTATUS=ON;") << "STATUS= is found inside XSTATUS=";
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_FILEACCESS), FILEACCESS_DEFAULT);
 }
 
 TEST_F(ZelDoc, InternalHeaderInTheFileAddsNoSecondTable)
@@ -120,9 +120,9 @@ TEST_F(ZelDoc, InternalHeaderInTheFileAddsNoSecondTable)
 TEST_F(ZelDoc, OpeningReplacesEventsAndTablesOfTheSameObject)
 {
     m_doc.OnNewDocument();
-    m_doc.m_eventList.push_back("OLD=1;");
+    m_doc.AppendEvent("OLD=1;");
     Open("[CORVANE]\nEVENT(NEW=1)\n");
-    EXPECT_EQ(m_doc.m_eventList, Events{"NEW=1;"});
+    EXPECT_EQ(m_doc.GetEventList(), Events{"NEW=1;"});
     EXPECT_EQ(TableNames(m_doc), Texts{"INTERNAL"});
 }
 
@@ -136,28 +136,28 @@ TEST_F(ZelDoc, FileThatCannotBeOpenedRaisesAndLeavesTheDocument)
 TEST_F(ZelDoc, DeleteContentsEmptiesOnlyEventsAndTables)
 {
     m_doc.OnNewDocument();
-    m_doc.m_eventList.push_back("A=1;");
+    m_doc.AppendEvent("A=1;");
     m_doc.DeleteContents();
-    EXPECT_TRUE(m_doc.m_eventList.empty());
-    EXPECT_TRUE(m_doc.m_tableList.IsEmpty());
-    EXPECT_EQ(m_doc.m_strConnection, CONNECTION_DEFAULT);
-    EXPECT_EQ(m_doc.m_strUsers, "ID=GUEST,SUPERVISOR;");
-    EXPECT_EQ(m_doc.m_strDefaultUser, "<EMPTY>;");
+    EXPECT_TRUE(m_doc.GetEventList().empty());
+    EXPECT_TRUE(m_doc.GetTableList().IsEmpty());
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_CONNECTION), CONNECTION_DEFAULT);
+    EXPECT_EQ(m_doc.GetUsers(), "ID=GUEST,SUPERVISOR;");
+    EXPECT_EQ(m_doc.GetDefaultUser(), "<EMPTY>;");
 }
 
 TEST_F(ZelDoc, RemoveEventsTakesOutExactlyTheGivenPositions)
 {
     for (int i = 0; i < 100000; ++i)
-        m_doc.m_eventList.push_back(std::to_string(i));
+        m_doc.AppendEvent(std::to_string(i));
     std::vector<std::size_t> positions;
     for (std::size_t i = 99999; i < 100000; i -= 2) // every odd position, in reverse
         positions.push_back(i);
     positions.push_back(1); // a repeat is harmless
     m_doc.RemoveEvents(positions);
-    ASSERT_EQ(m_doc.m_eventList.size(), 50000u);
-    EXPECT_EQ(m_doc.m_eventList[0], "0");
-    EXPECT_EQ(m_doc.m_eventList[1], "2");
-    EXPECT_EQ(m_doc.m_eventList[49999], "99998");
+    ASSERT_EQ(m_doc.GetEventList().size(), 50000u);
+    EXPECT_EQ(m_doc.GetEventList()[0], "0");
+    EXPECT_EQ(m_doc.GetEventList()[1], "2");
+    EXPECT_EQ(m_doc.GetEventList()[49999], "99998");
 }
 
 TEST_F(ZelDoc, SaveDocumentReportsAFileErrorWithPathAndReason)

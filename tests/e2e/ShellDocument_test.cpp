@@ -78,7 +78,7 @@ TEST_F(CShellDocumentTest, DeleteWithSeveralLinesSelectedAsksOnceAndRemovesThemA
     ASSERT_EQ(BoxTexts(), std::vector<std::string>{"Delete selected events from schedule?"});
     EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONQUESTION));
     EXPECT_TRUE(ListLines().isEmpty());
-    EXPECT_TRUE(ActiveDoc().m_eventList.empty());
+    EXPECT_TRUE(ActiveDoc().GetEventList().empty());
     EXPECT_TRUE(ActiveSubWindow()->windowTitle().endsWith(QLatin1Char('*')));
 
     // An empty list: Delete asks nothing more.
@@ -105,7 +105,7 @@ TEST_F(CShellDocumentTest, SwitchClickRewritesTheRecordAndMarksTheDocumentModifi
 
     ClickRadio(1013); // alerts on
 
-    EXPECT_NE(ActiveDoc().m_strAlert.find("STATUS=ON"), std::string::npos) << ActiveDoc().m_strAlert;
+    EXPECT_NE(ActiveDoc().GetMonitor(MONITOR_ALERT).find("STATUS=ON"), std::string::npos) << ActiveDoc().GetMonitor(MONITOR_ALERT);
     EXPECT_TRUE(Radio(1013)->isChecked());
     EXPECT_FALSE(Radio(1014)->isChecked());
     EXPECT_EQ(Window().windowTitle(), QStringLiteral("NetWare Corvane Configuration - SAMPLE.CFG*"));

@@ -46,10 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(MonitorLines, InTheWindowsOrderFromStatusOn)
 {
     CZelDoc doc;
-    doc.m_strConnection = "STATUS=ON;";
-    doc.m_strAlert = "STATUS=OFF;";
-    doc.m_strFileAccess = "";
-    doc.m_strMount = "A=1;STATUS=ON;";
+    doc.SetMonitor(MONITOR_CONNECTION, "STATUS=ON;");
+    doc.SetMonitor(MONITOR_ALERT, "STATUS=OFF;");
+    doc.SetMonitor(MONITOR_FILEACCESS, "");
+    doc.SetMonitor(MONITOR_MOUNT, "A=1;STATUS=ON;");
     EXPECT_EQ(BuildMonitorLines(doc), (std::vector<std::string>{"Connections: On", "Alerts: Off",
                                                                 "File Access: Off", "Volumes: On"}));
 }

@@ -31,8 +31,14 @@ protected:
 
     void SetEvents(std::vector<std::string> events)
     {
-        m_doc.m_eventList.assign(events.begin(), events.end());
+        // Filled with the view away, so the list is built once.
+        m_doc.RemoveView(&m_view);
+        m_doc.DeleteContents();
+        for (std::string& strEvent : events)
+            m_doc.AppendEvent(std::move(strEvent));
+        m_doc.AddView(&m_view);
         m_doc.UpdateAllViews(0);
+        m_doc.SetModifiedFlag(false);
     }
 
     CControl& List() { return m_view.GetControl(IDC_SCHEDULE_LIST); }
@@ -114,7 +120,7 @@ class StatusSwitchShow : public StatusTest, public ::testing::WithParamInterface
 
 TEST_P(StatusSwitchShow, OnOnlyForStatusOn)
 {
-    m_doc.m_strAlert = GetParam().pszRecord;
+    m_doc.SetMonitor(MONITOR_ALERT, GetParam().pszRecord);
     m_view.OnUpdate(nullptr, HINT_ALERT);
     EXPECT_EQ(m_view.GetControl(IDC_ALERTS_ON).GetCheck(), GetParam().bOn ? 1 : 0);
     EXPECT_EQ(m_view.GetControl(IDC_ALERTS_OFF).GetCheck(), GetParam().bOn ? 0 : 1);
@@ -132,9 +138,12 @@ TEST_F(StatusTest, HintRefreshesOnlyWhatItNames)
 {
     SetEvents({"TITLE=A;"});
     const unsigned long nListRevision = List().GetRevision();
-    m_doc.m_eventList.push_back("TITLE=B;");
-    m_doc.m_strConnection = "STATUS=ON;";
-    m_doc.m_strMount = "STATUS=ON;";
+    // Changed behind the view's back, so that only the hints below refresh it.
+    m_doc.RemoveView(&m_view);
+    m_doc.AppendEvent("TITLE=B;");
+    m_doc.SetMonitor(MONITOR_CONNECTION, "STATUS=ON;");
+    m_doc.SetMonitor(MONITOR_MOUNT, "STATUS=ON;");
+    m_doc.AddView(&m_view);
 
     m_view.OnUpdate(nullptr, HINT_MOUNT);
     EXPECT_EQ(List().GetRevision(), nListRevision);
@@ -158,7 +167,7 @@ TEST_F(StatusTest, DeleteRemovesEverySelectedEventAfterOneQuestion)
     EXPECT_EQ(m_boxes.m_boxes[0].strText, "Delete selected events from schedule?");
     EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_OKCANCEL | MB_ICONQUESTION));
     EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 20);
-    EXPECT_THAT(m_doc.m_eventList, ElementsAre("TITLE=B;", "TITLE=E;"));
+    EXPECT_THAT(m_doc.GetEventList(), ElementsAre("TITLE=B;", "TITLE=E;"));
     EXPECT_THAT(Lines(), ElementsAre("\t001 - B\t\t", "\t002 - E\t\t"));
     EXPECT_THAT(ItemData(), ElementsAre(0, 1));
     EXPECT_EQ(List().GetSelCount(), 0);
@@ -173,7 +182,7 @@ TEST_F(StatusTest, DeleteCancelledChangesNothing)
     m_view.Click(ID_EVENT_DELETE);
 
     EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_EQ(m_doc.m_eventList.size(), 2u);
+    EXPECT_EQ(m_doc.GetEventList().size(), 2u);
     EXPECT_EQ(List().GetCount(), 2);
     EXPECT_FALSE(m_doc.IsModified());
 }
@@ -184,7 +193,7 @@ TEST_F(StatusTest, DeleteWithoutSelectionAsksNothing)
     SetEvents({"TITLE=A;"});
     m_view.Click(ID_EVENT_DELETE); // nothing selected
     EXPECT_TRUE(m_boxes.m_boxes.empty());
-    EXPECT_EQ(m_doc.m_eventList.size(), 1u);
+    EXPECT_EQ(m_doc.GetEventList().size(), 1u);
     EXPECT_FALSE(m_doc.IsModified());
 }
 
@@ -192,7 +201,7 @@ struct SSwitchCase
 {
     const char* pszName;
     unsigned nButton;
-    std::string CZelDoc::*pRecord;
+    EMonitor eMonitor;
     unsigned nOn;
     unsigned nOff;
     bool bOn;
@@ -204,8 +213,7 @@ static void PrintTo(const SSwitchCase& c, std::ostream* pOut)
     *pOut << c.pszName;
 }
 
-constexpr std::string CZelDoc::*kRecords[] = {&CZelDoc::m_strConnection, &CZelDoc::m_strAlert,
-                                               &CZelDoc::m_strMount, &CZelDoc::m_strFileAccess};
+constexpr EMonitor kMonitors[] = {MONITOR_CONNECTION, MONITOR_ALERT, MONITOR_MOUNT, MONITOR_FILEACCESS};
 
 class StatusSwitchClick : public StatusTest, public ::testing::WithParamInterface<SSwitchCase>
 {
@@ -214,38 +222,35 @@ class StatusSwitchClick : public StatusTest, public ::testing::WithParamInterfac
 TEST_P(StatusSwitchClick, RewritesTheSwitchAtTheEndAndMarksModified)
 {
     const SSwitchCase& c = GetParam();
-    std::string& strRecord = m_doc.*c.pRecord;
     // Already in the state clicked: the item is still rewritten at the end.
-    strRecord = c.bOn ? "STATUS=ON;NOTIFY=SUPERVISOR;" : "STATUS=OFF;NOTIFY=SUPERVISOR;";
-    m_view.OnUpdate(nullptr, 0);
+    m_doc.SetMonitor(c.eMonitor, c.bOn ? "STATUS=ON;NOTIFY=SUPERVISOR;" : "STATUS=OFF;NOTIFY=SUPERVISOR;");
+    m_doc.SetModifiedFlag(false);
     std::vector<std::string> others;
-    for (auto pOther : kRecords)
-        if (pOther != c.pRecord)
-            others.push_back(m_doc.*pOther);
+    for (EMonitor eOther : kMonitors)
+        if (eOther != c.eMonitor)
+            others.push_back(m_doc.GetMonitor(eOther));
 
     m_view.Click(c.nButton);
 
-    EXPECT_EQ(strRecord, std::string("NOTIFY=SUPERVISOR;") + (c.bOn ? "STATUS=ON;" : "STATUS=OFF;"));
+    EXPECT_EQ(m_doc.GetMonitor(c.eMonitor), std::string("NOTIFY=SUPERVISOR;") + (c.bOn ? "STATUS=ON;" : "STATUS=OFF;"));
     EXPECT_TRUE(m_doc.IsModified());
     EXPECT_EQ(m_view.GetControl(c.nOn).GetCheck(), c.bOn ? 1 : 0);
     EXPECT_EQ(m_view.GetControl(c.nOff).GetCheck(), c.bOn ? 0 : 1);
     std::vector<std::string> othersAfter;
-    for (auto pOther : kRecords)
-        if (pOther != c.pRecord)
-            othersAfter.push_back(m_doc.*pOther);
+    for (EMonitor eOther : kMonitors)
+        if (eOther != c.eMonitor)
+            othersAfter.push_back(m_doc.GetMonitor(eOther));
     EXPECT_EQ(othersAfter, others);
 }
 
 TEST_P(StatusSwitchClick, SwitchesFromTheOtherState)
 {
     const SSwitchCase& c = GetParam();
-    std::string& strRecord = m_doc.*c.pRecord;
-    strRecord = c.bOn ? "RESPONSE=INTERNAL;STATUS=OFF;" : "RESPONSE=INTERNAL;STATUS=ON;";
-    m_view.OnUpdate(nullptr, 0);
+    m_doc.SetMonitor(c.eMonitor, c.bOn ? "RESPONSE=INTERNAL;STATUS=OFF;" : "RESPONSE=INTERNAL;STATUS=ON;");
 
     m_view.Click(c.nButton);
 
-    EXPECT_EQ(strRecord, std::string("RESPONSE=INTERNAL;") + (c.bOn ? "STATUS=ON;" : "STATUS=OFF;"));
+    EXPECT_EQ(m_doc.GetMonitor(c.eMonitor), std::string("RESPONSE=INTERNAL;") + (c.bOn ? "STATUS=ON;" : "STATUS=OFF;"));
     EXPECT_EQ(m_view.GetControl(c.nOn).GetCheck(), c.bOn ? 1 : 0);
     EXPECT_EQ(m_view.GetControl(c.nOff).GetCheck(), c.bOn ? 0 : 1);
 }
@@ -253,14 +258,14 @@ TEST_P(StatusSwitchClick, SwitchesFromTheOtherState)
 INSTANTIATE_TEST_SUITE_P(
     Buttons, StatusSwitchClick,
     ::testing::Values(
-        SSwitchCase{"ConnectionsOn", IDC_CONNECTIONS_ON, &CZelDoc::m_strConnection, IDC_CONNECTIONS_ON, IDC_CONNECTIONS_OFF, true},
-        SSwitchCase{"ConnectionsOff", IDC_CONNECTIONS_OFF, &CZelDoc::m_strConnection, IDC_CONNECTIONS_ON, IDC_CONNECTIONS_OFF, false},
-        SSwitchCase{"AlertsOn", IDC_ALERTS_ON, &CZelDoc::m_strAlert, IDC_ALERTS_ON, IDC_ALERTS_OFF, true},
-        SSwitchCase{"AlertsOff", IDC_ALERTS_OFF, &CZelDoc::m_strAlert, IDC_ALERTS_ON, IDC_ALERTS_OFF, false},
-        SSwitchCase{"VolumesOn", IDC_VOLUMES_ON, &CZelDoc::m_strMount, IDC_VOLUMES_ON, IDC_VOLUMES_OFF, true},
-        SSwitchCase{"VolumesOff", IDC_VOLUMES_OFF, &CZelDoc::m_strMount, IDC_VOLUMES_ON, IDC_VOLUMES_OFF, false},
-        SSwitchCase{"FileAccessOn", IDC_FILEACCESS_ON, &CZelDoc::m_strFileAccess, IDC_FILEACCESS_ON, IDC_FILEACCESS_OFF, true},
-        SSwitchCase{"FileAccessOff", IDC_FILEACCESS_OFF, &CZelDoc::m_strFileAccess, IDC_FILEACCESS_ON, IDC_FILEACCESS_OFF, false}),
+        SSwitchCase{"ConnectionsOn", IDC_CONNECTIONS_ON, MONITOR_CONNECTION, IDC_CONNECTIONS_ON, IDC_CONNECTIONS_OFF, true},
+        SSwitchCase{"ConnectionsOff", IDC_CONNECTIONS_OFF, MONITOR_CONNECTION, IDC_CONNECTIONS_ON, IDC_CONNECTIONS_OFF, false},
+        SSwitchCase{"AlertsOn", IDC_ALERTS_ON, MONITOR_ALERT, IDC_ALERTS_ON, IDC_ALERTS_OFF, true},
+        SSwitchCase{"AlertsOff", IDC_ALERTS_OFF, MONITOR_ALERT, IDC_ALERTS_ON, IDC_ALERTS_OFF, false},
+        SSwitchCase{"VolumesOn", IDC_VOLUMES_ON, MONITOR_MOUNT, IDC_VOLUMES_ON, IDC_VOLUMES_OFF, true},
+        SSwitchCase{"VolumesOff", IDC_VOLUMES_OFF, MONITOR_MOUNT, IDC_VOLUMES_ON, IDC_VOLUMES_OFF, false},
+        SSwitchCase{"FileAccessOn", IDC_FILEACCESS_ON, MONITOR_FILEACCESS, IDC_FILEACCESS_ON, IDC_FILEACCESS_OFF, true},
+        SSwitchCase{"FileAccessOff", IDC_FILEACCESS_OFF, MONITOR_FILEACCESS, IDC_FILEACCESS_ON, IDC_FILEACCESS_OFF, false}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
@@ -276,5 +281,39 @@ TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
     for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION, ID_RESPONSE_TABLES, ID_EDIT_COPY})
         EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
     EXPECT_TRUE(m_view.OnCmdMsg(ID_EVENT_DELETE, ECommand::Probe, nullptr));
+}
+} // namespace
+
+namespace
+{
+// Two windows onto one document, as Window New would give.
+class StatusTwoViews : public StatusTest
+{
+protected:
+    void SetUp() override
+    {
+        StatusTest::SetUp();
+        m_doc.AddView(&m_other);
+        m_other.Create();
+        m_other.OnInitialUpdate();
+    }
+
+    CStatus m_other;
+};
+
+TEST_F(StatusTwoViews, AChangeMadeInOneWindowShowsInTheOther)
+{
+    SetEvents({"TITLE=A;", "TITLE=B;"});
+
+    m_view.SelectItems(IDC_SCHEDULE_LIST, {0});
+    m_boxes.Answer(IDOK);
+    m_view.Click(ID_EVENT_DELETE);
+    EXPECT_EQ(m_other.GetControl(IDC_SCHEDULE_LIST).GetCount(), 1);
+    EXPECT_EQ(m_other.GetControl(IDC_SCHEDULE_LIST).GetItemText(0), "\t001 - B\t\t");
+
+    m_other.Click(IDC_ALERTS_ON);
+    EXPECT_EQ(m_view.GetControl(IDC_ALERTS_ON).GetCheck(), 1);
+    EXPECT_EQ(m_view.GetControl(IDC_ALERTS_OFF).GetCheck(), 0);
+    EXPECT_TRUE(m_doc.IsModified());
 }
 } // namespace
