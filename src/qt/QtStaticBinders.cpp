@@ -30,7 +30,7 @@ CQtLabelBinder::CQtLabelBinder(CQtWindowWidget& window, CControl& control) : CQt
 void CQtLabelBinder::CopyKind(unsigned nWhat)
 {
     if ((nWhat & CHANGED_TEXT) && m_pLabel)
-        m_pLabel->SetText(ToQString(GetControl().GetText()));
+        m_pLabel->setText(ToQString(GetControl().GetText()));
 }
 
 CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)

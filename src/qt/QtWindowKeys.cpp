@@ -57,7 +57,8 @@ bool CQtWindowWidget::PressMnemonic(const QKeyEvent& event)
     const char chKey = MnemonicOf(event, bOnButton);
     if (chKey == 0)
         return false;
-    bool bTaken = false;
+    // A handler that fails ran for a control that took the mnemonic: taken too.
+    bool bTaken = true;
     Deliver([this, chKey, &bTaken] { bTaken = m_wnd.PressMnemonic(chKey); });
     return bTaken;
 }

@@ -35,7 +35,7 @@ public:
     const CDialogUnits& GetUnits() const { return m_units; }
     // The template's size in pixels.
     QSize GetTemplateSize() const { return m_templateSize; }
-    // The widget of a control (a CQtLabel, CQtGroupBox, QFrame, QPushButton, QCheckBox,
+    // The widget of a control (a QLabel, CQtGroupBox, QFrame, QPushButton, QCheckBox,
     // QRadioButton, QLineEdit, CQtComboBox or QListView); nullptr for none.
     QWidget* GetControlWidget(unsigned nID) const;
 

@@ -59,15 +59,18 @@ protected:
         ViewWidget().SyncFromModel();
     }
 
-    // A key with the buttons enabled. It comes with its modifiers held, without
-    // their own presses first: the idle step after those would disable the
-    // buttons again, their commands having no handlers yet.
-    void PressWithButtons(Qt::Key eKey, Qt::KeyboardModifiers mods)
+    // A key that comes with its modifiers held, without their own presses first:
+    // the idle step after those would set the buttons as their update handlers say.
+    void PressAlone(Qt::Key eKey, Qt::KeyboardModifiers mods)
     {
-        EnableButtons();
         qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyPress, eKey, mods);
         qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyRelease, eKey, mods);
         Settle();
+    }
+    void PressWithButtons(Qt::Key eKey, Qt::KeyboardModifiers mods)
+    {
+        EnableButtons();
+        PressAlone(eKey, mods);
     }
 
     static QMenu* OpenMenu() { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
@@ -104,16 +107,17 @@ TEST_F(CShellKeysTest, AltEIsTheEditAcceleratorEvenWithTheEditButtonEnabled)
 
 TEST_F(CShellKeysTest, AltFPressesFileAccessWhileItIsEnabledAndOpensTheFileMenuOtherwise)
 {
+    m_dialogs.Expect(IDD_FILE_ACCESS, [](CDialog& dlg) { dlg.Click(IDCANCEL); });
     PressWithButtons(Qt::Key_F, Qt::AltModifier);
     EXPECT_EQ(OpenMenu(), nullptr);
-    EXPECT_EQ(View().GetFocusID(), unsigned(ID_MONITOR_FILEACCESS)) << "the button took its mnemonic";
+    EXPECT_EQ(m_dialogs.GetOpened(), std::vector<unsigned>{IDD_FILE_ACCESS}) << "the button took its mnemonic";
+    EXPECT_EQ(View().GetFocusID(), unsigned(ID_MONITOR_FILEACCESS));
 
     Settle();
     View().GetControl(ID_MONITOR_FILEACCESS).Enable(false);
     View().SetFocus(IDC_SCHEDULE_LIST);
     ViewWidget().SyncFromModel();
-    QTest::keyClick(Window().windowHandle(), Qt::Key_F, Qt::AltModifier);
-    Settle();
+    PressAlone(Qt::Key_F, Qt::AltModifier);
     QMenu* pMenu = OpenMenu();
     ASSERT_NE(pMenu, nullptr) << "the menu bar has the key";
     EXPECT_EQ(pMenu->title(), QStringLiteral("&File"));
