@@ -8,9 +8,9 @@ class CDataExchange;
 class CZelDoc;
 
 // What the four monitor dialogs share: the Response field (106) with its list of
-// the document's tables and its ">>" (1078), OK with its confirmation and the
-// pick lists stored after it, and Help. Each dialog's own map comes first and
-// hands the rest on to this one.
+// the document's tables and its ">>" (1078), and OK with its confirmation and
+// the pick lists stored after it (Help is every dialog's own). Each dialog's own
+// map comes first and hands the rest on to this one.
 class CMonitorDlg : public CDialog
 {
 public:
@@ -29,7 +29,6 @@ protected:
 private:
     void OnDropDownResponse();
     void OnClickedResponseEditor();
-    void OnClickedHelp();
 
     static const SMessageEntry<CMonitorDlg> s_messageMap[];
 
