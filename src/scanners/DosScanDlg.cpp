@@ -4,7 +4,6 @@
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 
@@ -21,7 +20,6 @@ const SMessageEntry<CDosScanDlg> CDosScanDlg::s_messageMap[] = {
     {ENotify::KillFocus, IDC_SCAN_REPORT_FILE, &CDosScanDlg::OnKillFocusReportFile},
     {ENotify::DropDown, IDC_SCAN_REPORT_FILE, &CDosScanDlg::OnDropDownReportFile},
     {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CDosScanDlg::OnKillFocusOptions},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CDosScanDlg::OnClickedHelp},
 };
 
 CDosScanDlg::CDosScanDlg() : CDialog(IDD_DOS_SCAN) {}
@@ -206,12 +204,6 @@ void CDosScanDlg::OnKillFocusOptions()
 {
     m_parts.strOptions = OptionsPart(m_pOptions->GetText());
     Build();
-}
-
-void CDosScanDlg::OnClickedHelp()
-{
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(HID_BASE_RESOURCE + IDD_DOS_SCAN);
 }
 
 void CDosScanDlg::OnOK()

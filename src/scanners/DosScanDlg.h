@@ -40,7 +40,6 @@ private:
     void OnKillFocusReportFile();
     void OnDropDownReportFile();
     void OnKillFocusOptions();
-    void OnClickedHelp();
 
     void Build();
     void ShowControls(const SDosScanControls& controls);

@@ -4,7 +4,6 @@
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 #include "scanners/CommandWords.h"
@@ -30,7 +29,6 @@ const SMessageEntry<CServerScanDlg> CServerScanDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_SCAN_REPORT_FILE, &CServerScanDlg::OnDropDownReportFile},
     {ENotify::DropDown, IDC_NQS_QUEUE_NAME, &CServerScanDlg::OnDropDownQueueName},
     {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CServerScanDlg::OnKillFocusOptions},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CServerScanDlg::OnClickedHelp},
 };
 
 namespace
@@ -371,12 +369,6 @@ void CServerScanDlg::OnKillFocusOptions()
 {
     m_parts.strOptions = OptionsPart(m_pOptions->GetText());
     Build();
-}
-
-void CServerScanDlg::OnClickedHelp()
-{
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(HID_BASE_RESOURCE + IDD_SERVER_SCAN);
 }
 
 // --- accepting

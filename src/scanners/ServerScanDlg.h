@@ -52,7 +52,6 @@ private:
     void OnKillFocusQueueName();
     void OnDropDownQueueName();
     void OnKillFocusOptions();
-    void OnClickedHelp();
 
     void Build();
     void VolumesFromSelection();

@@ -306,17 +306,19 @@ TEST_F(DosScanDlgTest, CancelAsksNothing)
     EXPECT_TRUE(m_boxes.m_boxes.empty());
 }
 
-TEST_F(DosScanDlgTest, HelpOpensTheDialogsTopic)
+TEST_F(DosScanDlgTest, HelpButtonAndF1OpenTheDialogsTopic)
 {
     CWinApp app;
     CHelpRecorder help;
     m_dlg.m_strCommand = "QUELLSCN";
     m_runner.Expect<CDosScanDlg>(IDD_DOS_SCAN, [&](CDosScanDlg& dlg) {
         dlg.Click(IDC_HELP_BUTTON);
+        dlg.PressF1();
         dlg.Click(IDCANCEL);
     });
     m_dlg.DoModal();
-    EXPECT_THAT(help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20000u + 15}));
+    const CHelpRecorder::SRequest topic{CHelpRecorder::EKind::Context, 0x20000u + 15};
+    EXPECT_THAT(help.m_requests, ElementsAre(topic, topic));
 }
 
 // --- the report pick list

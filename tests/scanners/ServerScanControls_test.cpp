@@ -199,12 +199,17 @@ TEST_F(ServerScanDlgTest, RefusingMessage26KeepsTheDialogAndTheVolumeList)
     EXPECT_EQ(m_boxes.m_boxes[0].nType, MB_OKCANCEL | MB_ICONEXCLAMATION);
 }
 
-TEST_F(ServerScanDlgTest, HelpOpensTheDialogsTopic)
+TEST_F(ServerScanDlgTest, HelpButtonAndF1OpenTheDialogsTopic)
 {
     CWinApp app;
     CHelpRecorder help;
-    ASSERT_EQ(Run("NQUELLSC", "", [&](CServerScanDlg& dlg) { dlg.Click(IDC_HELP_BUTTON); }), IDOK);
-    EXPECT_THAT(help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20000u + 107}));
+    ASSERT_EQ(Run("NQUELLSC", "", [&](CServerScanDlg& dlg) {
+                  dlg.Click(IDC_HELP_BUTTON);
+                  dlg.PressF1();
+              }),
+              IDOK);
+    const CHelpRecorder::SRequest topic{CHelpRecorder::EKind::Context, 0x20000u + 107};
+    EXPECT_THAT(help.m_requests, ElementsAre(topic, topic));
 }
 
 // --- pick lists
