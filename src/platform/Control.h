@@ -19,6 +19,7 @@ enum : unsigned
     CHANGED_TOP_INDEX = 1u << 6,
     CHANGED_FORMAT = 1u << 7,    // text limit, tab stops
     CHANGED_DROPPED = 1u << 8,   // a combo box's list opened or closed
+    CHANGED_CARET = 1u << 9,     // a list's keyboard line
 };
 
 // One control of a window created from a template: what the user sees of it.
@@ -132,6 +133,11 @@ public:
     // The first line shown at the top of a list.
     int GetTopIndex() const { return m_nTopIndex; }
     void SetTopIndex(int nIndex);
+    // The keyboard's line of a list: where the arrow keys move from and what
+    // Space selects; -1 for none. It survives a refill of the list as far as the
+    // line still exists.
+    int GetCaretIndex() const { return m_nCaretIndex < GetCount() ? m_nCaretIndex : -1; }
+    void SetCaretIndex(int nIndex);
     // Tab stops of a list with LBS_USETABSTOPS, in dialog units.
     void SetTabStops(const std::vector<int>& tabStops);
     const std::vector<int>& GetTabStops() const { return m_tabStops; }
@@ -170,6 +176,7 @@ private:
     std::vector<SItem> m_items;
     int m_nCurSel = -1; // single selection only
     int m_nTopIndex = 0;
+    int m_nCaretIndex = -1;
     std::vector<int> m_tabStops;
     bool m_bDroppedDown = false;
 

@@ -5,6 +5,7 @@
 #include "qt/QtComboBox.h"
 #include "qt/QtDialogStyle.h"
 #include "qt/QtGroupBox.h"
+#include "qt/QtListBox.h"
 #include "qt/QtListModel.h"
 #include "qt/QtTabStopDelegate.h"
 #include "qt/QtText.h"
@@ -268,7 +269,7 @@ QWidget* CQtWindowWidget::CreateWidget(SEntry& entry)
     }
     case EControlKind::ListBox:
     {
-        auto* pList = new QListView(this);
+        auto* pList = new CQtListBox(this);
         entry.pItems = new CQtListModel(control, pList);
         pList->setModel(entry.pItems);
         pList->setItemDelegate(new CQtTabStopDelegate(control, m_units, pList));
@@ -325,6 +326,8 @@ void CQtWindowWidget::ConnectWidget(SEntry& entry)
     {
         connect(pList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 [this, At] { OnListSelectionChanged(At()); });
+        connect(pList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+                [this, At](const QModelIndex& current) { OnListCaretMoved(At(), current.row()); });
         connect(pList, &QAbstractItemView::doubleClicked, this,
                 [this, At](const QModelIndex& index) { OnListDoubleClicked(At(), index.row()); });
         connect(pList->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -506,16 +509,20 @@ void CQtWindowWidget::CopyToWidget(SEntry& entry, unsigned nWhat)
     QSignalBlocker blocker(pWidget);
     if ((nWhat & CHANGED_ITEMS) && entry.pItems)
     {
-        // The keyboard's line in a list survives the reset, as far as it still exists.
-        auto* pList = qobject_cast<QListView*>(pWidget);
-        int nCurrent = pList ? pList->currentIndex().row() : -1;
         entry.pItems->Reset();
-        if (nCurrent >= 0 && nCurrent < control.GetCount())
-            pList->selectionModel()->setCurrentIndex(pList->model()->index(nCurrent, 0), QItemSelectionModel::NoUpdate);
-        nWhat |= CHANGED_SELECTION | CHANGED_TOP_INDEX | CHANGED_TEXT;
+        nWhat |= CHANGED_SELECTION | CHANGED_CARET | CHANGED_TOP_INDEX | CHANGED_TEXT;
     }
     if ((nWhat & CHANGED_SELECTION) && control.HasItems())
         CopySelection(entry);
+    if ((nWhat & CHANGED_CARET) && control.IsListBox())
+    {
+        // Before the top line: making the keyboard's line current scrolls it into view.
+        auto* pList = static_cast<QListView*>(pWidget);
+        const int nCaret = control.GetCaretIndex();
+        const QModelIndex caret = nCaret >= 0 ? pList->model()->index(nCaret, 0) : QModelIndex();
+        if (pList->currentIndex() != caret)
+            pList->selectionModel()->setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
+    }
     if ((nWhat & CHANGED_TOP_INDEX) && control.IsListBox())
     {
         auto* pList = static_cast<QListView*>(pWidget);
@@ -708,6 +715,16 @@ void CQtWindowWidget::OnListScrolled(SEntry& entry, int nValue)
         return;
     unsigned nID = control.GetID();
     Deliver([this, nID, nValue] { m_wnd.Scroll(nID, nValue); });
+}
+
+void CQtWindowWidget::OnListCaretMoved(SEntry& entry, int nRow)
+{
+    const CControl& control = *entry.pControl;
+    if (m_bSyncing || m_bEnded || nRow >= control.GetCount() || nRow == control.GetCaretIndex() ||
+        !control.IsEnabled() || !control.IsVisible())
+        return;
+    unsigned nID = control.GetID();
+    Deliver([this, nID, nRow] { m_wnd.MoveCaret(nID, nRow); });
 }
 
 void CQtWindowWidget::OnFocusIn(SEntry& entry, Qt::FocusReason eReason)

@@ -98,6 +98,7 @@ private:
     void OnListSelectionChanged(SEntry& entry);
     void OnListDoubleClicked(SEntry& entry, int nRow);
     void OnListScrolled(SEntry& entry, int nValue);
+    void OnListCaretMoved(SEntry& entry, int nRow);
     void OnFocusIn(SEntry& entry, Qt::FocusReason eReason);
     // Arrow keys on a radio button; false when the key is no arrow.
     bool MoveInRadioGroup(SEntry& entry, int nKey);

@@ -1,0 +1,16 @@
+#pragma once
+#include <QListView>
+
+// The widget of a list box. Moving with Home, End, the arrows or Page Up and
+// Page Down selects the line moved to, alone, even when it is the line the
+// keyboard was already on: a list that has just taken the focus is on its
+// first line without having selected it.
+class CQtListBox : public QListView
+{
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+};
