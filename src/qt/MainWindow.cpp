@@ -241,6 +241,22 @@ void CQtMainWindow::CreateAccelerators()
             connect(pShortcut, &QShortcut::activated, this, [this, nID] { RunCommand(nID); });
         }
     }
+    // The keys every multiple-document frame has besides its accelerators.
+    const std::pair<QKeyCombination, void (CMDIFrameWnd::*)()> frameKeys[] = {
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_F6), &CMDIFrameWnd::MDINext},
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F6), &CMDIFrameWnd::MDIPrev},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_F4), &CMDIFrameWnd::CloseActiveChild},
+    };
+    for (const auto& [keys, pfnKey] : frameKeys)
+    {
+        auto* pShortcut = new QShortcut(QKeySequence(keys), this);
+        pShortcut->setContext(Qt::WindowShortcut);
+        pShortcut->setAutoRepeat(false);
+        connect(pShortcut, &QShortcut::activated, this, [this, pfnKey] {
+            (m_frame.*pfnKey)();
+            ScheduleIdle();
+        });
+    }
 }
 
 void CQtMainWindow::BuildMenuBar(unsigned nIDMenu)
@@ -371,6 +387,9 @@ void CQtMainWindow::UpdateWindowList(QMenu* pMenu)
                 if (pOpen == pChild)
                 {
                     m_frame.ActivateChild(*pChild);
+                    // Chosen here, a minimized window comes back as well.
+                    if (CQtMdiChild* pSubWindow = FindSubWindow(*pChild); pSubWindow && pSubWindow->isMinimized())
+                        pSubWindow->showNormal();
                     break;
                 }
             ScheduleIdle();

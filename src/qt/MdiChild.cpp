@@ -6,7 +6,9 @@
 #include "qt/FrameIcons.h"
 #include "qt/QtWindowWidget.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +37,16 @@ CQtMdiChild::CQtMdiChild(CMDIFrameWnd& frame, CMDIChildWnd& child, QWidget* pPar
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(FlagsOf(child.GetCreateStruct().nStyle));
+    // The main window owns the frame's keys (Ctrl+F4 among them), whichever
+    // window has the focus: the system menu only names them.
+    if (QMenu* pMenu = systemMenu())
+        for (QAction* pAction : pMenu->actions())
+            if (!pAction->shortcut().isEmpty())
+            {
+                pAction->setText(pAction->text() + QLatin1Char('\t') +
+                                 pAction->shortcut().toString(QKeySequence::NativeText));
+                pAction->setShortcuts({});
+            }
     setWindowIcon(ApplicationIcon());
     if (CWindowModel* pView = child.GetViewWindow())
     {
