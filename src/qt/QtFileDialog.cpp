@@ -52,9 +52,50 @@ bool CQtFileDialog::GetSavePath(const SFileDialogRequest& request, std::string& 
     return Run(true, request, strPath);
 }
 
+namespace
+{
+// The dialog itself: Open completes the typed name before it looks for the file.
+class CQtFileDialogWindow : public QFileDialog
+{
+public:
+    CQtFileDialogWindow(QWidget* pParent, std::string strDefExt)
+        : QFileDialog(pParent), m_strDefExt(std::move(strDefExt))
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptOpen && files.size() == 1)
+        {
+            const QString strCompleted = CQtFileDialog::CompleteOpenName(files.front(), m_strDefExt);
+            if (strCompleted != files.front())
+                selectFile(strCompleted);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::string m_strDefExt;
+};
+} // namespace
+
+QString CQtFileDialog::CompleteOpenName(const QString& strPath, const std::string& strDefExt)
+{
+    const QFileInfo info(strPath);
+    const QString strExt = QString::fromStdString(strDefExt);
+    if (strExt.isEmpty() || info.fileName().isEmpty() || info.fileName().contains(QLatin1Char('.')) ||
+        info.exists())
+        return strPath;
+    for (const QString& strCase : {strExt, strExt.toLower()})
+        if (QFileInfo::exists(strPath + strCase))
+            return strPath + strCase;
+    return strPath + strExt;
+}
+
 bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::string& strPath)
 {
-    QFileDialog dialog(CQtModalRunner::OwnerWindow(m_pParent));
+    CQtFileDialogWindow dialog(CQtModalRunner::OwnerWindow(m_pParent), request.strDefExt);
     Configure(dialog, bSave, request);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
