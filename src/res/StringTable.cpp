@@ -38,6 +38,8 @@ const SStringResource g_stringTable[] = {
     {41, "Missing end of section!\n\nThe section \"%1\" is not closed before the [CORVANE] section ends.\n\nThe section will be discarded."},
     {42, "No backup name is free for %1: the backups %2.001 to %2.999 all exist. The file was not saved."},
     {43, "Could not save %1.\n\n%2"},
+    // Messages of the response tables editor
+    {44, "A Response Table named %1 already exists."},
     // Built-in INTERNAL response table: count, header, entries
     {512, "0x21"},
     {513, "ID=INTERNAL;"},

@@ -8,12 +8,14 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
+#include "responses/ResponseTablesDlg.h"
 #include "schedule/EventLine.h"
 
 #include <algorithm>
 
 const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
+    {ID_RESPONSE_TABLES, &CStatus::OnResponseTables, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
 };
 
@@ -138,6 +140,13 @@ void CStatus::OnDeleteEvents()
         return;
     m_pScheduleList->SetCaretIndex(std::min(nAfterDeleted, nLast));
     m_pScheduleList->SetTopIndex(std::min(nTop - nAboveTop, nLast));
+}
+
+void CStatus::OnResponseTables()
+{
+    // From the menu no table is named; the one handed back has no field to go to.
+    CResponseTablesDlg dlg(*GetDocument());
+    dlg.DoModal();
 }
 
 void CStatus::OnHelp()

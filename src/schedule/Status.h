@@ -31,6 +31,7 @@ public:
 private:
     // Commands.
     void OnDeleteEvents();
+    void OnResponseTables();
     void OnHelp();
 
     // The switches: On and Off of each monitor.
