@@ -136,6 +136,8 @@ CQtMainWindow::CQtMainWindow(CWinApp& app, CMDIFrameWnd& frame, QWidget* pParent
     : QMainWindow(pParent), m_app(app), m_frame(frame)
 {
     setContextMenuPolicy(Qt::NoContextMenu); // the bars are shown and hidden through the model
+    // A cut list line shows in full under the pointer before the window was clicked, too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

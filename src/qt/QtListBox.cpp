@@ -1,6 +1,10 @@
 #include "qt/QtListBox.h"
 
+#include "qt/QtTabStopDelegate.h"
+
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QToolTip>
 
 namespace
 {
@@ -25,6 +29,8 @@ void CQtListBox::keyPressEvent(QKeyEvent* pEvent)
 {
     const QPersistentModelIndex before = currentIndex();
     QListView::keyPressEvent(pEvent);
+    if (IsMoveKey(pEvent->key()))
+        ShowCutLineTip();
     // Qt selects only when the key moved the keyboard's line; Shift and Ctrl keep their own meaning.
     const bool bSelectsOnMove = selectionMode() == SingleSelection || selectionMode() == ExtendedSelection;
     const Qt::KeyboardModifiers mods = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -35,4 +41,31 @@ void CQtListBox::keyPressEvent(QKeyEvent* pEvent)
         return;
     selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     pEvent->accept();
+}
+
+void CQtListBox::focusInEvent(QFocusEvent* pEvent)
+{
+    QListView::focusInEvent(pEvent);
+    if (pEvent->reason() == Qt::TabFocusReason || pEvent->reason() == Qt::BacktabFocusReason ||
+        pEvent->reason() == Qt::ShortcutFocusReason)
+        ShowCutLineTip();
+}
+
+void CQtListBox::ShowCutLineTip()
+{
+    const QModelIndex current = currentIndex();
+    auto* pDelegate = qobject_cast<CQtTabStopDelegate*>(itemDelegateForIndex(current));
+    if (!current.isValid() || !pDelegate)
+        return;
+    const QRect rect = visualRect(current);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = rect;
+    if (!viewport()->rect().intersects(rect) || !pDelegate->IsCut(option, current))
+    {
+        QToolTip::hideText();
+        return;
+    }
+    QToolTip::showText(viewport()->mapToGlobal(rect.bottomLeft()), current.data(Qt::ToolTipRole).toString(),
+                       viewport(), rect);
 }

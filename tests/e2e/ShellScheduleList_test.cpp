@@ -3,7 +3,12 @@
 #include "ShellWindowFixture.h"
 
 #include <QItemSelectionModel>
+#include <QPaintEngine>
 #include <QScrollBar>
+#include <QTextItem>
+#include <QToolTip>
+
+#include <memory>
 
 namespace
 {
@@ -144,5 +149,136 @@ TEST_F(CShellScheduleListTest, MovingKeysWithShiftStillExtendTheSelection)
     ClickRow(0);
     PressKey(Qt::Key_End, Qt::ShiftModifier);
     EXPECT_EQ(List().GetSelItems(), (std::vector<int>{0, 1, 2}));
+}
+
+// A device that keeps the texts painted on it, with where they start.
+class CTextRecordingDevice : public QPaintDevice
+{
+public:
+    explicit CTextRecordingDevice(QSize size) : m_size(size) {}
+
+    struct SText
+    {
+        QPointF pos;
+        QString strText;
+    };
+    std::vector<SText> Texts() const { return m_engine.m_texts; }
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric eMetric) const override
+    {
+        switch (eMetric)
+        {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class CEngine : public QPaintEngine
+    {
+    public:
+        CEngine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTextItem(const QPointF& pos, const QTextItem& item) override
+        {
+            m_texts.push_back({pos, item.text()});
+        }
+        Type type() const override { return User; }
+        std::vector<SText> m_texts;
+    };
+
+    QSize m_size;
+    mutable CEngine m_engine;
+};
+
+// A line whose title and timing are both longer than their columns.
+const char* const LONG_LINES =
+    "[CORVANE]\r\n"
+    "EVENT(TITLE=Short;TIMEDESC=Daily.)\r\n"
+    "EVENT(TITLE=Lab workstations full scan with every option;USER=ADMIN;"
+    "TIMEDESC=Monthly on the 15th at 04:00.)\r\n";
+
+TEST_F(CShellScheduleListTest, EveryColumnThatDoesNotFitIsCutWithAnEllipsis)
+{
+    StartWindow({WriteConfig("LONG.CFG", LONG_LINES)});
+    QListView* pList = ListView();
+    CTextRecordingDevice device(pList->viewport()->size());
+    pList->viewport()->render(&device);
+
+    const QRect longRow = pList->visualRect(pList->model()->index(1, 0));
+    const QFontMetrics metrics(pList->font());
+    QStringList shown;
+    for (const auto& text : device.Texts())
+        if (longRow.contains(text.pos.toPoint() - QPoint(0, 2)) || longRow.contains(text.pos.toPoint()))
+        {
+            shown << text.strText;
+            EXPECT_LE(text.pos.x() + metrics.horizontalAdvance(text.strText), pList->viewport()->width())
+                << "runs past the list's edge: " << text.strText.toStdString();
+        }
+    ASSERT_EQ(shown.size(), 3) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown[0], QStringLiteral("<w>"));
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("002 - Lab")) && shown[1].endsWith(QChar(0x2026)))
+        << shown[1].toStdString();
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Monthly on")) && shown[2].endsWith(QChar(0x2026)))
+        << "the timing column is cut at the list's edge with an ellipsis: " << shown[2].toStdString();
+}
+
+TEST_F(CShellScheduleListTest, ACutLineShowsWholeAsTheKeyboardReachesIt)
+{
+    StartWindow({WriteConfig("LONG.CFG", LONG_LINES)});
+    ListView()->setFocus(Qt::TabFocusReason);
+    Settle();
+    PressKey(Qt::Key_Home);
+    EXPECT_FALSE(QToolTip::isVisible()) << "line 001 shows whole";
+
+    PressKey(Qt::Key_Down);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("<w>  002 - Lab workstations full scan with every option  "
+                                               "Monthly on the 15th at 04:00."));
+    PressKey(Qt::Key_Up);
+    for (int nTry = 0; nTry < 50 && QToolTip::isVisible(); ++nTry)
+        QTest::qWait(20); // a tip goes after a moment
+    EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(CShellScheduleListTest, ACutLineShowsWholeUnderThePointerWhileTheWindowIsInactive)
+{
+    StartWindow({WriteConfig("LONG.CFG", LONG_LINES)});
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    ASSERT_FALSE(Window().isActiveWindow());
+    // The application asks an inactive window for tips only when it says so.
+    EXPECT_TRUE(Window().testAttribute(Qt::WA_AlwaysShowToolTips));
+
+    // What the application sends once the pointer rests on the line.
+    QListView* pList = ListView();
+    const QPoint at = pList->visualRect(pList->model()->index(1, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, pList->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pList->viewport(), &help);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_TRUE(QToolTip::text().startsWith(QStringLiteral("<w>  002 - Lab workstations full scan")));
 }
 } // namespace
