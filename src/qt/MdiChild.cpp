@@ -37,15 +37,15 @@ CQtMdiChild::CQtMdiChild(CMDIFrameWnd& frame, CMDIChildWnd& child, QWidget* pPar
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(FlagsOf(child.GetCreateStruct().nStyle));
-    // The main window owns the frame's keys (Ctrl+F4 among them), whichever
-    // window has the focus: the system menu only names them.
+    // The frame's keys are the main window's, whichever window has the focus:
+    // the system menu's Close only names Ctrl+F4, and no other key closes.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
     if (QMenu* pMenu = systemMenu())
         for (QAction* pAction : pMenu->actions())
-            if (!pAction->shortcut().isEmpty())
+            if (!pAction->shortcuts().isEmpty())
             {
-                pAction->setText(pAction->text() + QLatin1Char('\t') +
-                                 pAction->shortcut().toString(QKeySequence::NativeText));
                 pAction->setShortcuts({});
+                pAction->setText(pAction->text() + QLatin1Char('\t') + closeKey.toString(QKeySequence::NativeText));
             }
     setWindowIcon(ApplicationIcon());
     if (CWindowModel* pView = child.GetViewWindow())

@@ -63,20 +63,35 @@ public:
     {
     }
 
+    // The file chosen: the completed name when the typed one was completed.
+    QString ChosenFile() const
+    {
+        return !m_strCompleted.isEmpty() ? m_strCompleted
+               : selectedFiles().isEmpty() ? QString()
+                                           : selectedFiles().front();
+    }
+
     void accept() override
     {
+        // The dialog would look for the name as typed (and the field it was
+        // typed into keeps its text while it has the focus).
         const QStringList files = selectedFiles();
         if (acceptMode() == AcceptOpen && files.size() == 1)
         {
             const QString strCompleted = CQtFileDialog::CompleteOpenName(files.front(), m_strDefExt);
             if (strCompleted != files.front())
-                selectFile(strCompleted);
+            {
+                m_strCompleted = strCompleted;
+                QDialog::accept();
+                return;
+            }
         }
         QFileDialog::accept();
     }
 
 private:
     std::string m_strDefExt;
+    QString m_strCompleted;
 };
 } // namespace
 
@@ -90,16 +105,16 @@ QString CQtFileDialog::CompleteOpenName(const QString& strPath, const std::strin
     for (const QString& strCase : {strExt, strExt.toLower()})
         if (QFileInfo::exists(strPath + strCase))
             return strPath + strCase;
-    return strPath + strExt;
+    return strPath;
 }
 
 bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::string& strPath)
 {
     CQtFileDialogWindow dialog(CQtModalRunner::OwnerWindow(m_pParent), request.strDefExt);
     Configure(dialog, bSave, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty())
         return false;
-    strPath = dialog.selectedFiles().front().toStdString();
+    strPath = dialog.ChosenFile().toStdString();
     return true;
 }
 

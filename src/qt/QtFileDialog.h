@@ -25,8 +25,8 @@ public:
     // Sets a dialog up for the request: title, mode, filters, start name.
     static void Configure(QFileDialog& dialog, bool bSave, const SFileDialogRequest& request);
     // The file to open for a typed name: a name without an extension that names
-    // no file gets the document type's extension (in either case, whichever
-    // file exists; as given when neither does).
+    // no file gets the document type's extension, in the case of the file that
+    // has it; the name stays as typed when no such file exists either.
     static QString CompleteOpenName(const QString& strPath, const std::string& strDefExt);
 
 private:

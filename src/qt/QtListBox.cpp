@@ -8,6 +8,8 @@
 
 namespace
 {
+constexpr int POINTER_HEIGHT = 16;
+
 bool IsMoveKey(int nKey)
 {
     switch (nKey)
@@ -29,8 +31,6 @@ void CQtListBox::keyPressEvent(QKeyEvent* pEvent)
 {
     const QPersistentModelIndex before = currentIndex();
     QListView::keyPressEvent(pEvent);
-    if (IsMoveKey(pEvent->key()))
-        ShowCutLineTip();
     // Qt selects only when the key moved the keyboard's line; Shift and Ctrl keep their own meaning.
     const bool bSelectsOnMove = selectionMode() == SingleSelection || selectionMode() == ExtendedSelection;
     const Qt::KeyboardModifiers mods = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -41,6 +41,14 @@ void CQtListBox::keyPressEvent(QKeyEvent* pEvent)
         return;
     selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     pEvent->accept();
+}
+
+void CQtListBox::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    QListView::keyReleaseEvent(pEvent);
+    // On the release: a tip goes at every key the application sees, its release included.
+    if (IsMoveKey(pEvent->key()))
+        ShowCutLineTip();
 }
 
 void CQtListBox::focusInEvent(QFocusEvent* pEvent)
@@ -66,6 +74,8 @@ void CQtListBox::ShowCutLineTip()
         QToolTip::hideText();
         return;
     }
-    QToolTip::showText(viewport()->mapToGlobal(rect.bottomLeft()), current.data(Qt::ToolTipRole).toString(),
-                       viewport(), rect);
+    // A tip goes below and right of its point, clear of a pointer there: from
+    // a point one pointer's height up it starts right under the line.
+    const QPoint at = rect.bottomLeft() - QPoint(0, POINTER_HEIGHT);
+    QToolTip::showText(viewport()->mapToGlobal(at), current.data(Qt::ToolTipRole).toString(), viewport(), rect);
 }

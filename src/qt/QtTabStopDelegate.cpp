@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "qt/DialogUnits.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -76,7 +77,12 @@ QRect CQtTabStopDelegate::TextRect(QStyleOptionViewItem& opt, const QModelIndex&
     initStyleOption(&opt, index);
     const QWidget* pWidget = opt.widget;
     QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
-    return pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, pWidget);
+    QRect textRect = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, pWidget);
+    // A line wider than the list is laid out wider than what shows of it: the
+    // list's edge is where the text must end.
+    if (const auto* pView = qobject_cast<const QAbstractItemView*>(pWidget))
+        textRect.setRight(std::min(textRect.right(), pView->viewport()->width() - 1));
+    return textRect;
 }
 
 bool CQtTabStopDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const

@@ -72,6 +72,11 @@ void TypeIntoNextFileDialog(const QString& strName)
         }
         auto* pEdit = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         ASSERT_NE(pEdit, nullptr);
+        // Typed: the field has the focus.
+        pDialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pDialog));
+        pEdit->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(pEdit->hasFocus());
         pEdit->setText(strName);
         QTest::keyClick(pEdit, Qt::Key_Return);
         *fnTry = nullptr; // ends the cycle
@@ -115,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(All, CQtFileDialogOpenName,
                                          STypedNameCase{"with_extension", "SERVER1.CFG", "SERVER1.CFG"}),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
-TEST(CQtFileDialogTest, NameOfNoFileGetsTheExtensionItWillBeLookedForWith)
+TEST(CQtFileDialogTest, NameOfNoFileWithOrWithoutTheExtensionStaysAsTyped)
 {
     CShellTestDirectory dir;
     const QString strBase = QString::fromStdString(dir / "NOPE");
-    EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase, ".CFG"), strBase + QStringLiteral(".CFG"));
+    EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase, ".CFG"), strBase) << "the dialog says it is not found";
     EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase + QStringLiteral("."), ".CFG"), strBase + QStringLiteral("."))
         << "a dot says: no extension";
     EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase, ""), strBase);

@@ -217,7 +217,8 @@ const char* const LONG_LINES =
     "[CORVANE]\r\n"
     "EVENT(TITLE=Short;TIMEDESC=Daily.)\r\n"
     "EVENT(TITLE=Lab workstations full scan with every option;USER=ADMIN;"
-    "TIMEDESC=Monthly on the 15th at 04:00.)\r\n";
+    "TIMEDESC=Monthly on the 15th at 04:00.)\r\n"
+    "EVENT(TITLE=Short;TIMEDESC=Monthly on the 15th at 04:00.)\r\n";
 
 TEST_F(CShellScheduleListTest, EveryColumnThatDoesNotFitIsCutWithAnEllipsis)
 {
@@ -256,7 +257,11 @@ TEST_F(CShellScheduleListTest, ACutLineShowsWholeAsTheKeyboardReachesIt)
     ASSERT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), QStringLiteral("<w>  002 - Lab workstations full scan with every option  "
                                                "Monthly on the 15th at 04:00."));
-    PressKey(Qt::Key_Up);
+    PressKey(Qt::Key_Down);
+    ASSERT_TRUE(QToolTip::isVisible()) << "only the timing is cut, at the list's edge";
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("003 - Short  Monthly on the 15th at 04:00."));
+
+    PressKey(Qt::Key_Home);
     for (int nTry = 0; nTry < 50 && QToolTip::isVisible(); ++nTry)
         QTest::qWait(20); // a tip goes after a moment
     EXPECT_FALSE(QToolTip::isVisible());
