@@ -12,6 +12,7 @@
 #include "qt/QtHelpViewer.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtModalRunner.h"
+#include "qt/QtWaitCursor.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -37,10 +38,12 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     CQtMessageBox boxes;
     CQtModalRunner runner;
     CQtFileDialog files;
+    CQtWaitCursor cursor;
     auto pHelp = std::make_unique<CQtHelpViewer>();
     SetMessageBoxService(&boxes);
     SetModalRunner(&runner);
     SetFileDialogService(&files);
+    SetCursorService(&cursor);
     SetHelpService(pHelp.get());
 
     int nResult = 0;
@@ -63,6 +66,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     }
     SetHelpService(nullptr);
     pHelp.reset();
+    SetCursorService(nullptr);
     SetFileDialogService(nullptr);
     SetModalRunner(nullptr);
     SetMessageBoxService(nullptr);

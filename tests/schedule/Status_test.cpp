@@ -340,9 +340,11 @@ TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
 
 TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
 {
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION, ID_EDIT_COPY})
+    for (unsigned nID : {ID_EDIT_COPY})
         EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
-    EXPECT_TRUE(m_view.OnCmdMsg(ID_EVENT_DELETE, ECommand::Probe, nullptr));
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_MOUNT,
+                         ID_MONITOR_FILEACCESS})
+        EXPECT_TRUE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
 }
 
 TEST_F(StatusTest, ResponseTablesCommandOpensTheEditorWithNoTableNamed)
