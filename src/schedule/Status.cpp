@@ -134,6 +134,7 @@ void CStatus::SelectLine(int nLine)
 {
     m_pScheduleList->SetSel(-1, false);
     m_pScheduleList->SetSel(nLine, true);
+    m_pScheduleList->SetCaretIndex(nLine);
 }
 
 void CStatus::ForgetLocalRemoteChoice()

@@ -61,7 +61,7 @@ private:
     void OnFileAccessOff();
 
     void FillScheduleList();
-    // Selects this line alone.
+    // Selects this line alone and puts the keyboard on it.
     void SelectLine(int nLine);
     void ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff);
     void SetSwitch(EMonitor eMonitor, bool bOn);
