@@ -43,6 +43,18 @@ TEST_F(AlertMonitorDlgTest, NotifyIsUpperCasedWhenLeftAndStoredAfterOk)
     EXPECT_EQ(PickList("NotifyLists")[0], "ADMIN, OPS");
 }
 
+TEST_F(AlertMonitorDlgTest, EnterInTheNotifyFieldLeavesItForTheQuestion)
+{
+    m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {
+        dlg.Type(IDC_NOTIFY, "admin");
+        dlg.PressEnter();
+        EXPECT_EQ(dlg.GetFocusID(), static_cast<unsigned>(IDC_NOTIFY));
+    });
+    EXPECT_TRUE(EditAlertMonitor(m_doc));
+    ExpectKeepChangesAsked();
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), "STATUS=OFF;NOTIFY=ADMIN;RESPONSE=INTERNAL;");
+}
+
 // The field takes only what fits as typed, but a value read from the file is
 // shown and written back whole, however long.
 TEST_F(AlertMonitorDlgTest, LongValuesFromTheRecordPassThroughWhole)
