@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "qt/FrameIcons.h"
+#include "qt/FrameStyle.h"
 #include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
 #include "qt/QtFileDialog.h"
@@ -32,6 +33,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
     // The window leaves the loop itself, when the frame says every document closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new CQtFrameStyle);
 
     SetDialogBaseUnits(FrameBaseUnits());
 
