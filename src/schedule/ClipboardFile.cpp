@@ -1,0 +1,130 @@
+#include "schedule/ClipboardFile.h"
+
+#include "platform/Clipboard.h"
+#include "platform/GlobalBlock.h"
+#include "platform/MessageBox.h"
+#include "res/StringIds.h"
+
+#include <cstring>
+
+CClipboardFile::CClipboardFile(std::size_t nGrowBytes) : m_nGrowBytes(nGrowBytes)
+{
+    if (nGrowBytes == 0)
+        return;
+    m_pOwnBlock = CGlobalBlock::Alloc(nGrowBytes);
+    if (m_pOwnBlock)
+        m_nCapacity = nGrowBytes;
+}
+
+CClipboardFile::~CClipboardFile() = default;
+
+bool CClipboardFile::MakeRoom(std::size_t nBytes)
+{
+    // A reader, a taken block or an abandoned copy: nothing is written.
+    if (m_bAbandoned || m_nGrowBytes == 0 || m_pTakenBlock)
+        return false;
+    const std::size_t nNeeded = m_nPosition + nBytes + 1;
+    if (m_pOwnBlock && nNeeded <= m_nCapacity)
+        return true;
+    // Whole growth steps, as many as the text needs, in one go.
+    const std::size_t nSteps = (nNeeded - m_nCapacity + m_nGrowBytes - 1) / m_nGrowBytes;
+    const std::size_t nSize = m_nCapacity + nSteps * m_nGrowBytes;
+    const bool bGrown = m_pOwnBlock ? m_pOwnBlock->ReAlloc(nSize)
+                                    : static_cast<bool>(m_pOwnBlock = CGlobalBlock::Alloc(nSize));
+    if (!bGrown)
+    {
+        Abandon();
+        return false;
+    }
+    m_nCapacity = nSize;
+    return true;
+}
+
+void CClipboardFile::Abandon()
+{
+    m_pOwnBlock.reset();
+    m_nCapacity = 0;
+    m_nPosition = 0;
+    m_bAbandoned = true;
+    ShowMessageBox(IDS_OUT_OF_MEMORY, MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CClipboardFile::Store(const char* pData, std::size_t nSize)
+{
+    if (nSize == 0 || !MakeRoom(nSize))
+        return;
+    std::memcpy(m_pOwnBlock->GetData() + m_nPosition, pData, nSize);
+    m_nPosition += nSize;
+    m_bLastWasCR = pData[nSize - 1] == '\r';
+}
+
+void CClipboardFile::WriteText(std::string_view strText)
+{
+    while (!strText.empty() && !m_bAbandoned)
+    {
+        const std::size_t nLF = strText.find('\n');
+        if (nLF == std::string_view::npos)
+        {
+            Store(strText.data(), strText.size());
+            return;
+        }
+        Store(strText.data(), nLF);
+        if (m_bLastWasCR)
+            Store("\n", 1);
+        else
+            Store("\r\n", 2);
+        strText.remove_prefix(nLF + 1);
+    }
+}
+
+bool CClipboardFile::ReadLine(std::string& strLine)
+{
+    strLine.clear();
+    const CGlobalBlock* pBlock = m_pTakenBlock ? m_pTakenBlock : m_pOwnBlock.get();
+    if (!pBlock)
+        return false;
+    const char* pData = pBlock->GetData();
+    const std::size_t nEnd = m_nCapacity;
+    while (m_nPosition < nEnd && strLine.size() < MAX_LINE)
+    {
+        const char c = pData[m_nPosition];
+        if (c == '\0')
+            break;
+        ++m_nPosition;
+        if (c == '\r' && m_nPosition < nEnd && pData[m_nPosition] == '\n')
+            continue; // CR LF reads as LF
+        strLine += c;
+        if (c == '\n')
+            break;
+    }
+    if (strLine.empty())
+        return false;
+    CountPiece(strLine);
+    return true;
+}
+
+void CClipboardFile::HandToClipboard()
+{
+    if (!m_pOwnBlock)
+        return;
+    GetClipboardService()->SetText(std::move(m_pOwnBlock));
+    m_nCapacity = 0;
+    m_nPosition = 0;
+}
+
+void CClipboardFile::TakeFromClipboard()
+{
+    m_pOwnBlock.reset();
+    m_nPosition = 0;
+    m_bLastWasCR = false;
+    ResetLineCount();
+    m_pTakenBlock = GetClipboardService()->GetText();
+    m_nCapacity = m_pTakenBlock ? m_pTakenBlock->GetSize() : 0;
+}
+
+void CClipboardFile::Release()
+{
+    m_pTakenBlock = nullptr;
+    m_nCapacity = 0;
+    m_nPosition = 0;
+}
