@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "res/StringIds.h"
 
+#include <algorithm>
 #include <cstring>
 
 CClipboardFile::CClipboardFile(std::size_t nGrowBytes) : m_nGrowBytes(nGrowBytes)
@@ -81,24 +82,33 @@ bool CClipboardFile::ReadLine(std::string& strLine)
 {
     strLine.clear();
     const CGlobalBlock* pBlock = m_pTakenBlock ? m_pTakenBlock : m_pOwnBlock.get();
-    if (!pBlock)
+    if (!pBlock || m_nPosition >= m_nCapacity)
         return false;
-    const char* pData = pBlock->GetData();
-    const std::size_t nEnd = m_nCapacity;
-    while (m_nPosition < nEnd && strLine.size() < MAX_LINE)
+    const char* p = pBlock->GetData() + m_nPosition;
+    // One byte past the longest piece: a carriage return dropped before its
+    // line feed makes room for the line feed.
+    std::size_t nWindow = std::min(m_nCapacity - m_nPosition, MAX_LINE + 1);
+    if (const void* pZero = std::memchr(p, '\0', nWindow))
+        nWindow = static_cast<std::size_t>(static_cast<const char*>(pZero) - p);
+    if (const void* pLF = std::memchr(p, '\n', nWindow))
     {
-        const char c = pData[m_nPosition];
-        if (c == '\0')
-            break;
-        ++m_nPosition;
-        if (c == '\r' && m_nPosition < nEnd && pData[m_nPosition] == '\n')
-            continue; // CR LF reads as LF
-        strLine += c;
-        if (c == '\n')
-            break;
+        const std::size_t nText = static_cast<std::size_t>(static_cast<const char*>(pLF) - p);
+        const std::size_t nKeep = nText > 0 && p[nText - 1] == '\r' ? nText - 1 : nText;
+        if (nKeep < MAX_LINE)
+        {
+            strLine.assign(p, nKeep);
+            strLine += '\n';
+            m_nPosition += nText + 1;
+            CountPiece(strLine);
+            return true;
+        }
     }
-    if (strLine.empty())
+    // No line end that fits: as much of the line as a piece holds.
+    const std::size_t nTake = std::min(nWindow, MAX_LINE);
+    if (nTake == 0)
         return false;
+    strLine.assign(p, nTake);
+    m_nPosition += nTake;
     CountPiece(strLine);
     return true;
 }

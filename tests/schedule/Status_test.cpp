@@ -278,7 +278,7 @@ TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
 
 TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
 {
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION, ID_RESPONSE_TABLES, ID_EDIT_COPY})
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION, ID_RESPONSE_TABLES})
         EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
     EXPECT_TRUE(m_view.OnCmdMsg(ID_EVENT_DELETE, ECommand::Probe, nullptr));
 }

@@ -1,0 +1,423 @@
+// Cut, Copy, Paste and Select All of the schedule window, with the clipboard in memory.
+#include "schedule/Status.h"
+
+#include "config/ZelDoc.h"
+#include "platform/Clipboard.h"
+#include "platform/Control.h"
+#include "platform/GlobalBlock.h"
+#include "platform/ScriptedMessageBox.h"
+#include "res/ResourceIds.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+using ::testing::ElementsAre;
+
+namespace
+{
+// A document in its schedule window, as the shell shows it.
+struct SWindow
+{
+    SWindow()
+    {
+        doc.OnNewDocument();
+        doc.AddView(&view);
+        view.Create();
+        view.OnInitialUpdate();
+    }
+
+    void SetEvents(const std::vector<std::string>& events)
+    {
+        doc.RemoveView(&view);
+        doc.DeleteContents();
+        for (const std::string& strEvent : events)
+            doc.AppendEvent(strEvent);
+        doc.AddView(&view);
+        doc.UpdateAllViews(0);
+        doc.SetModifiedFlag(false);
+    }
+
+    CControl& List() { return view.GetControl(IDC_SCHEDULE_LIST); }
+    void Select(const std::vector<int>& lines) { view.SelectItems(IDC_SCHEDULE_LIST, lines); }
+    bool Run(unsigned nID) { return view.OnCmdMsg(nID, ECommand::Run, nullptr); }
+    bool IsEnabled(unsigned nID)
+    {
+        CCmdUI cmdUI(nID);
+        EXPECT_TRUE(view.OnCmdMsg(nID, ECommand::Update, &cmdUI)) << "no update handler for " << nID;
+        return cmdUI.IsEnabled();
+    }
+    std::vector<std::string> Events() const
+    {
+        return std::vector<std::string>(doc.GetEventList().begin(), doc.GetEventList().end());
+    }
+
+    CZelDoc doc;
+    CStatus view;
+};
+
+class StatusClipboardTest : public ::testing::Test
+{
+protected:
+    std::vector<std::string> BoxTexts() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& box : m_boxes.m_boxes)
+            texts.push_back(box.strText);
+        return texts;
+    }
+
+    // Copies every event of one window and pastes them into a new document.
+    std::vector<std::string> CopyIntoANewDocument(const std::vector<std::string>& events)
+    {
+        SWindow from;
+        from.SetEvents(events);
+        from.Run(ID_EDIT_SELECT_ALL);
+        from.Run(ID_EDIT_COPY);
+        SWindow to;
+        to.SetEvents({});
+        to.Run(ID_EDIT_PASTE);
+        return to.Events();
+    }
+
+    CScriptedMessageBox m_boxes;
+    CMemoryClipboard m_clipboard;
+    SWindow m_window;
+};
+
+std::vector<std::string> Numbered(int nCount)
+{
+    std::vector<std::string> events;
+    for (int n = 1; n <= nCount; ++n)
+        events.push_back("TITLE=Event " + std::to_string(n) + ";COMMAND=NQUELLSC SYS:;");
+    return events;
+}
+
+TEST_F(StatusClipboardTest, TheServerEventIsCopiedByteForByte)
+{
+    m_window.SetEvents({"NOTIFYU=SUPERVISOR;TITLE=Server Event;COMMAND=NQUELLSC SYS:;TIME=12:0;"
+                        "TIMEDESC=Daily at 12:00.;RESPONSE=QSSTANDARD;"});
+    m_window.Select({0});
+    m_window.Run(ID_EDIT_COPY);
+
+    const std::string strExpected = "[CORVANE]\r\n"
+                                    "\r\n"
+                                    "EVENT(NOTIFYU=SUPERVISOR;\r\n"
+                                    "      TITLE=Server Event;\r\n"
+                                    "      COMMAND=NQUELLSC SYS:;\r\n"
+                                    "      TIME=12:0;\r\n"
+                                    "      TIMEDESC=Daily at 12:00.;\r\n"
+                                    "      RESPONSE=QSSTANDARD)\r\n"
+                                    "\r\n";
+    const CGlobalBlock* pBlock = m_clipboard.GetBlock();
+    ASSERT_NE(pBlock, nullptr);
+    EXPECT_EQ(pBlock->GetSize(), 16384u);
+    EXPECT_EQ(std::string(pBlock->GetData(), strExpected.size() + 1), strExpected + '\0');
+    EXPECT_EQ(m_clipboard.GetSetCount(), 1);
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_FALSE(m_window.doc.IsModified());
+    EXPECT_EQ(m_window.List().GetSelCount(), 1) << "the selection stays";
+}
+
+TEST_F(StatusClipboardTest, SelectedLinesAreCopiedInListOrderEachWithAnEmptyLine)
+{
+    m_window.SetEvents(Numbered(10));
+    m_window.Select({8, 1, 4}); // lines 9, 2 and 5
+    m_window.Run(ID_EDIT_COPY);
+
+    EXPECT_EQ(m_clipboard.GetString(), "[CORVANE]\r\n\r\n"
+                                       "EVENT(TITLE=Event 2;\r\n      COMMAND=NQUELLSC SYS:)\r\n\r\n"
+                                       "EVENT(TITLE=Event 5;\r\n      COMMAND=NQUELLSC SYS:)\r\n\r\n"
+                                       "EVENT(TITLE=Event 9;\r\n      COMMAND=NQUELLSC SYS:)\r\n\r\n");
+}
+
+TEST_F(StatusClipboardTest, ADisabledEventTravelsWithItsMarkAndKeepsItsSwitch)
+{
+    m_window.SetEvents({"TITLE=Off;STATUS=OFF;TIME=1:0;"});
+    m_window.Select({0});
+    m_window.Run(ID_EDIT_COPY);
+    EXPECT_EQ(m_clipboard.GetString(), "[CORVANE]\r\n\r\n_EVENT(TITLE=Off;\r\n      STATUS=OFF;\r\n      TIME=1:0)\r\n\r\n");
+
+    m_window.Run(ID_EDIT_PASTE);
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Off;STATUS=OFF;TIME=1:0;", "TITLE=Off;STATUS=OFF;TIME=1:0;"));
+}
+
+TEST_F(StatusClipboardTest, ParenthesesAreCopiedAsBracketsAndPastedBackAsBrackets)
+{
+    EXPECT_THAT(CopyIntoANewDocument({"TITLE=Scan (weekly);COMMAND=NQUELLSC (SYS:);"}),
+                ElementsAre("TITLE=Scan [weekly];COMMAND=NQUELLSC [SYS:];"));
+    EXPECT_NE(m_clipboard.GetString().find("TITLE=Scan [weekly];\r\n      COMMAND=NQUELLSC [SYS:])"),
+              std::string::npos)
+        << m_clipboard.GetString();
+}
+
+TEST_F(StatusClipboardTest, EventsOfEveryKindComeBackAsTheyWent)
+{
+    const std::vector<std::string> events = {
+        "USER=ADMIN;TITLE=User Event;COMMAND=QUELLSCN /LOCAL;TIME=12:00;TIMEDESC=Daily at 12:00.;",
+        "TITLE=Long;COMMAND=NQUELLSC " + std::string(600, 'L') + ";TIMEDESC=Weekly.;", // read in pieces
+        "TITLE=No end of item",
+        "TITLE=  spaces kept  ;NOTIFY=SUPERVISOR,ADMIN;",
+        "TITLE=Caf\xe9 \xa7 \x80;", // Windows-1252 beyond ASCII
+    };
+    std::vector<std::string> expected = events;
+    expected[2] += ';';
+    EXPECT_EQ(CopyIntoANewDocument(events), expected);
+    EXPECT_TRUE(m_boxes.m_boxes.empty()) << BoxTexts()[0];
+}
+
+TEST_F(StatusClipboardTest, PasteAppendsUnselectedAfterTheLastEventAndTwiceAppendsTwice)
+{
+    m_window.SetEvents(Numbered(3));
+    m_window.Select({0, 2});
+    m_window.Run(ID_EDIT_COPY);
+
+    SWindow other;
+    other.SetEvents({"TITLE=Own;"});
+    other.Select({0});
+    other.Run(ID_EDIT_PASTE);
+
+    EXPECT_THAT(other.Events(), ElementsAre("TITLE=Own;", "TITLE=Event 1;COMMAND=NQUELLSC SYS:;",
+                                            "TITLE=Event 3;COMMAND=NQUELLSC SYS:;"));
+    EXPECT_EQ(other.List().GetCount(), 3);
+    EXPECT_EQ(other.List().GetItemText(2), "\t003 - Event 3\t\t");
+    EXPECT_EQ(other.List().GetSelCount(), 0);
+    EXPECT_TRUE(other.doc.IsModified());
+    EXPECT_FALSE(m_window.doc.IsModified());
+
+    other.Run(ID_EDIT_PASTE);
+    EXPECT_EQ(other.Events().size(), 5u);
+    EXPECT_EQ(other.Events()[3], "TITLE=Event 1;COMMAND=NQUELLSC SYS:;");
+    EXPECT_EQ(other.Events()[4], "TITLE=Event 3;COMMAND=NQUELLSC SYS:;");
+    EXPECT_EQ(other.List().GetCount(), 5);
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    // The clipboard keeps its text for later pastes.
+    EXPECT_EQ(m_clipboard.GetSetCount(), 1);
+    EXPECT_TRUE(m_clipboard.HasText());
+}
+
+TEST_F(StatusClipboardTest, PastedMonitorAndListEntriesReplaceTheDocumentsAsOpeningWould)
+{
+    m_clipboard.SetString("[CORVANE]\r\n"
+                          "CONNECTION(RESPONSE=QSSTANDARD;STATUS=ON;WHEN=NEWUSER)\r\n"
+                          "USERLIST(ID=ALICE,BOB)\r\n"
+                          "EVENT(TITLE=With a monitor)\r\n");
+    m_window.Run(ID_EDIT_PASTE);
+
+    EXPECT_EQ(m_window.doc.GetMonitor(MONITOR_CONNECTION), "RESPONSE=QSSTANDARD;STATUS=ON;WHEN=NEWUSER;");
+    EXPECT_EQ(m_window.view.GetControl(IDC_CONNECTIONS_ON).GetCheck(), 1);
+    EXPECT_EQ(m_window.view.GetControl(IDC_CONNECTIONS_OFF).GetCheck(), 0);
+    EXPECT_EQ(m_window.doc.GetUsers(), "ID=ALICE,BOB;");
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=With a monitor;"));
+}
+
+TEST_F(StatusClipboardTest, PastedResponseEntriesJoinTheirTablesWithTheDuplicateCheck)
+{
+    m_clipboard.SetString("[CORVANE]\r\n"
+                          "RESPONSE(ID=QSSTANDARD;R=0;M=Again;A=)\r\n"
+                          "RESPONSE(ID=QSSTANDARD;R=7;M=New;A=APPLOG)\r\n"
+                          "RESPONSE(ID=PASTED)\r\n");
+    m_window.Run(ID_EDIT_PASTE);
+
+    EXPECT_THAT(BoxTexts(), ElementsAre("Duplicate Response Table Entry!\n\nAn entry with result \"R=0\" already exists "
+                                        "in table QSSTANDARD.  The duplicate entry will be ignored."));
+    const CResponseTable* pTable = FindTable(m_window.doc.GetTableList(), "QSSTANDARD");
+    ASSERT_NE(pTable, nullptr);
+    EXPECT_EQ(pTable->m_entries.size(), 4u);
+    EXPECT_EQ(pTable->m_entries.back(), "ID=QSSTANDARD;R=7;M=New;A=APPLOG;");
+    EXPECT_NE(FindTable(m_window.doc.GetTableList(), "PASTED"), nullptr);
+    EXPECT_TRUE(m_window.doc.IsModified());
+}
+
+TEST_F(StatusClipboardTest, BareLineFeedsPasteLikeCarriageReturnLineFeeds)
+{
+    const std::string strText = "[CORVANE]\n\nEVENT(TITLE=A;\n      TIME=1:0)\n\n_EVENT(TITLE=B;\n      STATUS=OFF)\n";
+    m_clipboard.SetString(strText);
+    m_window.Run(ID_EDIT_PASTE);
+
+    SWindow crlf;
+    std::string strCrLf;
+    for (char c : strText)
+        strCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    m_clipboard.SetString(strCrLf);
+    crlf.Run(ID_EDIT_PASTE);
+
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=A;TIME=1:0;", "TITLE=B;STATUS=OFF;"));
+    EXPECT_EQ(crlf.Events(), m_window.Events());
+}
+
+TEST_F(StatusClipboardTest, TextWithoutTheHeaderAddsNothingButMarksTheDocumentModified)
+{
+    m_window.SetEvents({"TITLE=Own;"});
+    m_clipboard.SetString("EVENT(TITLE=Stray)\r\n [CORVANE]\r\n[corvane]\r\nEVENT(TITLE=Stray too)\r\n");
+    m_window.Run(ID_EDIT_PASTE);
+
+    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.m_boxes[0].strText,
+              "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File.");
+    EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Own;"));
+    EXPECT_TRUE(m_window.doc.IsModified());
+}
+
+TEST_F(StatusClipboardTest, AnEntryLeftOpenIsReportedAsWhenAFileIsRead)
+{
+    m_clipboard.SetString("[CORVANE]\r\nEVENT(TITLE=Open;\r\nEVENT(TITLE=Closed)\r\n[NEXT]\r\nEVENT(TITLE=After)\r\n");
+    m_window.Run(ID_EDIT_PASTE);
+
+    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_NE(m_boxes.m_boxes[0].strText.find("Missing end of section!"), std::string::npos);
+    EXPECT_NE(m_boxes.m_boxes[0].strText.find("EVENT(TITLE=Closed)"), std::string::npos);
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Closed;"));
+}
+
+TEST_F(StatusClipboardTest, CutCancelledKeepsTheEventsAndPutsThemOnTheClipboard)
+{
+    m_window.SetEvents(Numbered(3));
+    m_window.Select({1});
+    m_boxes.Answer(IDCANCEL);
+    m_window.Run(ID_EDIT_CUT);
+
+    EXPECT_THAT(BoxTexts(), ElementsAre("Delete selected events from schedule?"));
+    EXPECT_EQ(m_window.Events(), Numbered(3));
+    EXPECT_FALSE(m_window.doc.IsModified());
+    EXPECT_EQ(m_clipboard.GetString(), "[CORVANE]\r\n\r\nEVENT(TITLE=Event 2;\r\n      COMMAND=NQUELLSC SYS:)\r\n\r\n");
+}
+
+TEST_F(StatusClipboardTest, CutConfirmedMovesTheEventsToTheClipboard)
+{
+    m_window.SetEvents(Numbered(3));
+    m_window.Select({0, 2});
+    m_boxes.Answer(IDOK);
+    m_window.Run(ID_EDIT_CUT);
+
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Event 2;COMMAND=NQUELLSC SYS:;"));
+    EXPECT_TRUE(m_window.doc.IsModified());
+    EXPECT_EQ(m_window.List().GetSelCount(), 0);
+
+    m_window.Run(ID_EDIT_PASTE);
+    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Event 2;COMMAND=NQUELLSC SYS:;",
+                                               "TITLE=Event 1;COMMAND=NQUELLSC SYS:;",
+                                               "TITLE=Event 3;COMMAND=NQUELLSC SYS:;"));
+}
+
+struct SMultipleCase
+{
+    const char* pszName;
+    std::size_t nTextSize;
+};
+
+static void PrintTo(const SMultipleCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class StatusClipboardMultiple : public StatusClipboardTest, public ::testing::WithParamInterface<SMultipleCase>
+{
+};
+
+TEST_P(StatusClipboardMultiple, ACopyOfExactlyAMultipleOfTheGrowthStepEndsWithAZeroByte)
+{
+    // "[CORVANE]" CR LF CR LF, then EVENT(TITLE=...) CR LF CR LF: 30 bytes around the value.
+    const std::size_t nValue = GetParam().nTextSize - 30;
+    m_window.SetEvents({"TITLE=" + std::string(nValue, 'v') + ";"});
+    m_window.Select({0});
+    m_window.Run(ID_EDIT_COPY);
+
+    const CGlobalBlock* pBlock = m_clipboard.GetBlock();
+    ASSERT_NE(pBlock, nullptr);
+    ASSERT_EQ(m_clipboard.GetString().size(), GetParam().nTextSize);
+    EXPECT_EQ(pBlock->GetSize(), GetParam().nTextSize + 16384);
+    EXPECT_EQ(pBlock->GetData()[GetParam().nTextSize], '\0');
+
+    m_window.Run(ID_EDIT_PASTE);
+    EXPECT_EQ(m_window.Events().size(), 2u);
+    EXPECT_EQ(m_window.Events()[1], m_window.Events()[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, StatusClipboardMultiple,
+                         ::testing::Values(SMultipleCase{"OneStep", 16384}, SMultipleCase{"TwoSteps", 32768}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(StatusClipboardTest, ACopyThatRunsOutOfMemorySaysSoAndLeavesTheClipboardAsItWas)
+{
+    m_clipboard.SetString("earlier text");
+    m_window.SetEvents({"TITLE=" + std::string(20000, 'm') + ";"});
+    CGlobalMemoryLimit limit(16384);
+    m_window.Select({0});
+    m_window.Run(ID_EDIT_COPY);
+
+    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.m_boxes[0].strText, "Not enough memory to complete operation!");
+    EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(m_clipboard.GetString(), "earlier text");
+    EXPECT_EQ(m_clipboard.GetSetCount(), 0);
+}
+
+TEST_F(StatusClipboardTest, ACutThatRunsOutOfMemoryDeletesNothing)
+{
+    m_clipboard.SetString("earlier text");
+    m_window.SetEvents({"TITLE=" + std::string(20000, 'm') + ";", "TITLE=Small;"});
+    CGlobalMemoryLimit limit(16384);
+    m_window.Select({0, 1});
+    m_window.Run(ID_EDIT_CUT);
+
+    EXPECT_THAT(BoxTexts(), ElementsAre("Not enough memory to complete operation!")) << "no delete question";
+    EXPECT_EQ(m_window.Events().size(), 2u);
+    EXPECT_FALSE(m_window.doc.IsModified());
+    EXPECT_EQ(m_clipboard.GetString(), "earlier text");
+}
+
+TEST_F(StatusClipboardTest, SelectAllSelectsEveryLineAndNeedsOne)
+{
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_SELECT_ALL));
+    const unsigned long nRevision = m_window.List().GetRevision();
+    m_window.Run(ID_EDIT_SELECT_ALL);
+    EXPECT_EQ(m_window.List().GetRevision(), nRevision) << "an empty list is left alone";
+
+    m_window.SetEvents(Numbered(1));
+    EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_SELECT_ALL));
+    m_window.Run(ID_EDIT_SELECT_ALL);
+    EXPECT_THAT(m_window.List().GetSelItems(), ElementsAre(0));
+
+    m_window.SetEvents(Numbered(4));
+    m_window.Select({2});
+    m_window.Run(ID_EDIT_SELECT_ALL);
+    EXPECT_THAT(m_window.List().GetSelItems(), ElementsAre(0, 1, 2, 3));
+}
+
+TEST_F(StatusClipboardTest, CutAndCopyNeedASelectedLine)
+{
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_COPY));
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_CUT));
+    m_window.SetEvents(Numbered(3));
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_COPY));
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_CUT));
+    m_window.Select({2});
+    EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_COPY));
+    EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_CUT));
+}
+
+TEST_F(StatusClipboardTest, PasteFollowsWhetherTheClipboardOffersText)
+{
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_PASTE));
+    m_clipboard.SetString("anything");
+    EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_PASTE));
+    m_clipboard.Empty();
+    EXPECT_FALSE(m_window.IsEnabled(ID_EDIT_PASTE));
+
+    m_window.SetEvents(Numbered(1));
+    m_window.Select({0});
+    m_window.Run(ID_EDIT_COPY);
+    EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_PASTE));
+}
+
+TEST_F(StatusClipboardTest, TheFourCommandsAreTheWindows)
+{
+    for (unsigned nID : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
+        EXPECT_TRUE(m_window.view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
+}
+} // namespace
