@@ -70,8 +70,7 @@ TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
     OpenThroughMenu(WriteConfig("A.CFG"));
     for (unsigned nID : {ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS})
         EXPECT_TRUE(IsEnabled(nID)) << nID;
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
-                         ID_EDIT_SELECT_ALL, ID_RESPONSE_TABLES})
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_RESPONSE_TABLES})
     {
         EXPECT_FALSE(IsEnabled(nID)) << nID;
         EXPECT_FALSE(Frame().OnCommand(nID)) << nID;
