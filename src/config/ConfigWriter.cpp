@@ -58,6 +58,24 @@ bool SkipSection(CConfigFile& source, std::string& strLine)
     return false;
 }
 
+// Opens the file whose lines outside the section are kept; false when there is
+// no such file. A file that exists but cannot be read must not be replaced by
+// the section alone: that raises CFileException.
+bool OpenPreviousContent(CConfigFile& source, const std::string& strPath)
+{
+    try
+    {
+        source.Open(strPath, CConfigFile::modeRead);
+    }
+    catch (const CFileException& e)
+    {
+        if (e.GetOsError() != ENOENT)
+            throw;
+        return false;
+    }
+    return true;
+}
+
 void WriteSection(CConfigFile& out, const CZelDoc& doc)
 {
     out.WriteText("[CORVANE]\n\n");
@@ -119,7 +137,8 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     const std::string& strTarget = save.GetTargetPath();
 
     std::string strBackup;
-    bool bBackup = !doc.IsBackupDone() && FileExists(strTarget);
+    const bool bExists = FileExists(strTarget);
+    const bool bBackup = bExists && !doc.IsBackupDoneFor(strTarget);
     if (bBackup)
     {
         strBackup = FindBackupName(strTarget);
@@ -133,17 +152,11 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     }
 
     // The previous content is read from the old file while it is still in place.
-    // A file that exists but cannot be read must not be replaced by the section alone.
+    // A new file (Save As) is a whole copy: its lines outside the section come
+    // from the file the document was read from, while that still exists.
     CConfigFile source;
-    try
-    {
-        source.Open(strTarget, CConfigFile::modeRead);
-    }
-    catch (const CFileException& e)
-    {
-        if (e.GetOsError() != ENOENT)
-            throw;
-    }
+    if (!OpenPreviousContent(source, strTarget) && !doc.GetPathName().empty())
+        OpenPreviousContent(source, doc.GetPathName());
 
     CConfigFile out(save.CreateTempFile(), CConfigFile::modeCreate);
     std::string strLine;
@@ -175,8 +188,9 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
         }
     }
     save.Commit();
-    if (bBackup)
-        doc.SetBackupDone(true);
+    // A file this save created holds nothing but this document's own version.
+    if (bBackup || !bExists)
+        doc.SetBackupDone(true, strTarget);
     doc.SetModifiedFlag(false);
     return true;
 }

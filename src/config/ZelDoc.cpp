@@ -88,7 +88,7 @@ bool CZelDoc::OnNewDocument()
 {
     if (!CDocument::OnNewDocument())
         return false;
-    m_bBackupDone = false;
+    SetBackupDone(false);
 
     AddResponseRecord(m_tableList, "ID=INTERNAL");
     LoadDefaultTable(m_tableList, IDS_QSSTANDARD_TABLE_BLOCK);
@@ -107,7 +107,7 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
 {
     CConfigFile file(strPathName, CConfigFile::modeRead);
     DeleteContents();
-    m_bBackupDone = false;
+    SetBackupDone(false);
 
     AddResponseRecord(m_tableList, "ID=INTERNAL");
     SetDefaultMonitors();

@@ -50,9 +50,20 @@ public:
     // The entry names the section reader knows, "[CORVANE]" first.
     const std::vector<std::string>& GetKnownNames() const { return m_knownNames; }
 
-    // Whether this document's save has kept the file's old version already.
+    // Whether this document's saves have kept the old version of the file at
+    // GetBackupPath() already, or created that file: saving there again makes
+    // no further backup. A save to any other file starts afresh.
     bool IsBackupDone() const { return m_bBackupDone; }
-    void SetBackupDone(bool bDone) { m_bBackupDone = bDone; }
+    const std::string& GetBackupPath() const { return m_strBackupPath; }
+    bool IsBackupDoneFor(const std::string& strPath) const
+    {
+        return m_bBackupDone && strPath == m_strBackupPath;
+    }
+    void SetBackupDone(bool bDone, const std::string& strPath = std::string())
+    {
+        m_bBackupDone = bDone;
+        m_strBackupPath = bDone ? strPath : std::string();
+    }
 
     // --- events
     // Replaces the event at nIndex (std::out_of_range when there is none).
@@ -115,6 +126,7 @@ private:
     static const SCommandEntry<CZelDoc> s_commandMap[];
 
     bool m_bBackupDone = false;
+    std::string m_strBackupPath; // the file m_bBackupDone was set for
     std::vector<std::string> m_knownNames;
     // A deque: grows at either end without moving its events.
     std::deque<std::string> m_eventList;

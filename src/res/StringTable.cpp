@@ -26,7 +26,7 @@ const SStringResource g_stringTable[] = {
     {21, "Are you sure you want to %1\nthe %2 Response Table\nand all its messages?"},
     {22, "You are not allowed to delete or rename\nthe %1 Response Table!"},
     {24, "Are you sure you want to load the default INTERNAL, QSSTANDARD and QSEXTENDED Response Tables?"},
-    {25, "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File."},
+    {25, "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File."},
     {26, "Are you sure you want to keep any changes?"},
     {27, "Expecting to edit \"%1\" command."},
     {28, "Not enough memory to complete operation!"},
@@ -38,6 +38,8 @@ const SStringResource g_stringTable[] = {
     {41, "Missing end of section!\n\nThe section \"%1\" is not closed before the [CORVANE] section ends.\n\nThe section will be discarded."},
     {42, "No backup name is free for %1: the backups %2.001 to %2.999 all exist. The file was not saved."},
     {43, "Could not save %1.\n\n%2"},
+    // Messages of the response tables editor
+    {44, "A Response Table named %1 already exists."},
     // Built-in INTERNAL response table: count, header, entries
     {512, "0x21"},
     {513, "ID=INTERNAL;"},

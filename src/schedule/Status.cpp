@@ -8,10 +8,12 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
+#include "responses/ResponseTablesDlg.h"
 #include "schedule/EventLine.h"
 
 const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
+    {ID_RESPONSE_TABLES, &CStatus::OnResponseTables, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
     {ID_EDIT_COPY, &CStatus::OnEditCopy, &CStatus::OnUpdateEditCutCopy},
     {ID_EDIT_CUT, &CStatus::OnEditCut, &CStatus::OnUpdateEditCutCopy},
@@ -124,6 +126,13 @@ void CStatus::OnDeleteEvents()
     for (int nLine : lines)
         positions.push_back(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine)));
     GetDocument()->RemoveEvents(std::move(positions));
+}
+
+void CStatus::OnResponseTables()
+{
+    // From the menu no table is named; the one handed back has no field to go to.
+    CResponseTablesDlg dlg(*GetDocument());
+    dlg.DoModal();
 }
 
 void CStatus::OnHelp()

@@ -31,6 +31,7 @@ public:
 private:
     // Commands.
     void OnDeleteEvents();
+    void OnResponseTables();
     void OnHelp();
 
     // The event clipboard (StatusClipboard.cpp).

@@ -70,7 +70,7 @@ TEST_F(CommandLine, CheckReportsEveryProblemOnALineOfItsOwn)
                                     "The previous section, \"EVENT\", will be discarded.\n" +
                   Path("BAD.CFG") + ":8: Missing end of section! The section \"ALERT\" is not closed before "
                                     "the [CORVANE] section ends. The section will be discarded.\n" +
-                  Path("NONE.CFG") + ":1: Section header [DIZAVAVI] not found.  Possibly not a NetWare "
+                  Path("NONE.CFG") + ":1: Section header [CORVANE] not found.  Possibly not a NetWare "
                                      "Corvane Configration File.\n");
 }
 
@@ -80,7 +80,7 @@ TEST_F(CommandLine, CheckOfAnUnreadableFileGivesTheReasonAndGoesOn)
     SRun run = RunNcvedit({"--check", Path("MISSING.CFG"), Path("NONE.CFG")});
     EXPECT_EQ(run.nStatus, 2);
     EXPECT_EQ(run.strErr, Path("MISSING.CFG") + ": cannot read: No such file or directory\n" + Path("NONE.CFG") +
-                              ": Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane "
+                              ": Section header [CORVANE] not found.  Possibly not a NetWare Corvane "
                               "Configration File.\n");
 }
 

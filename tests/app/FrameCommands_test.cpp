@@ -68,9 +68,9 @@ TEST_F(FrameCommands, MenusSwapAsTheFirstDocumentOpensAndTheLastCloses)
 TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
 {
     OpenThroughMenu(WriteConfig("A.CFG"));
-    for (unsigned nID : {ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS})
+    for (unsigned nID : {ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
         EXPECT_TRUE(IsEnabled(nID)) << nID;
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_RESPONSE_TABLES})
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT})
     {
         EXPECT_FALSE(IsEnabled(nID)) << nID;
         EXPECT_FALSE(Frame().OnCommand(nID)) << nID;
@@ -79,6 +79,17 @@ TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
     EXPECT_FALSE(ActiveView().GetControl(ID_EVENT_ADD).IsEnabled());
     EXPECT_FALSE(ActiveView().GetControl(ID_EVENT_EDIT).IsEnabled());
     EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_DELETE).IsEnabled());
+}
+
+TEST_F(FrameCommands, ConfigureResponseTablesOpensTheEditorOnTheActiveDocument)
+{
+    OpenThroughMenu(WriteConfig("A.CFG"));
+    m_dialogs.Expect(IDD_RESPONSE_TABLES, [](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetControl(IDC_TABLES_LIST).GetCurSel(), -1);
+        dlg.PressEscape();
+    });
+    EXPECT_TRUE(Frame().OnCommand(ID_RESPONSE_TABLES));
+    EXPECT_THAT(m_dialogs.GetOpened(), ElementsAre(IDD_RESPONSE_TABLES));
 }
 
 TEST_F(FrameCommands, MonitorsMenuIsCheckedByTheDocument)

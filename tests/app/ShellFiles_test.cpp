@@ -154,6 +154,28 @@ TEST_F(ShellFiles, SaveAsStartsFromTheCurrentPathAndCancelKeepsIt)
     EXPECT_FALSE(std::filesystem::exists(m_dir / "SERVER1.001"));
 }
 
+TEST_F(ShellFiles, SaveAsMakesAWholeCopyAndABackupOfTheFileItReplaces)
+{
+    std::string strPath = WriteConfig("SERVER1.CFG");
+    const std::string strOther = "[CORVANE]\r\nEVENT(TITLE=other)\r\n";
+    WriteConfig("OTHER.CFG", strOther);
+    OpenThroughMenu(strPath);
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE));
+    ASSERT_TRUE(std::filesystem::exists(m_dir / "SERVER1.001"));
+
+    m_fileDialog.Choose(m_dir / "NEW.CFG");
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ActiveDoc().GetPathName(), m_dir / "NEW.CFG");
+    EXPECT_EQ(ReadTextFile(m_dir / "NEW.CFG"), ReadTextFile(strPath));
+
+    m_fileDialog.Choose(m_dir / "OTHER.CFG");
+    EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(ReadTextFile(m_dir / "OTHER.001"), strOther);
+    EXPECT_THAT(ReadTextFile(m_dir / "OTHER.CFG"), StartsWith("[CORVANE]\r\n\r\n<< Response Headers >>"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "NEW.001"));
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
 TEST_F(ShellFiles, SaveFailureReportsCommandFailedAndKeepsTheDocumentModified)
 {
     std::string strPath = WriteConfig("SERVER1.CFG");

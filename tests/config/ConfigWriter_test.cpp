@@ -84,8 +84,13 @@ TEST_F(ConfigWriter, NewDocumentUnderANewNameIsTheWorkedExample)
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), NEW_FILE);
     EXPECT_EQ(Names(), std::vector<std::string>{"NEW.CFG"});
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_FALSE(doc.IsBackupDone());
     EXPECT_TRUE(m_box.m_boxes.empty());
+
+    // The file this document created needs no backup of its own first version.
+    EXPECT_TRUE(doc.IsBackupDone());
+    doc.AppendEvent("A=1;");
+    ASSERT_TRUE(WriteConfigFile(doc, Path("NEW.CFG")));
+    EXPECT_EQ(Names(), std::vector<std::string>{"NEW.CFG"});
 }
 
 TEST_F(ConfigWriter, ReopenedAndResavedWritesEmptyDefaultsAndKeepsABackup)
@@ -153,6 +158,79 @@ TEST_F(ConfigWriter, FileWithoutTheSectionGetsItAtTheEndOnALineOfItsOwn)
 
     auto pAgain = Open("P.CFG");
     EXPECT_EQ(m_box.m_boxes.size(), 1u) << "the saved file opens without a message";
+}
+
+// A file with the editor's section between comment lines and sections of its own.
+const std::string SERVER_HEAD = "; SERVER1.CFG: settings of SERVER1\r\n\r\n[SYSTEM]\r\nSERVERNAME=SERVER1\r\n\r\n";
+const std::string SERVER_TAIL = "[LOGGING]\r\n; kilobytes\r\nMAXLOGSIZE=512\r\n";
+const std::string SERVER_FILE = SERVER_HEAD + "[CORVANE]\r\nEVENT(A=1)\r\n\r\n" + SERVER_TAIL;
+const std::string SERVER_SECTION = Replaced(EMPTY_SECTION, "<< Scheduled Events >>\r\n\r\n",
+                                            "<< Scheduled Events >>\r\n\r\nEVENT(A=1)\r\n\r\n");
+
+TEST_F(ConfigWriter, SaveAsToANewNameCopiesTheLinesOutsideTheSectionFromTheOriginal)
+{
+    WriteFileBytes(Path("SERVER1.CFG"), SERVER_FILE);
+    auto pDoc = Open("SERVER1.CFG");
+    pDoc->SetPathName(Path("SERVER1.CFG"));
+
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), SERVER_HEAD + SERVER_SECTION + SERVER_TAIL)
+        << "the same file a save over the original gives";
+    EXPECT_EQ(ReadFileBytes(Path("SERVER1.CFG")), SERVER_FILE);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"NEW.CFG", "SERVER1.CFG"}));
+    EXPECT_TRUE(m_box.m_boxes.empty());
+}
+
+TEST_F(ConfigWriter, SaveAsOverAnotherFileKeepsThatFilesOwnLines)
+{
+    const std::string strOther = "; other\r\n[CORVANE]\r\nEVENT(B=2)\r\n[MINE]\r\nK=V\r\n";
+    WriteFileBytes(Path("SERVER1.CFG"), SERVER_FILE);
+    WriteFileBytes(Path("OTHER.CFG"), strOther);
+    auto pDoc = Open("SERVER1.CFG");
+    pDoc->SetPathName(Path("SERVER1.CFG"));
+
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG")));
+    EXPECT_EQ(ReadFileBytes(Path("OTHER.CFG")), "; other\r\n" + SERVER_SECTION + "[MINE]\r\nK=V\r\n");
+}
+
+TEST_F(ConfigWriter, SaveAsWhenTheOriginalIsGoneWritesTheSectionAlone)
+{
+    WriteFileBytes(Path("SERVER1.CFG"), SERVER_FILE);
+    auto pDoc = Open("SERVER1.CFG");
+    pDoc->SetPathName(Path("SERVER1.CFG"));
+    fs::remove(Path("SERVER1.CFG"));
+
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), SERVER_SECTION);
+}
+
+TEST_F(ConfigWriter, BackupFollowsThePathOncePerPath)
+{
+    const std::string strOther = "[CORVANE]\r\nEVENT(B=2)\r\n";
+    WriteFileBytes(Path("SERVER1.CFG"), SERVER_FILE);
+    WriteFileBytes(Path("OTHER.CFG"), strOther);
+    auto pDoc = Open("SERVER1.CFG");
+    pDoc->SetPathName(Path("SERVER1.CFG"));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("SERVER1.CFG")));
+    ASSERT_EQ(ReadFileBytes(Path("SERVER1.001")), SERVER_FILE);
+
+    // Save As over an existing other file keeps that file's previous version, once.
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG")));
+    pDoc->SetPathName(Path("OTHER.CFG"));
+    EXPECT_EQ(ReadFileBytes(Path("OTHER.001")), strOther);
+    pDoc->AppendEvent("C=3;");
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG")));
+    EXPECT_NE(ReadFileBytes(Path("OTHER.CFG")).find("EVENT(C=3)"), std::string::npos);
+
+    // A save that creates its file counts as that path's backup.
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    pDoc->SetPathName(Path("NEW.CFG"));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+
+    EXPECT_EQ(Names(), (std::vector<std::string>{"NEW.CFG", "OTHER.001", "OTHER.CFG", "SERVER1.001",
+                                                 "SERVER1.CFG"}));
+    EXPECT_EQ(ReadFileBytes(Path("OTHER.001")), strOther);
+    EXPECT_TRUE(m_box.m_boxes.empty());
 }
 
 TEST_F(ConfigWriter, BackupTakesTheFirstFreeNumberOnceADocument)
@@ -232,7 +310,7 @@ TEST_F(ConfigWriter, FileVanishedSinceOpenIsWrittenAfresh)
     ASSERT_TRUE(WriteConfigFile(*pDoc, Path("V.CFG")));
     EXPECT_EQ(ReadFileBytes(Path("V.CFG")), EMPTY_SECTION);
     EXPECT_EQ(Names(), std::vector<std::string>{"V.CFG"});
-    EXPECT_FALSE(pDoc->IsBackupDone());
+    EXPECT_TRUE(pDoc->IsBackupDone()) << "the file it created is this document's own";
     EXPECT_FALSE(pDoc->IsModified());
 }
 

@@ -201,7 +201,7 @@ TEST_F(SectionReader, MessagesHaveTheirExactTexts)
     auto boxes = Read("no section here\n");
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText,
-              "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File.");
+              "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File.");
 
     boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n");
     ASSERT_EQ(boxes.size(), 1u);

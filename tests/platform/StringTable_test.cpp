@@ -33,8 +33,8 @@ const SExactText s_exactTexts[] = {
      "The previous section, \"%2\", will be discarded."},
     {"print queue message ends in a comma", IDS_NEED_PRINT_QUEUE,
      "Must specify a Print Queue when you turn on printing,"},
-    {"no header names the wrong section, two spaces", IDS_NO_SECTION_HEADER,
-     "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File."},
+    {"no header names the header, two spaces", IDS_NO_SECTION_HEADER,
+     "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File."},
     {"duplicate entry, two spaces", IDS_DUPLICATE_ENTRY,
      "Duplicate Response Table Entry!\n\nAn entry with result \"%2\" already exists in table %1.  "
      "The duplicate entry will be ignored."},

@@ -257,7 +257,7 @@ TEST_F(StatusClipboardTest, TextWithoutTheHeaderAddsNothingButMarksTheDocumentMo
 
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes.m_boxes[0].strText,
-              "Section header [DIZAVAVI] not found.  Possibly not a NetWare Corvane Configration File.");
+              "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File.");
     EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
     EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Own;"));
     EXPECT_TRUE(m_window.doc.IsModified());

@@ -1,9 +1,11 @@
 #include "schedule/Status.h"
 
+#include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
 #include "platform/Help.h"
 #include "platform/ScriptedMessageBox.h"
+#include "platform/TestModalRunner.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 
@@ -278,9 +280,25 @@ TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
 
 TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
 {
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION, ID_RESPONSE_TABLES})
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_MONITOR_CONNECTION})
         EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
     EXPECT_TRUE(m_view.OnCmdMsg(ID_EVENT_DELETE, ECommand::Probe, nullptr));
+}
+
+TEST_F(StatusTest, ResponseTablesCommandOpensTheEditorWithNoTableNamed)
+{
+    LoadBuiltInTables();
+    CTestModalRunner runner;
+    runner.Expect(IDD_RESPONSE_TABLES, [](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetControl(IDC_TABLES_LIST).GetCurSel(), -1);
+        EXPECT_EQ(dlg.GetControl(IDC_TABLES_LIST).GetCount(), 3);
+        EXPECT_EQ(dlg.GetControl(IDC_ENTRIES_LIST).GetCount(), 0);
+        dlg.ChooseItem(IDC_TABLES_LIST, 1); // QSEXTENDED
+        dlg.Click(IDC_TABLES_CLOSE);
+    });
+    EXPECT_TRUE(m_view.OnCmdMsg(ID_RESPONSE_TABLES, ECommand::Run, nullptr));
+    EXPECT_THAT(runner.GetOpened(), ElementsAre(IDD_RESPONSE_TABLES));
+    EXPECT_FALSE(m_doc.IsModified());
 }
 } // namespace
 
