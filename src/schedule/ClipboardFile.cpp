@@ -30,8 +30,11 @@ bool CClipboardFile::MakeRoom(std::size_t nBytes)
     // Whole growth steps, as many as the text needs, in one go.
     const std::size_t nSteps = (nNeeded - m_nCapacity + m_nGrowBytes - 1) / m_nGrowBytes;
     const std::size_t nSize = m_nCapacity + nSteps * m_nGrowBytes;
-    const bool bGrown = m_pOwnBlock ? m_pOwnBlock->ReAlloc(nSize)
-                                    : static_cast<bool>(m_pOwnBlock = CGlobalBlock::Alloc(nSize));
+    bool bGrown = false;
+    if (m_pOwnBlock)
+        bGrown = m_pOwnBlock->ReAlloc(nSize);
+    else if ((m_pOwnBlock = CGlobalBlock::Alloc(nSize))) // the first block could not be had
+        bGrown = true;
     if (!bGrown)
     {
         Abandon();

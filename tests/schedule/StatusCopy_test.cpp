@@ -1,101 +1,10 @@
-// Cut, Copy, Paste and Select All of the schedule window, with the clipboard in memory.
-#include "schedule/Status.h"
-
-#include "config/ZelDoc.h"
-#include "platform/Clipboard.h"
-#include "platform/Control.h"
-#include "platform/GlobalBlock.h"
-#include "platform/ScriptedMessageBox.h"
-#include "res/ResourceIds.h"
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <vector>
+// Copy, Cut and Select All of the schedule window.
+#include "StatusClipboardFixture.h"
 
 using ::testing::ElementsAre;
 
 namespace
 {
-// A document in its schedule window, as the shell shows it.
-struct SWindow
-{
-    SWindow()
-    {
-        doc.OnNewDocument();
-        doc.AddView(&view);
-        view.Create();
-        view.OnInitialUpdate();
-    }
-
-    void SetEvents(const std::vector<std::string>& events)
-    {
-        doc.RemoveView(&view);
-        doc.DeleteContents();
-        for (const std::string& strEvent : events)
-            doc.AppendEvent(strEvent);
-        doc.AddView(&view);
-        doc.UpdateAllViews(0);
-        doc.SetModifiedFlag(false);
-    }
-
-    CControl& List() { return view.GetControl(IDC_SCHEDULE_LIST); }
-    void Select(const std::vector<int>& lines) { view.SelectItems(IDC_SCHEDULE_LIST, lines); }
-    bool Run(unsigned nID) { return view.OnCmdMsg(nID, ECommand::Run, nullptr); }
-    bool IsEnabled(unsigned nID)
-    {
-        CCmdUI cmdUI(nID);
-        EXPECT_TRUE(view.OnCmdMsg(nID, ECommand::Update, &cmdUI)) << "no update handler for " << nID;
-        return cmdUI.IsEnabled();
-    }
-    std::vector<std::string> Events() const
-    {
-        return std::vector<std::string>(doc.GetEventList().begin(), doc.GetEventList().end());
-    }
-
-    CZelDoc doc;
-    CStatus view;
-};
-
-class StatusClipboardTest : public ::testing::Test
-{
-protected:
-    std::vector<std::string> BoxTexts() const
-    {
-        std::vector<std::string> texts;
-        for (const auto& box : m_boxes.m_boxes)
-            texts.push_back(box.strText);
-        return texts;
-    }
-
-    // Copies every event of one window and pastes them into a new document.
-    std::vector<std::string> CopyIntoANewDocument(const std::vector<std::string>& events)
-    {
-        SWindow from;
-        from.SetEvents(events);
-        from.Run(ID_EDIT_SELECT_ALL);
-        from.Run(ID_EDIT_COPY);
-        SWindow to;
-        to.SetEvents({});
-        to.Run(ID_EDIT_PASTE);
-        return to.Events();
-    }
-
-    CScriptedMessageBox m_boxes;
-    CMemoryClipboard m_clipboard;
-    SWindow m_window;
-};
-
-std::vector<std::string> Numbered(int nCount)
-{
-    std::vector<std::string> events;
-    for (int n = 1; n <= nCount; ++n)
-        events.push_back("TITLE=Event " + std::to_string(n) + ";COMMAND=NQUELLSC SYS:;");
-    return events;
-}
-
 TEST_F(StatusClipboardTest, TheServerEventIsCopiedByteForByte)
 {
     m_window.SetEvents({"NOTIFYU=SUPERVISOR;TITLE=Server Event;COMMAND=NQUELLSC SYS:;TIME=12:0;"
@@ -167,111 +76,6 @@ TEST_F(StatusClipboardTest, EventsOfEveryKindComeBackAsTheyWent)
     expected[2] += ';';
     EXPECT_EQ(CopyIntoANewDocument(events), expected);
     EXPECT_TRUE(m_boxes.m_boxes.empty()) << BoxTexts()[0];
-}
-
-TEST_F(StatusClipboardTest, PasteAppendsUnselectedAfterTheLastEventAndTwiceAppendsTwice)
-{
-    m_window.SetEvents(Numbered(3));
-    m_window.Select({0, 2});
-    m_window.Run(ID_EDIT_COPY);
-
-    SWindow other;
-    other.SetEvents({"TITLE=Own;"});
-    other.Select({0});
-    other.Run(ID_EDIT_PASTE);
-
-    EXPECT_THAT(other.Events(), ElementsAre("TITLE=Own;", "TITLE=Event 1;COMMAND=NQUELLSC SYS:;",
-                                            "TITLE=Event 3;COMMAND=NQUELLSC SYS:;"));
-    EXPECT_EQ(other.List().GetCount(), 3);
-    EXPECT_EQ(other.List().GetItemText(2), "\t003 - Event 3\t\t");
-    EXPECT_EQ(other.List().GetSelCount(), 0);
-    EXPECT_TRUE(other.doc.IsModified());
-    EXPECT_FALSE(m_window.doc.IsModified());
-
-    other.Run(ID_EDIT_PASTE);
-    EXPECT_EQ(other.Events().size(), 5u);
-    EXPECT_EQ(other.Events()[3], "TITLE=Event 1;COMMAND=NQUELLSC SYS:;");
-    EXPECT_EQ(other.Events()[4], "TITLE=Event 3;COMMAND=NQUELLSC SYS:;");
-    EXPECT_EQ(other.List().GetCount(), 5);
-    EXPECT_TRUE(m_boxes.m_boxes.empty());
-    // The clipboard keeps its text for later pastes.
-    EXPECT_EQ(m_clipboard.GetSetCount(), 1);
-    EXPECT_TRUE(m_clipboard.HasText());
-}
-
-TEST_F(StatusClipboardTest, PastedMonitorAndListEntriesReplaceTheDocumentsAsOpeningWould)
-{
-    m_clipboard.SetString("[CORVANE]\r\n"
-                          "CONNECTION(RESPONSE=QSSTANDARD;STATUS=ON;WHEN=NEWUSER)\r\n"
-                          "USERLIST(ID=ALICE,BOB)\r\n"
-                          "EVENT(TITLE=With a monitor)\r\n");
-    m_window.Run(ID_EDIT_PASTE);
-
-    EXPECT_EQ(m_window.doc.GetMonitor(MONITOR_CONNECTION), "RESPONSE=QSSTANDARD;STATUS=ON;WHEN=NEWUSER;");
-    EXPECT_EQ(m_window.view.GetControl(IDC_CONNECTIONS_ON).GetCheck(), 1);
-    EXPECT_EQ(m_window.view.GetControl(IDC_CONNECTIONS_OFF).GetCheck(), 0);
-    EXPECT_EQ(m_window.doc.GetUsers(), "ID=ALICE,BOB;");
-    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=With a monitor;"));
-}
-
-TEST_F(StatusClipboardTest, PastedResponseEntriesJoinTheirTablesWithTheDuplicateCheck)
-{
-    m_clipboard.SetString("[CORVANE]\r\n"
-                          "RESPONSE(ID=QSSTANDARD;R=0;M=Again;A=)\r\n"
-                          "RESPONSE(ID=QSSTANDARD;R=7;M=New;A=APPLOG)\r\n"
-                          "RESPONSE(ID=PASTED)\r\n");
-    m_window.Run(ID_EDIT_PASTE);
-
-    EXPECT_THAT(BoxTexts(), ElementsAre("Duplicate Response Table Entry!\n\nAn entry with result \"R=0\" already exists "
-                                        "in table QSSTANDARD.  The duplicate entry will be ignored."));
-    const CResponseTable* pTable = FindTable(m_window.doc.GetTableList(), "QSSTANDARD");
-    ASSERT_NE(pTable, nullptr);
-    EXPECT_EQ(pTable->m_entries.size(), 4u);
-    EXPECT_EQ(pTable->m_entries.back(), "ID=QSSTANDARD;R=7;M=New;A=APPLOG;");
-    EXPECT_NE(FindTable(m_window.doc.GetTableList(), "PASTED"), nullptr);
-    EXPECT_TRUE(m_window.doc.IsModified());
-}
-
-TEST_F(StatusClipboardTest, BareLineFeedsPasteLikeCarriageReturnLineFeeds)
-{
-    const std::string strText = "[CORVANE]\n\nEVENT(TITLE=A;\n      TIME=1:0)\n\n_EVENT(TITLE=B;\n      STATUS=OFF)\n";
-    m_clipboard.SetString(strText);
-    m_window.Run(ID_EDIT_PASTE);
-
-    SWindow crlf;
-    std::string strCrLf;
-    for (char c : strText)
-        strCrLf += c == '\n' ? std::string("\r\n") : std::string(1, c);
-    m_clipboard.SetString(strCrLf);
-    crlf.Run(ID_EDIT_PASTE);
-
-    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=A;TIME=1:0;", "TITLE=B;STATUS=OFF;"));
-    EXPECT_EQ(crlf.Events(), m_window.Events());
-}
-
-TEST_F(StatusClipboardTest, TextWithoutTheHeaderAddsNothingButMarksTheDocumentModified)
-{
-    m_window.SetEvents({"TITLE=Own;"});
-    m_clipboard.SetString("EVENT(TITLE=Stray)\r\n [CORVANE]\r\n[corvane]\r\nEVENT(TITLE=Stray too)\r\n");
-    m_window.Run(ID_EDIT_PASTE);
-
-    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes.m_boxes[0].strText,
-              "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File.");
-    EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
-    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Own;"));
-    EXPECT_TRUE(m_window.doc.IsModified());
-}
-
-TEST_F(StatusClipboardTest, AnEntryLeftOpenIsReportedAsWhenAFileIsRead)
-{
-    m_clipboard.SetString("[CORVANE]\r\nEVENT(TITLE=Open;\r\nEVENT(TITLE=Closed)\r\n[NEXT]\r\nEVENT(TITLE=After)\r\n");
-    m_window.Run(ID_EDIT_PASTE);
-
-    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_NE(m_boxes.m_boxes[0].strText.find("Missing end of section!"), std::string::npos);
-    EXPECT_NE(m_boxes.m_boxes[0].strText.find("EVENT(TITLE=Closed)"), std::string::npos);
-    EXPECT_THAT(m_window.Events(), ElementsAre("TITLE=Closed;"));
 }
 
 TEST_F(StatusClipboardTest, CutCancelledKeepsTheEventsAndPutsThemOnTheClipboard)
@@ -421,3 +225,4 @@ TEST_F(StatusClipboardTest, TheFourCommandsAreTheWindows)
         EXPECT_TRUE(m_window.view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
 }
 } // namespace
+
