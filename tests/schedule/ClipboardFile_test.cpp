@@ -149,6 +149,7 @@ TEST_F(ClipboardFileTest, GrowthThatFailsSaysSoOnceAndLeavesTheClipboardAsItWas)
     CClipboardFile file(16);
     file.WriteText(std::string(20, 'a')); // needs a block of 32: still there
     EXPECT_TRUE(m_boxes.m_boxes.empty());
+    m_boxes.Answer(IDOK); // OK to the box it shows
     file.WriteText(std::string(20, 'b')); // needs 48: refused
     file.WriteText("more\n");
     file.HandToClipboard();
@@ -171,6 +172,7 @@ TEST_F(ClipboardFileTest, AFirstBlockThatCannotBeHadIsReportedAtTheFirstWrite)
     EXPECT_EQ(file.GetCapacity(), 0u);
     EXPECT_TRUE(m_boxes.m_boxes.empty());
 
+    m_boxes.Answer(IDOK); // OK to the box it shows
     file.WriteText("[CORVANE]\n\n");
     file.WriteText("EVENT(X=1)\n\n");
     file.HandToClipboard();

@@ -152,6 +152,7 @@ TEST_F(StatusClipboardTest, ACopyThatRunsOutOfMemorySaysSoAndLeavesTheClipboardA
     m_window.SetEvents({"TITLE=" + std::string(20000, 'm') + ";"});
     CGlobalMemoryLimit limit(16384);
     m_window.Select({0});
+    m_boxes.Answer(IDOK); // OK to the box it shows
     m_window.Run(ID_EDIT_COPY);
 
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
@@ -167,6 +168,7 @@ TEST_F(StatusClipboardTest, ACutThatRunsOutOfMemoryDeletesNothing)
     m_window.SetEvents({"TITLE=" + std::string(20000, 'm') + ";", "TITLE=Small;"});
     CGlobalMemoryLimit limit(16384);
     m_window.Select({0, 1});
+    m_boxes.Answer(IDOK); // OK to the box it shows
     m_window.Run(ID_EDIT_CUT);
 
     EXPECT_THAT(BoxTexts(), ElementsAre("Not enough memory to complete operation!")) << "no delete question";

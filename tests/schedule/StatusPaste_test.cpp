@@ -56,6 +56,7 @@ TEST_F(StatusClipboardTest, PastedResponseEntriesJoinTheirTablesWithTheDuplicate
                           "RESPONSE(ID=QSSTANDARD;R=0;M=Again;A=)\r\n"
                           "RESPONSE(ID=QSSTANDARD;R=7;M=New;A=APPLOG)\r\n"
                           "RESPONSE(ID=PASTED)\r\n");
+    m_boxes.Answer(IDOK); // OK to the box it shows
     m_window.Run(ID_EDIT_PASTE);
 
     EXPECT_THAT(BoxTexts(), ElementsAre("Duplicate Response Table Entry!\n\nAn entry with result \"R=0\" already exists "
@@ -89,6 +90,7 @@ TEST_F(StatusClipboardTest, TextWithoutTheHeaderAddsNothingButMarksTheDocumentMo
 {
     m_window.SetEvents({"TITLE=Own;"});
     m_clipboard.SetString("EVENT(TITLE=Stray)\r\n [CORVANE]\r\n[corvane]\r\nEVENT(TITLE=Stray too)\r\n");
+    m_boxes.Answer(IDOK); // OK to the box it shows
     m_window.Run(ID_EDIT_PASTE);
 
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
@@ -102,6 +104,7 @@ TEST_F(StatusClipboardTest, TextWithoutTheHeaderAddsNothingButMarksTheDocumentMo
 TEST_F(StatusClipboardTest, AnEntryLeftOpenIsReportedAsWhenAFileIsRead)
 {
     m_clipboard.SetString("[CORVANE]\r\nEVENT(TITLE=Open;\r\nEVENT(TITLE=Closed)\r\n[NEXT]\r\nEVENT(TITLE=After)\r\n");
+    m_boxes.Answer(IDOK); // OK to the box it shows
     m_window.Run(ID_EDIT_PASTE);
 
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
