@@ -2,7 +2,7 @@
 
 #include "config/EntryRecord.h"
 #include "monitors/MonitorItems.h"
-#include "schedule/LeadingInteger.h"
+#include "platform/LeadingInteger.h"
 
 namespace
 {

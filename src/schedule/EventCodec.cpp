@@ -2,7 +2,7 @@
 
 #include "config/EntryRecord.h"
 #include "schedule/EventKeys.h"
-#include "schedule/LeadingInteger.h"
+#include "platform/LeadingInteger.h"
 
 #include <climits>
 

@@ -2,19 +2,31 @@
 
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
+#include "monitors/MonitorCommands.h"
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
+#include "platform/StringTable.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 #include "responses/ResponseTablesDlg.h"
+#include "schedule/EventCodec.h"
 #include "schedule/EventLine.h"
+#include "schedule/EventLists.h"
+#include "schedule/LocalRemoteDlg.h"
+#include "schedule/ScheduleEventDlg.h"
 
 const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
+    {ID_EVENT_ADD, &CStatus::OnAddEvent, nullptr},
+    {ID_EVENT_EDIT, &CStatus::OnEditEvent, nullptr},
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
     {ID_RESPONSE_TABLES, &CStatus::OnResponseTables, nullptr},
     {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
+    {ID_MONITOR_CONNECTION, &CStatus::OnMonitorConnection, nullptr},
+    {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
+    {ID_MONITOR_MOUNT, &CStatus::OnMonitorMount, nullptr},
+    {ID_MONITOR_FILEACCESS, &CStatus::OnMonitorFileAccess, nullptr},
     {ID_EDIT_COPY, &CStatus::OnEditCopy, &CStatus::OnUpdateEditCutCopy},
     {ID_EDIT_CUT, &CStatus::OnEditCut, &CStatus::OnUpdateEditCutCopy},
     {ID_EDIT_PASTE, &CStatus::OnEditPaste, &CStatus::OnUpdateEditPaste},
@@ -22,6 +34,7 @@ const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
 };
 
 const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
+    {ENotify::DoubleClicked, IDC_SCHEDULE_LIST, &CStatus::OnEditEvent},
     {ENotify::Clicked, IDC_CONNECTIONS_ON, &CStatus::OnConnectionsOn},
     {ENotify::Clicked, IDC_CONNECTIONS_OFF, &CStatus::OnConnectionsOff},
     {ENotify::Clicked, IDC_ALERTS_ON, &CStatus::OnAlertsOn},
@@ -31,6 +44,8 @@ const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
     {ENotify::Clicked, IDC_FILEACCESS_ON, &CStatus::OnFileAccessOn},
     {ENotify::Clicked, IDC_FILEACCESS_OFF, &CStatus::OnFileAccessOff},
 };
+
+int CStatus::s_nLocalRemoteChoice = CLocalRemoteDlg::CHOICE_SERVER;
 
 CStatus::CStatus() : CFormView(IDD_STATUS) {}
 
@@ -113,6 +128,80 @@ bool CStatus::OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI)
            CFormView::OnCmdMsg(nID, eWhat, pCmdUI);
 }
 
+void CStatus::SelectLine(int nLine)
+{
+    m_pScheduleList->SetSel(-1, false);
+    m_pScheduleList->SetSel(nLine, true);
+}
+
+void CStatus::ForgetLocalRemoteChoice()
+{
+    s_nLocalRemoteChoice = CLocalRemoteDlg::CHOICE_SERVER;
+}
+
+bool CStatus::EditEvent(std::string& strEvent)
+{
+    CZelDoc* pDoc = GetDocument();
+    CScheduleEventDlg dlg;
+    dlg.m_fields = DecodeEvent(strEvent);
+    dlg.m_pDocument = pDoc;
+    dlg.m_strVolumeList = VolumeListFromRecord(pDoc->GetVolumes());
+    dlg.m_strUserList = UserListFromRecord(pDoc->GetUsers());
+
+    if (dlg.DoModal() == IDOK)
+    {
+        EncodeEvent(strEvent, dlg.m_fields, dlg.m_strDescription);
+        pDoc->SetUserList(UserListRecord(dlg.m_strUserList));
+        pDoc->SetVolumeList(VolumeListRecord(dlg.m_strVolumeList));
+        return true;
+    }
+
+    std::string strVolumes = VolumeListRecord(dlg.m_strVolumeList);
+    std::string strUsers = UserListRecord(dlg.m_strUserList);
+    if (strVolumes != pDoc->GetVolumes() || strUsers != pDoc->GetUsers())
+    {
+        if (ShowMessageBox(IDS_KEEP_LIST_CHANGES, MB_OKCANCEL) == IDOK)
+        {
+            pDoc->SetVolumeList(std::move(strVolumes));
+            pDoc->SetUserList(std::move(strUsers));
+        }
+    }
+    return false;
+}
+
+void CStatus::OnAddEvent()
+{
+    CLocalRemoteDlg choice;
+    choice.m_nChoice = s_nLocalRemoteChoice;
+    if (choice.DoModal() != IDOK)
+        return;
+    s_nLocalRemoteChoice = choice.m_nChoice;
+
+    std::string strEvent = LoadString(choice.m_nChoice == CLocalRemoteDlg::CHOICE_WORKSTATION
+                                          ? IDS_DEFAULT_WORKSTATION_EVENT
+                                          : IDS_DEFAULT_SERVER_EVENT);
+    if (!EditEvent(strEvent))
+        return;
+    GetDocument()->AppendEvent(std::move(strEvent));
+    const int nLast = m_pScheduleList->GetCount() - 1;
+    SelectLine(nLast);
+    m_pScheduleList->SetTopIndex(nLast);
+}
+
+void CStatus::OnEditEvent()
+{
+    std::vector<int> lines = m_pScheduleList->GetSelItems();
+    if (lines.empty())
+        return;
+    const int nLine = lines.front();
+    const auto nEvent = static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine));
+    std::string strEvent = GetDocument()->GetEventList().at(nEvent);
+    if (!EditEvent(strEvent))
+        return;
+    GetDocument()->ReplaceEvent(nEvent, std::move(strEvent));
+    SelectLine(nLine);
+}
+
 void CStatus::OnDeleteEvents()
 {
     std::vector<int> lines = m_pScheduleList->GetSelItems();
@@ -139,6 +228,26 @@ void CStatus::OnHelp()
 {
     if (CWinApp* pApp = CWinApp::GetApp())
         pApp->WinHelp(HID_BASE_RESOURCE + IDD_STATUS);
+}
+
+void CStatus::OnMonitorConnection()
+{
+    EditConnectionMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorAlert()
+{
+    EditAlertMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorMount()
+{
+    EditMountMonitor(*GetDocument());
+}
+
+void CStatus::OnMonitorFileAccess()
+{
+    EditFileAccessMonitor(*GetDocument());
 }
 
 // Rewrites STATUS= even when the monitor is already in that state.

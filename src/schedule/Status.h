@@ -28,11 +28,27 @@ public:
     bool OnNotify(ENotify eNotify, unsigned nID) override;
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
+    // Edits an event body in the Schedule Event dialog. True when the user
+    // confirmed and the body was rewritten; false leaves it as it was (the
+    // document's user and volume lists may still have taken the dialog's).
+    bool EditEvent(std::string& strEvent);
+
+    // Add asks Local/Remote preset to the choice last confirmed in this run
+    // of the program; a new run starts with Server.
+    static void ForgetLocalRemoteChoice();
+
 private:
     // Commands.
+    void OnAddEvent();
+    void OnEditEvent();
     void OnDeleteEvents();
     void OnResponseTables();
     void OnHelp();
+    // The monitor dialogs.
+    void OnMonitorConnection();
+    void OnMonitorAlert();
+    void OnMonitorMount();
+    void OnMonitorFileAccess();
 
     // The event clipboard (StatusClipboard.cpp).
     void OnEditCopy();
@@ -57,11 +73,15 @@ private:
     void OnFileAccessOff();
 
     void FillScheduleList();
+    // Selects this line alone.
+    void SelectLine(int nLine);
     void ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff);
     void SetSwitch(EMonitor eMonitor, bool bOn);
 
     static const SCommandEntry<CStatus> s_commandMap[];
     static const SMessageEntry<CStatus> s_messageMap[];
+
+    static int s_nLocalRemoteChoice;
 
     // Bound by the data exchange.
     CControl* m_pScheduleList = nullptr;

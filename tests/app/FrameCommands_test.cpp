@@ -65,19 +65,23 @@ TEST_F(FrameCommands, MenusSwapAsTheFirstDocumentOpensAndTheLastCloses)
     EXPECT_THAT(menus, ElementsAre("menu 3", "menu 2"));
 }
 
-TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
+TEST_F(FrameCommands, WithADocumentTheWindowsCommandsFollowTheirState)
 {
     OpenThroughMenu(WriteConfig("A.CFG"));
-    for (unsigned nID : {ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
+    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE,
+                         ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
         EXPECT_TRUE(IsEnabled(nID)) << nID;
-    for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT})
+    // The clipboard commands follow the list and the clipboard: lines, none
+    // selected, nothing to paste.
+    EXPECT_TRUE(IsEnabled(ID_EDIT_SELECT_ALL));
+    for (unsigned nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
     {
         EXPECT_FALSE(IsEnabled(nID)) << nID;
         EXPECT_FALSE(Frame().OnCommand(nID)) << nID;
     }
     // The view's buttons follow their commands.
-    EXPECT_FALSE(ActiveView().GetControl(ID_EVENT_ADD).IsEnabled());
-    EXPECT_FALSE(ActiveView().GetControl(ID_EVENT_EDIT).IsEnabled());
+    EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_ADD).IsEnabled());
+    EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_EDIT).IsEnabled());
     EXPECT_TRUE(ActiveView().GetControl(ID_EVENT_DELETE).IsEnabled());
 }
 
@@ -104,8 +108,8 @@ TEST_F(FrameCommands, MonitorsMenuIsCheckedByTheDocument)
                      SRow{ID_MONITOR_FILEACCESS, 0}})
     {
         CCmdUI cmdUI = Update(row.nID);
-        // The monitor dialogs do not exist yet: checked, but nothing to run.
-        EXPECT_FALSE(cmdUI.IsEnabled()) << row.nID;
+        // The schedule window runs the dialog; the document only checks the item.
+        EXPECT_TRUE(cmdUI.IsEnabled()) << row.nID;
         EXPECT_TRUE(cmdUI.IsCheckSet()) << row.nID;
         EXPECT_EQ(cmdUI.GetCheck(), row.nCheck) << row.nID;
     }
@@ -113,6 +117,18 @@ TEST_F(FrameCommands, MonitorsMenuIsCheckedByTheDocument)
     EXPECT_EQ(Update(ID_MONITOR_ALERT).GetCheck(), 1);
     ActiveView().Click(IDC_CONNECTIONS_OFF);
     EXPECT_EQ(Update(ID_MONITOR_CONNECTION).GetCheck(), 0);
+}
+
+TEST_F(FrameCommands, MonitorsMenuItemsOpenTheirDialogs)
+{
+    OpenThroughMenu(WriteConfig("A.CFG"));
+    for (unsigned nTemplate : {IDD_CONNECTION_MONITOR, IDD_ALERT_MONITOR, IDD_FILE_ACCESS, IDD_VOLUME_MOUNT})
+        m_dialogs.Expect(nTemplate, [](CDialog& dlg) { dlg.Click(IDCANCEL); });
+    for (unsigned nID : {ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_FILEACCESS, ID_MONITOR_MOUNT})
+        EXPECT_TRUE(Frame().OnCommand(nID)) << nID;
+    EXPECT_THAT(m_dialogs.GetOpened(),
+                ElementsAre(IDD_CONNECTION_MONITOR, IDD_ALERT_MONITOR, IDD_FILE_ACCESS, IDD_VOLUME_MOUNT));
+    EXPECT_FALSE(Active()->GetDocument()->IsModified());
 }
 
 TEST_F(FrameCommands, AlertWithoutSwitchInTheFileIsCheckedAsOn)

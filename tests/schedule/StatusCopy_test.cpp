@@ -220,11 +220,5 @@ TEST_F(StatusClipboardTest, PasteFollowsWhetherTheClipboardOffersText)
     m_window.Run(ID_EDIT_COPY);
     EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_PASTE));
 }
-
-TEST_F(StatusClipboardTest, TheFourCommandsAreTheWindows)
-{
-    for (unsigned nID : {ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
-        EXPECT_TRUE(m_window.view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
-}
 } // namespace
 

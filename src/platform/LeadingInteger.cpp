@@ -1,4 +1,4 @@
-#include "schedule/LeadingInteger.h"
+#include "platform/LeadingInteger.h"
 
 #include <climits>
 

@@ -1,0 +1,47 @@
+#include "monitors/MonitorCommands.h"
+
+#include "config/ZelDoc.h"
+#include "monitors/AlertMonitorDlg.h"
+#include "monitors/ConnectionMonitorDlg.h"
+#include "monitors/FileAccessDlg.h"
+#include "monitors/VolumeMountDlg.h"
+#include "platform/MessageBox.h"
+
+namespace
+{
+// The steps every monitor command shares; the dialog's m_fields carries the record's items.
+template <class TDialog, class FDecode, class FRebuild>
+bool EditMonitor(CZelDoc& doc, EMonitor eMonitor, FDecode fnDecode, FRebuild fnRebuild)
+{
+    TDialog dlg(doc);
+    dlg.m_fields = fnDecode(doc.GetMonitor(eMonitor));
+    if (dlg.DoModal() != IDOK)
+        return false;
+    std::string strRecord = doc.GetMonitor(eMonitor);
+    fnRebuild(strRecord, dlg.m_fields);
+    doc.SetMonitor(eMonitor, std::move(strRecord));
+    return true;
+}
+} // namespace
+
+bool EditConnectionMonitor(CZelDoc& doc)
+{
+    return EditMonitor<CConnectionMonitorDlg>(doc, MONITOR_CONNECTION, DecodeConnection,
+                                              RebuildConnection);
+}
+
+bool EditAlertMonitor(CZelDoc& doc)
+{
+    return EditMonitor<CAlertMonitorDlg>(doc, MONITOR_ALERT, DecodeAlert, RebuildAlert);
+}
+
+bool EditMountMonitor(CZelDoc& doc)
+{
+    return EditMonitor<CVolumeMountDlg>(doc, MONITOR_MOUNT, DecodeMount, RebuildMount);
+}
+
+bool EditFileAccessMonitor(CZelDoc& doc)
+{
+    return EditMonitor<CFileAccessDlg>(doc, MONITOR_FILEACCESS, DecodeFileAccess,
+                                       RebuildFileAccess);
+}

@@ -1,0 +1,82 @@
+#include "monitors/RemoteCommandDlg.h"
+
+#include "monitors/MonitorDlg.h"
+#include "platform/DataExchange.h"
+#include "platform/FieldNormalizers.h"
+#include "platform/Help.h"
+#include "platform/MessageBox.h"
+#include "platform/WinApp.h"
+#include "res/ResourceIds.h"
+
+namespace
+{
+// What the user may type; a longer command read from the file stays whole.
+constexpr std::size_t COMMAND_MAX = 256;
+constexpr std::size_t TIMEOUT_DIGITS = 2;
+} // namespace
+
+const SMessageEntry<CRemoteCommandDlg> CRemoteCommandDlg::s_messageMap[] = {
+    {ENotify::DropDown, IDC_REMOTE_COMMAND, &CRemoteCommandDlg::OnDropDownCommand},
+    {ENotify::KillFocus, IDC_REMOTE_TIMEOUT, &CRemoteCommandDlg::OnKillFocusTimeout},
+    {ENotify::Clicked, IDC_REMOTE_CLEAR, &CRemoteCommandDlg::OnClickedClear},
+    {ENotify::Clicked, IDC_HELP_BUTTON, &CRemoteCommandDlg::OnClickedHelp},
+};
+
+CRemoteCommandDlg::CRemoteCommandDlg()
+    : CDialog(IDD_REMOTE_COMMAND), m_command(IDC_REMOTE_COMMAND, "QS-DOS")
+{
+}
+
+bool CRemoteCommandDlg::OnNotify(ENotify eNotify, unsigned nID)
+{
+    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CDialog::OnNotify(eNotify, nID);
+}
+
+void CRemoteCommandDlg::DoDataExchange(CDataExchange& dx)
+{
+    ExchangeValueText(dx, IDC_REMOTE_COMMAND, m_strCommand);
+    ExchangeCheck(dx, IDC_REMOTE_WAIT, m_bWait);
+    ExchangeUInt16(dx, IDC_REMOTE_TIMEOUT, m_nTimeout);
+}
+
+bool CRemoteCommandDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    GetControl(IDC_REMOTE_COMMAND).LimitText(COMMAND_MAX);
+    CControl& timeout = GetControl(IDC_REMOTE_TIMEOUT);
+    timeout.LimitText(TIMEOUT_DIGITS);
+    PadTwoDigits(timeout);
+    return true;
+}
+
+void CRemoteCommandDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    EndDialog(IDOK);
+    m_command.Store(*this);
+}
+
+void CRemoteCommandDlg::OnDropDownCommand()
+{
+    m_command.OnDropDown(*this);
+}
+
+void CRemoteCommandDlg::OnKillFocusTimeout()
+{
+    PadTwoDigits(GetControl(IDC_REMOTE_TIMEOUT));
+}
+
+void CRemoteCommandDlg::OnClickedClear()
+{
+    GetControl(IDC_REMOTE_COMMAND).SetText("");
+}
+
+void CRemoteCommandDlg::OnClickedHelp()
+{
+    const unsigned nContext = HID_BASE_RESOURCE + IDD_REMOTE_COMMAND;
+    if (CWinApp* pApp = CWinApp::GetApp())
+        pApp->WinHelp(nContext);
+    else
+        GetHelpService()->ShowContext(nContext);
+}

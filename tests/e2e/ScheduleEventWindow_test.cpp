@@ -1,0 +1,246 @@
+// Adding and editing events through the real dialogs, as a user does it with
+// mouse and keys, and what the saved file then holds.
+#include "ShellWindowFixture.h"
+
+#include "platform/ModalRunner.h"
+#include "qt/QtComboBox.h"
+#include "qt/QtDialogWindow.h"
+#include "qt/QtModalRunner.h"
+#include "res/ResourceIds.h"
+#include "schedule/EventFields.h"
+
+#include <QAbstractItemView>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <deque>
+#include <functional>
+
+namespace
+{
+// The visible dialog window with this caption, if any.
+CQtDialogWindow* DialogWindow(const char* pszCaption)
+{
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+    {
+        auto* pWindow = qobject_cast<CQtDialogWindow*>(pWidget);
+        if (pWindow && pWindow->isVisible() && pWindow->windowTitle() == QLatin1String(pszCaption))
+            return pWindow;
+    }
+    return nullptr;
+}
+
+// Plays the user inside the dialogs' own loops: each step waits until its
+// dialog is in front, then acts on it from a timer of its own.
+class CDialogUser
+{
+public:
+    using FnAct = std::function<void(CQtWindowWidget&)>;
+
+    void Add(const char* pszCaption, FnAct fnAct) { m_steps.push_back({pszCaption, std::move(fnAct)}); }
+
+    void Start()
+    {
+        m_timeout.start();
+        Poll();
+    }
+    bool Finished() const { return m_steps.empty(); }
+    bool TimedOut() const { return m_bTimedOut; }
+
+private:
+    struct SStep
+    {
+        const char* pszCaption;
+        FnAct fnAct;
+    };
+
+    void Poll()
+    {
+        if (m_steps.empty())
+            return;
+        if (m_timeout.hasExpired(10000))
+        {
+            // Ends whatever is open, so that the test fails instead of hanging.
+            m_bTimedOut = true;
+            for (QWidget* pWidget : QApplication::topLevelWidgets())
+                if (auto* pWindow = qobject_cast<CQtDialogWindow*>(pWidget); pWindow && pWindow->isVisible())
+                    if (auto* pDialog = dynamic_cast<CDialog*>(&pWindow->GetWidget()->GetModel()))
+                        pDialog->EndDialog(IDCANCEL);
+            return;
+        }
+        if (CQtDialogWindow* pWindow = DialogWindow(m_steps.front().pszCaption))
+        {
+            FnAct fnAct = std::move(m_steps.front().fnAct);
+            m_steps.pop_front();
+            CQtWindowWidget* pWidget = pWindow->GetWidget();
+            QTimer::singleShot(0, [fnAct, pWidget] { fnAct(*pWidget); });
+        }
+        QTimer::singleShot(10, [this] { Poll(); });
+    }
+
+    std::deque<SStep> m_steps;
+    QElapsedTimer m_timeout;
+    bool m_bTimedOut = false;
+};
+
+template <class T>
+T* Control(CQtWindowWidget& widget, unsigned nID)
+{
+    T* pControl = qobject_cast<T*>(widget.GetControlWidget(nID));
+    EXPECT_NE(pControl, nullptr) << "control " << nID;
+    return pControl;
+}
+
+void ClickButton(CQtWindowWidget& widget, unsigned nID)
+{
+    QAbstractButton* pButton = Control<QAbstractButton>(widget, nID);
+    QTest::mouseClick(pButton, Qt::LeftButton, {}, QPoint(4, pButton->height() / 2));
+}
+
+// Clicks into the field, selects all of it and types over it.
+void TypeInto(CQtWindowWidget& widget, unsigned nID, const QString& strText)
+{
+    QWidget* pWidget = widget.GetControlWidget(nID);
+    QLineEdit* pEdit = qobject_cast<QLineEdit*>(pWidget);
+    if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+        pEdit = pCombo->lineEdit();
+    ASSERT_NE(pEdit, nullptr) << "control " << nID;
+    QTest::mouseClick(pEdit, Qt::LeftButton);
+    pEdit->selectAll();
+    QTest::keyClicks(pEdit, strText);
+}
+
+// Opens the list, moves to the row and presses Enter (a click would be taken
+// for the end of the press that opened a list shown under the mouse).
+void ChooseRow(CQtWindowWidget& widget, unsigned nID, int nRow)
+{
+    auto* pCombo = Control<CQtComboBox>(widget, nID);
+    pCombo->showPopup();
+    QAbstractItemView* pView = pCombo->view();
+    pView->setCurrentIndex(pView->model()->index(nRow, 0));
+    QTest::keyClick(pView, Qt::Key_Return);
+}
+
+class CScheduleEventWindowTest : public CShellWindowTest
+{
+protected:
+    CScheduleEventWindowTest() : m_pOldRunner(SetModalRunner(&m_runner)) {}
+    ~CScheduleEventWindowTest() override { SetModalRunner(m_pOldRunner); }
+
+    void StartWith(const std::string& strConfig)
+    {
+        m_strPath = WriteConfig("EVENTS.CFG", strConfig);
+        StartWindow({m_strPath});
+        ASSERT_NE(ActiveSubWindow(), nullptr);
+        m_runner.SetParentWindow(&Window());
+    }
+
+    // Runs the user's steps while fnCommand opens the dialogs.
+    void Play(const std::function<void()>& fnCommand)
+    {
+        m_user.Start();
+        fnCommand();
+        Settle();
+        // The offscreen platform has no window manager to give the activation back.
+        Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        ASSERT_FALSE(m_user.TimedOut()) << "a dialog the user waited for did not open";
+        ASSERT_TRUE(m_user.Finished());
+    }
+
+    // The entry of the saved file that begins with strStart, up to its ")".
+    std::string SavedEntry(const std::string& strStart)
+    {
+        const std::string strSaved = ReadTextFile(m_strPath);
+        const std::size_t nAt = strSaved.find(strStart);
+        if (nAt == std::string::npos)
+            return "not found in:\n" + strSaved;
+        return strSaved.substr(nAt, strSaved.find(')', nAt) + 1 - nAt);
+    }
+
+    CQtModalRunner m_runner;
+    CModalRunner* m_pOldRunner;
+    CDialogUser m_user;
+    std::string m_strPath;
+};
+
+const char* const ONE_EVENT =
+    "[CORVANE]\r\n"
+    "EVENT(TITLE=Backup;COMMAND=NQUELLSC SYS:;DAY=3;TIME=22:15;TIMEDESC=Weekly on Wed at 22:15.)\r\n";
+
+TEST_F(CScheduleEventWindowTest, InsertAddsAWorkstationEventThroughTheDialogsAndSaveWritesIt)
+{
+    StartWith(ONE_EVENT);
+    m_user.Add("Local/Remote", [](CQtWindowWidget& w) {
+        ClickButton(w, IDC_LOCATION_WORKSTATION);
+        ClickButton(w, IDOK);
+    });
+    m_user.Add("Schedule Event", [](CQtWindowWidget& w) {
+        TypeInto(w, IDC_EVENT_TITLE, QStringLiteral("Nightly check"));
+        ChooseRow(w, IDC_EVENT_TIMING, TIMING_WEEKLY);
+        ChooseRow(w, IDC_EVENT_DAY, 4); // Fri
+        TypeInto(w, IDC_EVENT_HOUR, QStringLiteral("3"));
+        TypeInto(w, IDC_NOTIFY, QStringLiteral("ops"));
+        EXPECT_EQ(Control<QLineEdit>(w, IDC_EVENT_HOUR)->text(), QStringLiteral("03")) << "padded when left";
+        EXPECT_EQ(Control<QLabel>(w, IDC_EVENT_DESCRIPTION)->text(), QStringLiteral("Weekly on Fri at 03:00."));
+        ClickButton(w, IDOK);
+    });
+
+    ListView()->setFocus();
+    Play([&] { PressKey(Qt::Key_Insert); });
+
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Are you sure you want to keep any changes?"});
+    ASSERT_EQ(ListLines().size(), 2);
+    EXPECT_EQ(ListLines()[1], QStringLiteral("<w>\t002 - Nightly check\tWeekly on Fri at 03:00.\t"));
+    const QModelIndexList selected = ListView()->selectionModel()->selectedRows();
+    ASSERT_EQ(selected.size(), 1);
+    EXPECT_EQ(selected[0].row(), 1);
+
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(SavedEntry("EVENT(GUARDMODE"), "EVENT(GUARDMODE=WAITIFPENDING+WAITIFWINDOWS;\r\n"
+                                             "      NOTIFYU=SUPERVISOR;\r\n"
+                                             "      TITLE=Nightly check;\r\n"
+                                             "      USER=GUEST;\r\n"
+                                             "      COMMAND=QUELLSCN /LOCAL;\r\n"
+                                             "      DAY=5;\r\n"
+                                             "      TIME=3:0;\r\n"
+                                             "      TIMEDESC=Weekly on Fri at 03:00.;\r\n"
+                                             "      NOTIFY=OPS;\r\n"
+                                             "      RESPONSE=QSSTANDARD)");
+}
+
+TEST_F(CScheduleEventWindowTest, DoubleClickEditsAWeeklyEventIntoAMonthlyOneAndSaveRewritesIt)
+{
+    StartWith(ONE_EVENT);
+    m_user.Add("Schedule Event", [](CQtWindowWidget& w) {
+        EXPECT_EQ(Control<QComboBox>(w, IDC_EVENT_DAY)->currentText(), QStringLiteral("Wed"));
+        ChooseRow(w, IDC_EVENT_TIMING, TIMING_MONTHLY);
+        EXPECT_EQ(Control<QComboBox>(w, IDC_EVENT_DAY)->currentText(), QStringLiteral("1st"));
+        EXPECT_FALSE(Control<QLabel>(w, IDC_EVENT_MONTH_LABEL)->isEnabled());
+        ChooseRow(w, IDC_EVENT_DAY, 9); // 10th
+        ClickButton(w, IDOK);
+    });
+
+    QRect rect = ListView()->visualRect(ListView()->model()->index(0, 0));
+    Play([&] {
+        // A double click is a click and then the second press, which QTest sends alone.
+        QTest::mouseClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+
+    EXPECT_EQ(ListLines()[0], QStringLiteral("\t001 - Backup\tMonthly on the 10th at 22:15.\t"));
+    EXPECT_EQ(ListView()->selectionModel()->selectedRows().value(0).row(), 0);
+    EXPECT_TRUE(ActiveSubWindow()->windowTitle().endsWith(QLatin1Char('*')));
+
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(SavedEntry("EVENT("), "EVENT(TITLE=Backup;\r\n"
+                                    "      COMMAND=NQUELLSC SYS:;\r\n"
+                                    "      DATE=10;\r\n"
+                                    "      TIME=22:15;\r\n"
+                                    "      TIMEDESC=Monthly on the 10th at 22:15.)");
+}
+} // namespace

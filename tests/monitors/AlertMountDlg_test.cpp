@@ -1,0 +1,131 @@
+#include "monitors/AlertMonitorDlg.h"
+#include "monitors/VolumeMountDlg.h"
+
+#include "monitors/MonitorCommands.h"
+#include "monitors/MonitorDlgFixture.h"
+#include "platform/Control.h"
+#include "res/ResourceIds.h"
+
+#include <gmock/gmock.h>
+
+using ::testing::ElementsAre;
+
+namespace
+{
+using AlertMonitorDlgTest = MonitorDlgTest;
+using VolumeMountDlgTest = MonitorDlgTest;
+
+TEST_F(AlertMonitorDlgTest, DefaultRecordOpensWithInternalAndSupervisor)
+{
+    m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetControl(IDC_RESPONSE).GetText(), "INTERNAL");
+        EXPECT_EQ(dlg.GetControl(IDC_NOTIFY).GetText(), "SUPERVISOR");
+        dlg.PressEscape();
+    });
+    const std::string strBefore = m_doc.GetMonitor(MONITOR_ALERT);
+    EXPECT_FALSE(EditAlertMonitor(m_doc));
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), strBefore);
+}
+
+TEST_F(AlertMonitorDlgTest, NotifyIsUpperCasedWhenLeftAndStoredAfterOk)
+{
+    m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {
+        dlg.Type(IDC_NOTIFY, "admin, ops");
+        dlg.MoveFocus(IDC_RESPONSE);
+        EXPECT_EQ(dlg.GetControl(IDC_NOTIFY).GetText(), "ADMIN, OPS");
+        dlg.Type(IDC_RESPONSE, "");
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(EditAlertMonitor(m_doc));
+    ExpectKeepChangesAsked();
+    // An empty response writes no RESPONSE= item.
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), "STATUS=OFF;NOTIFY=ADMIN,OPS;");
+    EXPECT_EQ(PickList("NotifyLists")[0], "ADMIN, OPS");
+}
+
+TEST_F(AlertMonitorDlgTest, HelpOpensTheTopicOfTemplateFive)
+{
+    m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {
+        dlg.Click(IDC_HELP_BUTTON);
+        dlg.Click(IDCANCEL);
+    });
+    EditAlertMonitor(m_doc);
+    EXPECT_THAT(m_help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20005}));
+}
+
+TEST_F(VolumeMountDlgTest, DefaultRecordOpensWithBothBoxesTicked)
+{
+    m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetControl(IDC_MOUNT_STARTUP).GetCheck(), 1);
+        EXPECT_EQ(dlg.GetControl(IDC_MOUNT_ANYVOLMOUNT).GetCheck(), 1);
+        EXPECT_EQ(dlg.GetControl(IDC_MOUNT_COMMAND).GetText(), "NQUELLSC %VOLID");
+        EXPECT_EQ(dlg.GetControl(IDC_RESPONSE).GetText(), "QSSTANDARD");
+        EXPECT_EQ(dlg.GetControl(IDC_NOTIFY).GetText(), "SUPERVISOR");
+        dlg.Click(IDCANCEL);
+    });
+    EXPECT_FALSE(EditMountMonitor(m_doc));
+    EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(VolumeMountDlgTest, OkWithNothingChangedStoresCommandThenNotify)
+{
+    m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) { dlg.Click(IDOK); });
+    EXPECT_TRUE(EditMountMonitor(m_doc));
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT), "STATUS=OFF;WHEN=STARTUP+ANYVOLMOUNT;NOTIFY=SUPERVISOR;"
+                                               "COMMAND=NQUELLSC %VOLID;RESPONSE=QSSTANDARD;");
+    EXPECT_THAT(ProfileSections(), ElementsAre("QS-NetWare", "NotifyLists"));
+    EXPECT_EQ(PickList("QS-NetWare")[0], "NQUELLSC %VOLID");
+}
+
+TEST_F(VolumeMountDlgTest, UntickingBothBoxesRemovesWhen)
+{
+    m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) {
+        dlg.Click(IDC_MOUNT_STARTUP);
+        dlg.Click(IDC_MOUNT_ANYVOLMOUNT);
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(EditMountMonitor(m_doc));
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT).find("WHEN="), std::string::npos);
+}
+
+TEST_F(VolumeMountDlgTest, EmptyCommandRemovesCommandAndStoresNoPickList)
+{
+    StorePickList("QS-NetWare", {"NQUELLSC SYS:"});
+    m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) {
+        dlg.Type(IDC_MOUNT_COMMAND, "");
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(EditMountMonitor(m_doc));
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT),
+              "STATUS=OFF;WHEN=STARTUP+ANYVOLMOUNT;NOTIFY=SUPERVISOR;RESPONSE=QSSTANDARD;");
+    EXPECT_THAT(PickList("QS-NetWare"), ElementsAre("NQUELLSC SYS:", "", "", "", "", "", "", ""));
+}
+
+TEST_F(VolumeMountDlgTest, CommandIsKeptAsTypedWhenLeftAndPickListLoadsOnce)
+{
+    StorePickList("QS-NetWare", {"NQUELLSC SYS:", "NQUELLSC VOL1:"});
+    m_runner.Expect(IDD_VOLUME_MOUNT, [this](CDialog& dlg) {
+        dlg.Type(IDC_MOUNT_COMMAND, "nquellsc %volid /m");
+        dlg.MoveFocus(IDC_NOTIFY);
+        EXPECT_EQ(dlg.GetControl(IDC_MOUNT_COMMAND).GetText(), "nquellsc %volid /m");
+        dlg.DropDown(IDC_MOUNT_COMMAND);
+        EXPECT_THAT(Items(dlg.GetControl(IDC_MOUNT_COMMAND)), ElementsAre("NQUELLSC SYS:", "NQUELLSC VOL1:"));
+        dlg.CloseUp(IDC_MOUNT_COMMAND);
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(EditMountMonitor(m_doc));
+    EXPECT_NE(m_doc.GetMonitor(MONITOR_MOUNT).find("COMMAND=nquellsc %volid /m;"), std::string::npos);
+    EXPECT_THAT(PickList("QS-NetWare"),
+                ElementsAre("NQUELLSC %VOLID /M", "NQUELLSC SYS:", "NQUELLSC VOL1:", "", "", "", "", ""));
+}
+
+TEST_F(VolumeMountDlgTest, HelpOpensTheTopicOfTemplateFour)
+{
+    m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) {
+        dlg.Click(IDC_HELP_BUTTON);
+        dlg.Click(IDCANCEL);
+    });
+    EditMountMonitor(m_doc);
+    EXPECT_THAT(m_help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20004}));
+}
+} // namespace
