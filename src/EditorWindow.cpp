@@ -14,6 +14,7 @@
 #include "qt/QtHelpViewer.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtModalRunner.h"
+#include "qt/QtWaitCursor.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -40,11 +41,13 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     CQtModalRunner runner;
     CQtFileDialog files;
     CQtClipboard clipboard;
+    CQtWaitCursor cursor;
     auto pHelp = std::make_unique<CQtHelpViewer>();
     SetMessageBoxService(&boxes);
     SetModalRunner(&runner);
     SetFileDialogService(&files);
     SetClipboardService(&clipboard);
+    SetCursorService(&cursor);
     SetHelpService(pHelp.get());
 
     int nResult = 0;
@@ -71,6 +74,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     SetHelpService(nullptr);
     pHelp.reset();
     SetClipboardService(nullptr);
+    SetCursorService(nullptr);
     SetFileDialogService(nullptr);
     SetModalRunner(nullptr);
     SetMessageBoxService(nullptr);

@@ -3,9 +3,7 @@
 #include "monitors/MonitorDlg.h"
 #include "platform/DataExchange.h"
 #include "platform/FieldNormalizers.h"
-#include "platform/Help.h"
 #include "platform/MessageBox.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 
 namespace
@@ -19,7 +17,6 @@ const SMessageEntry<CRemoteCommandDlg> CRemoteCommandDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_REMOTE_COMMAND, &CRemoteCommandDlg::OnDropDownCommand},
     {ENotify::KillFocus, IDC_REMOTE_TIMEOUT, &CRemoteCommandDlg::OnKillFocusTimeout},
     {ENotify::Clicked, IDC_REMOTE_CLEAR, &CRemoteCommandDlg::OnClickedClear},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CRemoteCommandDlg::OnClickedHelp},
 };
 
 CRemoteCommandDlg::CRemoteCommandDlg()
@@ -70,13 +67,4 @@ void CRemoteCommandDlg::OnKillFocusTimeout()
 void CRemoteCommandDlg::OnClickedClear()
 {
     GetControl(IDC_REMOTE_COMMAND).SetText("");
-}
-
-void CRemoteCommandDlg::OnClickedHelp()
-{
-    const unsigned nContext = HID_BASE_RESOURCE + IDD_REMOTE_COMMAND;
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(nContext);
-    else
-        GetHelpService()->ShowContext(nContext);
 }

@@ -31,7 +31,6 @@ private:
     void OnDropDownCommand();
     void OnKillFocusTimeout();
     void OnClickedClear();
-    void OnClickedHelp();
 
     static const SMessageEntry<CRemoteCommandDlg> s_messageMap[];
 

@@ -7,6 +7,7 @@
 #include "config/ZelDoc.h"
 #include "platform/Clipboard.h"
 #include "platform/Control.h"
+#include "platform/WaitCursor.h"
 #include "schedule/ClipboardFile.h"
 
 namespace
@@ -19,6 +20,7 @@ bool CStatus::CopySelectedEvents()
     const std::vector<int> lines = m_pScheduleList->GetSelItems();
     if (lines.empty())
         return false;
+    CWaitCursor wait;
     const auto& events = GetDocument()->GetEventList();
     CClipboardFile file(CLIPBOARD_GROWTH);
     file.WriteText("[CORVANE]\n\n");
@@ -37,13 +39,15 @@ void CStatus::OnEditCopy()
 
 void CStatus::OnEditCut()
 {
-    // Deleting what did not reach the clipboard would lose it.
+    // Deleting what did not reach the clipboard would lose it. The question
+    // comes after the copy's wait cursor.
     if (CopySelectedEvents())
         OnDeleteEvents();
 }
 
 void CStatus::OnEditPaste()
 {
+    CWaitCursor wait;
     CZelDoc* pDoc = GetDocument();
     CClipboardFile file(0);
     file.TakeFromClipboard();

@@ -129,6 +129,8 @@ TEST_F(FrameCommands, MonitorsMenuItemsOpenTheirDialogs)
     EXPECT_THAT(m_dialogs.GetOpened(),
                 ElementsAre(IDD_CONNECTION_MONITOR, IDD_ALERT_MONITOR, IDD_FILE_ACCESS, IDD_VOLUME_MOUNT));
     EXPECT_FALSE(Active()->GetDocument()->IsModified());
+    for (unsigned nID : {ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_FILEACCESS, ID_MONITOR_MOUNT})
+        EXPECT_TRUE(ActiveView().GetControl(nID).IsEnabled()) << nID;
 }
 
 TEST_F(FrameCommands, AlertWithoutSwitchInTheFileIsCheckedAsOn)

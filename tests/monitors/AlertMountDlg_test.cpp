@@ -43,6 +43,27 @@ TEST_F(AlertMonitorDlgTest, NotifyIsUpperCasedWhenLeftAndStoredAfterOk)
     EXPECT_EQ(PickList("NotifyLists")[0], "ADMIN, OPS");
 }
 
+// The field takes only what fits as typed, but a value read from the file is
+// shown and written back whole, however long.
+TEST_F(AlertMonitorDlgTest, LongValuesFromTheRecordPassThroughWhole)
+{
+    std::string strNotify;
+    for (int n = 0; n < 60; ++n)
+        strNotify += "USER" + std::to_string(n) + ",";
+    strNotify.pop_back();
+    const std::string strResponse(300, 'T');
+    m_doc.SetMonitor(MONITOR_ALERT, "NOTIFY=" + strNotify + ";RESPONSE=" + strResponse + ";");
+    m_runner.Expect(IDD_ALERT_MONITOR, [&](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetControl(IDC_NOTIFY).GetText(), strNotify);
+        EXPECT_EQ(dlg.GetControl(IDC_RESPONSE).GetText(), strResponse);
+        dlg.MoveFocus(IDC_NOTIFY);
+        dlg.MoveFocus(IDC_RESPONSE);
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(EditAlertMonitor(m_doc));
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), "NOTIFY=" + strNotify + ";RESPONSE=" + strResponse + ";");
+}
+
 TEST_F(AlertMonitorDlgTest, HelpOpensTheTopicOfTemplateFive)
 {
     m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {

@@ -1,6 +1,8 @@
 // Copy, Cut and Select All of the schedule window.
 #include "StatusClipboardFixture.h"
 
+#include "platform/WaitCursor.h"
+
 using ::testing::ElementsAre;
 
 namespace
@@ -220,5 +222,55 @@ TEST_F(StatusClipboardTest, PasteFollowsWhetherTheClipboardOffersText)
     m_window.Run(ID_EDIT_COPY);
     EXPECT_TRUE(m_window.IsEnabled(ID_EDIT_PASTE));
 }
-} // namespace
 
+TEST_F(StatusClipboardTest, CopyAndPasteShowTheWaitCursorWhileTheyWork)
+{
+    CWaitCursorRecorder cursor;
+    m_window.SetEvents(Numbered(2));
+    m_window.Select({0, 1});
+    m_window.Run(ID_EDIT_COPY);
+    EXPECT_EQ(cursor.m_nShown, 1);
+    EXPECT_EQ(cursor.m_nDepth, 0);
+
+    m_window.Run(ID_EDIT_PASTE);
+    EXPECT_EQ(cursor.m_nShown, 2);
+    EXPECT_EQ(cursor.m_nDepth, 0);
+    EXPECT_EQ(cursor.m_nDeepest, 1);
+}
+
+// Notes whether the wait cursor shows while each box is up.
+class CCursorWatchingBoxes : public CMessageBoxService
+{
+public:
+    explicit CCursorWatchingBoxes(const CWaitCursorRecorder& cursor)
+        : m_cursor(cursor), m_pPrevious(SetMessageBoxService(this))
+    {
+    }
+    ~CCursorWatchingBoxes() override { SetMessageBoxService(m_pPrevious); }
+
+    int Show(const std::string&, unsigned, unsigned nHelpContext) override
+    {
+        m_depths.emplace_back(nHelpContext - HID_BASE_PROMPT, m_cursor.m_nDepth);
+        return IDCANCEL;
+    }
+
+    std::vector<std::pair<unsigned, int>> m_depths; // string, wait cursors shown
+
+private:
+    const CWaitCursorRecorder& m_cursor;
+    CMessageBoxService* m_pPrevious;
+};
+
+TEST_F(StatusClipboardTest, CutAsksWithTheWaitCursorGone)
+{
+    CWaitCursorRecorder cursor;
+    CCursorWatchingBoxes boxes(cursor);
+    m_window.SetEvents(Numbered(2));
+    m_window.Select({1});
+    m_window.Run(ID_EDIT_CUT);
+
+    EXPECT_THAT(boxes.m_depths, ElementsAre(std::pair<unsigned, int>{20, 0}));
+    EXPECT_EQ(cursor.m_nShown, 1);
+    EXPECT_TRUE(m_clipboard.HasText());
+}
+} // namespace
