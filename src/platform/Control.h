@@ -20,6 +20,7 @@ enum : unsigned
     CHANGED_FORMAT = 1u << 7,    // text limit, tab stops
     CHANGED_DROPPED = 1u << 8,   // a combo box's list opened or closed
     CHANGED_EDIT_SEL = 1u << 9,  // the selection of an edit field or edit part was set
+    CHANGED_CARET = 1u << 10,    // a list's keyboard line
 };
 
 // The selected characters of an edit field: nStart up to (not including) nEnd;
@@ -157,6 +158,11 @@ public:
     // The first line shown at the top of a list.
     int GetTopIndex() const { return m_nTopIndex; }
     void SetTopIndex(int nIndex);
+    // The keyboard's line of a list: where the arrow keys move from and what
+    // Space selects; -1 for none. It survives a refill of the list as far as the
+    // line still exists.
+    int GetCaretIndex() const { return m_nCaretIndex < GetCount() ? m_nCaretIndex : -1; }
+    void SetCaretIndex(int nIndex);
     // Tab stops of a list with LBS_USETABSTOPS, in dialog units.
     void SetTabStops(const std::vector<int>& tabStops);
     const std::vector<int>& GetTabStops() const { return m_tabStops; }
@@ -198,6 +204,7 @@ private:
     SEditSel m_editSel;
     int m_nCurSel = -1; // single selection only
     int m_nTopIndex = 0;
+    int m_nCaretIndex = -1;
     std::vector<int> m_tabStops;
     bool m_bDroppedDown = false;
 

@@ -68,6 +68,8 @@ int CControl::InsertString(int nIndex, const std::string& strText)
     m_items.insert(m_items.begin() + nIndex, SItem{strText, 0, false});
     if (m_nCurSel >= nIndex)
         ++m_nCurSel;
+    if (m_nCaretIndex >= nIndex)
+        ++m_nCaretIndex;
     Changed(CHANGED_ITEMS);
     return nIndex;
 }
@@ -81,6 +83,8 @@ int CControl::DeleteString(int nIndex)
         m_nCurSel = -1;
     else if (m_nCurSel > nIndex)
         --m_nCurSel;
+    if (m_nCaretIndex > nIndex)
+        --m_nCaretIndex;
     if (m_nTopIndex > 0 && m_nTopIndex >= GetCount())
     {
         m_nTopIndex = std::max(0, GetCount() - 1);
@@ -187,6 +191,8 @@ void CControl::SetCurSel(int nIndex)
         return;
     }
     unsigned nWhat = 0;
+    if (nIndex >= 0)
+        m_nCaretIndex = nIndex; // the one selected line is the keyboard's too
     if (nIndex != m_nCurSel)
     {
         m_nCurSel = nIndex;
@@ -277,6 +283,17 @@ void CControl::SetTopIndex(int nIndex)
         return;
     m_nTopIndex = nIndex;
     Changed(CHANGED_TOP_INDEX);
+}
+
+void CControl::SetCaretIndex(int nIndex)
+{
+    CheckItems("SetCaretIndex");
+    if (nIndex != -1)
+        CheckIndex(nIndex);
+    if (nIndex == m_nCaretIndex)
+        return;
+    m_nCaretIndex = nIndex;
+    Changed(CHANGED_CARET);
 }
 
 void CControl::SetTabStops(const std::vector<int>& tabStops)

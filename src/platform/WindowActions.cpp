@@ -152,3 +152,11 @@ void CWindowModel::Scroll(unsigned nID, int nTopIndex)
     CControl& control = UserControl(nID, "Scroll");
     control.SetTopIndex(nTopIndex);
 }
+
+void CWindowModel::MoveCaret(unsigned nID, int nIndex)
+{
+    CControl& control = UserControl(nID, "MoveCaret");
+    if (!control.IsListBox())
+        throw std::logic_error("MoveCaret on a control that is no list box" + Where(nID));
+    control.SetCaretIndex(nIndex);
+}

@@ -125,6 +125,9 @@ public:
     void DoubleClick(unsigned nID, int nIndex);
     // Scrolls a list so that nTopIndex is the first line shown; no notification.
     void Scroll(unsigned nID, int nTopIndex);
+    // Moves a list's keyboard line (an arrow key with Ctrl, or the list taking
+    // the focus) without selecting; no notification.
+    void MoveCaret(unsigned nID, int nIndex);
 
     // --- the user's keys
     // Enter: presses the focused push button, else the default push button, else IDOK

@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QTimer>
 #include <QToolBar>
 
@@ -25,6 +26,8 @@ CQtMainWindow::CQtMainWindow(CWinApp& app, CMDIFrameWnd& frame, QWidget* pParent
     : QMainWindow(pParent), m_app(app), m_frame(frame)
 {
     setContextMenuPolicy(Qt::NoContextMenu); // the bars are shown and hidden through the model
+    // A cut list line shows in full under the pointer before the window was clicked, too.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     m_pMdiArea = new QMdiArea(this);
     m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -40,6 +43,7 @@ CQtMainWindow::CQtMainWindow(CWinApp& app, CMDIFrameWnd& frame, QWidget* pParent
     CreateToolBar();
     CreateStatusBar();
     m_pKeys = new CQtFrameKeys(*this, [this](unsigned nID) { RunCommand(nID); }, [this] { return ActiveView(); });
+    CreateDocumentWindowKeys();
     BuildMenuBar(frame.GetMenuID());
     OnTitleChanged();
     OnControlBarsChanged();
@@ -52,6 +56,26 @@ CQtMainWindow::CQtMainWindow(CWinApp& app, CMDIFrameWnd& frame, QWidget* pParent
         OnHelpModeChanged(true);
     qApp->installEventFilter(this);
     UpdateToolBar();
+}
+
+// The keys every multiple-document frame has besides its accelerator table.
+void CQtMainWindow::CreateDocumentWindowKeys()
+{
+    const std::pair<QKeyCombination, void (CMDIFrameWnd::*)()> keys[] = {
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_F6), &CMDIFrameWnd::MDINext},
+        {QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_F6), &CMDIFrameWnd::MDIPrev},
+        {QKeyCombination(Qt::ControlModifier, Qt::Key_F4), &CMDIFrameWnd::CloseActiveChild},
+    };
+    for (const auto& [key, pfnKey] : keys)
+    {
+        auto* pShortcut = new QShortcut(QKeySequence(key), this);
+        pShortcut->setContext(Qt::WindowShortcut);
+        pShortcut->setAutoRepeat(false);
+        connect(pShortcut, &QShortcut::activated, this, [this, pfnKey] {
+            (m_frame.*pfnKey)();
+            ScheduleIdle();
+        });
+    }
 }
 
 CQtMainWindow::~CQtMainWindow()

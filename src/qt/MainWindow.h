@@ -79,6 +79,7 @@ private:
 
     void CreateToolBar();
     void CreateStatusBar();
+    void CreateDocumentWindowKeys();
     void BuildMenuBar(unsigned nIDMenu);
     void AddMenuItems(QMenu* pMenu, const SMenuItem* pItems, std::size_t nItems);
     QAction* AddCommand(QMenu* pMenu, unsigned nID, const QString& strText, unsigned nFlags);

@@ -1,5 +1,7 @@
 #include "qt/MainWindow.h"
 
+#include "qt/MdiChild.h"
+
 #include "platform/MDIChildWnd.h"
 #include "platform/StringTable.h"
 #include "platform/WinApp.h"
@@ -265,6 +267,9 @@ void CQtMainWindow::UpdateWindowList(QMenu* pMenu)
                 if (pOpen == pChild)
                 {
                     m_frame.ActivateChild(*pChild);
+                    // Chosen here, a minimized window comes back as well.
+                    if (CQtMdiChild* pSubWindow = FindSubWindow(*pChild); pSubWindow && pSubWindow->isMinimized())
+                        pSubWindow->showNormal();
                     break;
                 }
             ScheduleIdle();

@@ -1,6 +1,7 @@
 #include "qt/QtListBinder.h"
 
 #include "platform/WindowModel.h"
+#include "qt/QtListBox.h"
 #include "qt/QtListModel.h"
 #include "qt/QtTabStopDelegate.h"
 #include "qt/QtWindowWidget.h"
@@ -11,7 +12,7 @@
 #include <algorithm>
 
 CQtListBinder::CQtListBinder(CQtWindowWidget& window, CControl& control)
-    : CQtControlBinder(window, control), m_pList(new QListView(&window)), m_pItems(new CQtListModel(control, m_pList))
+    : CQtControlBinder(window, control), m_pList(new CQtListBox(&window)), m_pItems(new CQtListModel(control, m_pList))
 {
     const unsigned nStyle = control.GetStyle();
     m_pList->setModel(m_pItems);
@@ -27,6 +28,8 @@ CQtListBinder::CQtListBinder(CQtWindowWidget& window, CControl& control)
     SetWidget(m_pList);
     QObject::connect(m_pList->selectionModel(), &QItemSelectionModel::selectionChanged, m_pList,
                      [this] { OnSelectionChanged(); });
+    QObject::connect(m_pList->selectionModel(), &QItemSelectionModel::currentChanged, m_pList,
+                     [this](const QModelIndex& current) { OnCaretMoved(current.row()); });
     QObject::connect(m_pList, &QAbstractItemView::doubleClicked, m_pList,
                      [this](const QModelIndex& index) { OnDoubleClicked(index.row()); });
     QObject::connect(m_pList->verticalScrollBar(), &QScrollBar::valueChanged, m_pList,
@@ -46,15 +49,19 @@ void CQtListBinder::CopyKind(unsigned nWhat)
     const CControl& control = GetControl();
     if (nWhat & CHANGED_ITEMS)
     {
-        // The keyboard's line survives the reset, as far as it still exists.
-        const int nCurrent = m_pList->currentIndex().row();
         m_pItems->Reset();
-        if (nCurrent >= 0 && nCurrent < control.GetCount())
-            m_pList->selectionModel()->setCurrentIndex(m_pItems->index(nCurrent, 0), QItemSelectionModel::NoUpdate);
-        nWhat |= CHANGED_SELECTION | CHANGED_TOP_INDEX;
+        nWhat |= CHANGED_SELECTION | CHANGED_CARET | CHANGED_TOP_INDEX;
     }
     if (nWhat & CHANGED_SELECTION)
         CopySelection();
+    if (nWhat & CHANGED_CARET)
+    {
+        // Before the top line: making the keyboard's line current scrolls it into view.
+        const int nCaret = control.GetCaretIndex();
+        const QModelIndex caret = nCaret >= 0 ? m_pItems->index(nCaret, 0) : QModelIndex();
+        if (m_pList->currentIndex() != caret)
+            m_pList->selectionModel()->setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
+    }
     if ((nWhat & CHANGED_TOP_INDEX) && control.GetTopIndex() < control.GetCount())
         m_pList->scrollTo(m_pItems->index(control.GetTopIndex(), 0), QAbstractItemView::PositionAtTop);
     if (nWhat & CHANGED_FORMAT)
@@ -148,4 +155,13 @@ void CQtListBinder::OnScrolled(int nValue)
         nValue == control.GetTopIndex() || !control.IsEnabled() || !control.IsVisible())
         return;
     Act([nID = GetID(), nValue](CWindowModel& wnd) { wnd.Scroll(nID, nValue); });
+}
+
+void CQtListBinder::OnCaretMoved(int nRow)
+{
+    const CControl& control = GetControl();
+    if (IsCopying() || GetWindow().IsEnded() || nRow >= control.GetCount() || nRow == control.GetCaretIndex() ||
+        !control.IsEnabled() || !control.IsVisible())
+        return;
+    Act([nID = GetID(), nRow](CWindowModel& wnd) { wnd.MoveCaret(nID, nRow); });
 }

@@ -6,7 +6,7 @@ class QListView;
 
 // List boxes: the lines come straight from the control's items (100,000 cost
 // nothing until shown), a click or Shift and Ctrl clicks are the user's
-// selection, scrolling is Scroll.
+// selection, scrolling is Scroll, the keyboard's line is the control's caret.
 class CQtListBinder : public CQtControlBinder
 {
 public:
@@ -23,6 +23,7 @@ private:
     void OnSelectionChanged();
     void OnDoubleClicked(int nRow);
     void OnScrolled(int nValue);
+    void OnCaretMoved(int nRow);
 
     QListView* m_pList;
     CQtListModel* m_pItems;

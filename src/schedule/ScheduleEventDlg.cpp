@@ -7,7 +7,6 @@
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/StringTable.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 #include "responses/ResponseField.h"
@@ -32,7 +31,6 @@ const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CScheduleEventDlg::OnClickedResponseEditor},
     {ENotify::DropDown, IDC_NOTIFY, &CScheduleEventDlg::OnDropDownNotify},
     {ENotify::KillFocus, IDC_NOTIFY, &CScheduleEventDlg::OnKillFocusNotify},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CScheduleEventDlg::OnClickedHelp},
 };
 
 namespace
@@ -177,8 +175,11 @@ void CScheduleEventDlg::LayOutTiming(bool bFocus)
     m_pPeriodLabel->Enable(layout.bPeriod);
     m_pPeriod->Show(layout.bPeriod);
 
-    if (bFocus)
-        SetFocus(layout.nFocusID);
+    if (!bFocus)
+        return;
+    if (layout.bSelectText)
+        GetControl(layout.nFocusID).SetEditSel(0, -1);
+    SetFocus(layout.nFocusID);
 }
 
 // A day means another thing in the other list (the 3rd is no Wednesday), so a
@@ -307,12 +308,6 @@ void CScheduleEventDlg::OnDropDownNotify()
 void CScheduleEventDlg::OnKillFocusNotify()
 {
     UpperCaseFieldText(*m_pNotify);
-}
-
-void CScheduleEventDlg::OnClickedHelp()
-{
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(HID_BASE_RESOURCE + IDD_SCHEDULE_EVENT);
 }
 
 // The pick lists and the user list learn what was confirmed even when a field

@@ -216,6 +216,22 @@ TEST_F(CScheduleEventTest, AHiddenPeriodOfZeroIsRefusedAndTheTimingListOffersThe
     EXPECT_EQ(m_dlg.m_fields.m_nPeriod, 15);
 }
 
+TEST_F(CScheduleEventTest, LeavingARefusedHourShowsTheMessageOnceAndComesBackToIt)
+{
+    Run("TIME=12:0;", [&](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_HOUR, "24");
+        dlg.MoveFocus(IDC_EVENT_MINUTE);
+        EXPECT_EQ(dlg.GetFocusID(), unsigned(IDC_EVENT_HOUR));
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_HOUR).GetEditSel(), (SEditSel{0, 2}));
+        dlg.Type(IDC_EVENT_HOUR, "9");
+        dlg.MoveFocus(IDC_EVENT_MINUTE);
+        EXPECT_EQ(dlg.GetFocusID(), unsigned(IDC_EVENT_MINUTE));
+        EXPECT_EQ(Text(dlg, IDC_EVENT_DESCRIPTION), "Daily at 09:00.");
+        dlg.PressEscape();
+    });
+    EXPECT_THAT(BoxTexts(), ElementsAre("Please enter an integer between 0 and 23."));
+}
+
 TEST_F(CScheduleEventTest, ARefusedHourStillLetsThePickListsAndTheUserListLearnTheRest)
 {
     Run(USER_EVENT, [&](CScheduleEventDlg& dlg) {
@@ -289,9 +305,11 @@ TEST_F(CScheduleEventTest, HelpOpensTheDialogsTopic)
     CWinApp app;
     Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
         dlg.Click(IDC_HELP_BUTTON);
+        dlg.PressF1();
         EXPECT_FALSE(dlg.IsEnded());
         dlg.PressEscape();
     });
-    EXPECT_THAT(m_help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20008}));
+    const CHelpRecorder::SRequest topic{CHelpRecorder::EKind::Context, 0x20008};
+    EXPECT_THAT(m_help.m_requests, ElementsAre(topic, topic));
 }
 } // namespace
