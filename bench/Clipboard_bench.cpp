@@ -156,10 +156,12 @@ int main(int argc, char** argv)
     std::printf("\nRatios:\n");
     PrintRatio("copy of 10,000 events through the system clipboard, s", t("SystemCopy/10000") / 1000, 1, true);
     PrintRatio("paste of 10,000 events through the system clipboard, s", t("SystemPaste/10000") / 1000, 1, true);
-    PrintRatio("copy 100,000 / copy 10,000 (linear: about 10)", t("Copy/100000") / t("Copy/10000"), 15);
-    PrintRatio("paste 100,000 / paste 10,000 (linear: about 10)", t("Paste/100000") / t("Paste/10000"), 15);
-    PrintRatio("system copy 100,000 / 10,000", t("SystemCopy/100000") / t("SystemCopy/10000"), 15);
-    PrintRatio("system paste 100,000 / 10,000", t("SystemPaste/100000") / t("SystemPaste/10000"), 15);
+    // Linear is about 10, quadratic 100; memory that a copy of 15 MB first
+    // touches makes the larger one dearer per event.
+    PrintRatio("copy 100,000 / copy 10,000", t("Copy/100000") / t("Copy/10000"), 20);
+    PrintRatio("paste 100,000 / paste 10,000", t("Paste/100000") / t("Paste/10000"), 20);
+    PrintRatio("system copy 100,000 / 10,000", t("SystemCopy/100000") / t("SystemCopy/10000"), 20);
+    PrintRatio("system paste 100,000 / 10,000", t("SystemPaste/100000") / t("SystemPaste/10000"), 20);
     PrintRatio("paste / reading the same text from a file, 100,000", t("Paste/100000") / t("ReadFile/100000"), 1.5);
     return 0;
 }

@@ -30,7 +30,8 @@ void CQtClipboard::SetText(std::unique_ptr<CGlobalBlock> pBlock)
     const char* pData = pBlock->GetData();
     const void* pZero = std::memchr(pData, 0, pBlock->GetSize());
     const std::size_t nSize = pZero ? static_cast<const char*>(pZero) - pData : pBlock->GetSize();
-    QGuiApplication::clipboard()->setText(ToQString(std::string(pData, nSize)));
+    const std::string strUtf8 = AnsiToUtf8(std::string_view(pData, nSize));
+    QGuiApplication::clipboard()->setText(QString::fromUtf8(strUtf8.data(), static_cast<qsizetype>(strUtf8.size())));
 }
 
 const CGlobalBlock* CQtClipboard::GetText()
