@@ -19,6 +19,10 @@ bool CMonitorDlg::OnNotify(ENotify eNotify, unsigned nID)
 
 void CMonitorDlg::OnOK()
 {
+    // The question's box takes the focus, so a field left with Enter is made
+    // what it becomes when it is left for the OK button.
+    if (unsigned nFocusID = GetFocusID())
+        OnNotify(ENotify::KillFocus, nFocusID);
     if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
         return;
     if (!UpdateData(true))

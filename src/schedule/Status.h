@@ -50,6 +50,18 @@ private:
     void OnMonitorMount();
     void OnMonitorFileAccess();
 
+    // The event clipboard (StatusClipboard.cpp).
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnUpdateEditCutCopy(CCmdUI& cmdUI);
+    void OnUpdateEditPaste(CCmdUI& cmdUI);
+    void OnUpdateEditSelectAll(CCmdUI& cmdUI);
+    // Puts the selected events on the clipboard; false when none was selected
+    // or the copy ran out of memory.
+    bool CopySelectedEvents();
+
     // The switches: On and Off of each monitor.
     void OnConnectionsOn();
     void OnConnectionsOff();
