@@ -1,9 +1,12 @@
 // The editor's window beside plain baselines: start-up against a program that
 // shows one empty main window, opening 100,000 events until the list is painted
 // against opening them into a document alone, deleting half of them against one
-// refresh of the list. Prints the ratios the editor is held to.
+// refresh of the list, opening one event with a 50 MB title until its line is
+// painted against listing the file on the command line. Prints the ratios the
+// editor is held to.
 
 #include "EditorWindow.h"
+#include "app/CommandLine.h"
 #include "app/ZelApp.h"
 #include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
@@ -40,6 +43,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace fs = std::filesystem;
@@ -52,6 +56,26 @@ fs::path g_dir;
 std::string EventsFile()
 {
     return (g_dir / "EVENTS.CFG").string();
+}
+
+constexpr std::size_t HUGE_TITLE = 50'000'000;
+
+std::string HugeTitleFile()
+{
+    return (g_dir / "HUGETITL.CFG").string();
+}
+
+void WriteHugeTitleFile()
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    std::string strTitle;
+    strTitle.reserve(HUGE_TITLE);
+    while (strTitle.size() < HUGE_TITLE)
+        strTitle += "Scan of every volume, ";
+    doc.AppendEvent("TITLE=" + strTitle + ";COMMAND=NQUELLSC SYS:;TIME=12:00;TIMEDESC=Daily at 12:00.;");
+    doc.SetBackupDone(true);
+    doc.OnSaveDocument(HugeTitleFile());
 }
 
 void WriteEventsFile()
@@ -127,9 +151,9 @@ struct SEditor
         QApplication::processEvents();
     }
     // Opens the file and waits until its list has painted.
-    void Open()
+    void Open(const std::string& strPath = EventsFile())
     {
-        app.OpenDocumentFile(EventsFile());
+        app.OpenDocumentFile(strPath);
         QListView* pList = ActiveList(*pWindow);
         if (!pList)
             return;
@@ -319,6 +343,32 @@ void BM_DeleteHalf(benchmark::State& state)
     }
 }
 
+void BM_OpenHugeTitleIntoWindow(benchmark::State& state)
+{
+    SEditor editor;
+    for (auto _ : state)
+    {
+        editor.Open(HugeTitleFile());
+        state.PauseTiming();
+        editor.app.CloseAllDocuments();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+// What the command line's --list does with the same file: read it, build the lines, print them.
+void BM_ListHugeTitle(benchmark::State& state)
+{
+    std::ostringstream out, err;
+    for (auto _ : state)
+    {
+        out.str({});
+        if (RunCommandLine({"--list", HugeTitleFile()}, out, err) != 0)
+            state.SkipWithError("--list failed");
+        benchmark::DoNotOptimize(out.tellp());
+    }
+}
+
 void BM_RefreshList(benchmark::State& state)
 {
     SEditor editor;
@@ -356,6 +406,7 @@ int main(int argc, char** argv)
     QApplication qtApp(argc, argv);
     LoadBuiltInTables();
     WriteEventsFile();
+    WriteHugeTitleFile();
 
     // Side by side: the two programs take turns, so a busy machine slows both.
     for (int i = 0; i < 2; ++i)
@@ -372,6 +423,9 @@ int main(int argc, char** argv)
     benchmark::RegisterBenchmark("OpenIntoDocument", BM_OpenIntoDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("DeleteHalf", BM_DeleteHalf)->Unit(benchmark::kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("RefreshList", BM_RefreshList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("OpenHugeTitleIntoWindow", BM_OpenHugeTitleIntoWindow)
+        ->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("ListHugeTitle", BM_ListHugeTitle)->Unit(benchmark::kMillisecond)->Iterations(3);
     benchmark::Initialize(&argc, argv);
     CCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -384,6 +438,8 @@ int main(int argc, char** argv)
     PrintRatio("open until the list is painted / open into a document", t("OpenIntoWindow") / t("OpenIntoDocument"), 2, false);
     PrintRatio("  of which the window (open with / without the window)", t("OpenIntoWindow") / t("OpenNoWindow"), 2, false);
     PrintRatio("delete 50,000 of 100,000 and refresh / one list refresh", t("DeleteHalf") / t("RefreshList"), 2, true);
+    PrintRatio("open a 50 MB title until painted / --list of the file", t("OpenHugeTitleIntoWindow") / t("ListHugeTitle"),
+               1.5, false);
 
     std::error_code ec;
     fs::remove_all(g_dir, ec);

@@ -1,17 +1,21 @@
 #include "EditorWindow.h"
 
 #include "app/ZelApp.h"
+#include "platform/Clipboard.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "qt/FrameIcons.h"
+#include "qt/FrameStyle.h"
 #include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
+#include "qt/QtClipboard.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtHelpViewer.h"
 #include "qt/QtMessageBox.h"
 #include "qt/QtModalRunner.h"
+#include "qt/QtWaitCursor.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -32,16 +36,21 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
     // The window leaves the loop itself, when the frame says every document closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new CQtFrameStyle);
 
     SetDialogBaseUnits(FrameBaseUnits());
 
     CQtMessageBox boxes;
     CQtModalRunner runner;
     CQtFileDialog files;
+    CQtClipboard clipboard;
+    CQtWaitCursor cursor;
     auto pHelp = std::make_unique<CQtHelpViewer>();
     SetMessageBoxService(&boxes);
     SetModalRunner(&runner);
     SetFileDialogService(&files);
+    SetClipboardService(&clipboard);
+    SetCursorService(&cursor);
     SetHelpService(pHelp.get());
 
     int nResult = 0;
@@ -52,6 +61,9 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
             return 1;
         CQtMainWindow window(app, *app.GetMainWnd());
         runner.SetParentWindow(&window);
+        // Another program's copy enables Paste on the toolbar (menus ask when they open).
+        QObject::connect(&clipboard, &CQtClipboard::changed, &window, &CQtMainWindow::UpdateToolBar,
+                         Qt::QueuedConnection);
         QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
         if (app.GetMainWnd()->IsVisible())
             window.show();
@@ -64,6 +76,8 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     }
     SetHelpService(nullptr);
     pHelp.reset();
+    SetClipboardService(nullptr);
+    SetCursorService(nullptr);
     SetFileDialogService(nullptr);
     SetModalRunner(nullptr);
     SetMessageBoxService(nullptr);

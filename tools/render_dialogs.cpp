@@ -2,9 +2,13 @@
 // with a caption bar above dialogs, so that layouts can be looked at without
 // running the program. Templates with hidden controls get a second picture,
 // <id>-all.png, with every control shown, to check what the hidden ones cover.
+// The two scanner option dialogs are shown as they open on a sample command.
 #include "platform/WindowModel.h"
 #include "qt/QtText.h"
 #include "qt/QtWindowWidget.h"
+#include "res/ResourceIds.h"
+#include "scanners/DosScanDlg.h"
+#include "scanners/ServerScanDlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,6 +16,7 @@
 #include <QPixmap>
 
 #include <cstdio>
+#include <memory>
 
 namespace
 {
@@ -44,6 +49,31 @@ QImage Draw(CWindowModel& wnd)
     return image;
 }
 
+// The window of a template: a dialog that fills its controls as it opens, or
+// the bare controls.
+std::unique_ptr<CWindowModel> SampleWindow(const SDialogTemplate& tmpl)
+{
+    if (tmpl.nID == IDD_DOS_SCAN)
+    {
+        auto pDlg = std::make_unique<CDosScanDlg>();
+        pDlg->m_strCommand = "QUELLSCN /LOCAL /DOALLFILES /NOPART /MUTANTS /REPORT=A:\\SCAN.RPT /NOMEM";
+        pDlg->StartModal();
+        return pDlg;
+    }
+    if (tmpl.nID == IDD_SERVER_SCAN)
+    {
+        auto pDlg = std::make_unique<CServerScanDlg>();
+        pDlg->m_strCommand = "NQUELLSC SYS: VOL1: /DOALLFILES /DISINFECT /MOVE=SYS:\\QUARANT "
+                             "/REPORT=SYS:\\SCAN.RPT /MUTANTS /NOMEM";
+        pDlg->m_strVolumeList = "SYS:,VOL1:,VOL2:,ARCHIVE:";
+        pDlg->StartModal();
+        return pDlg;
+    }
+    auto pWnd = std::make_unique<CWindowModel>(tmpl);
+    pWnd->CreateControls();
+    return pWnd;
+}
+
 bool Save(const QImage& image, const QString& strPath)
 {
     if (image.save(strPath))
@@ -70,8 +100,8 @@ int main(int argc, char** argv)
     for (std::size_t n = 0; n < nCount; ++n)
     {
         const SDialogTemplate& tmpl = *ppTemplates[n];
-        CWindowModel wnd(tmpl);
-        wnd.CreateControls();
+        std::unique_ptr<CWindowModel> pWnd = SampleWindow(tmpl);
+        CWindowModel& wnd = *pWnd;
         QString strBase = strFolder + QLatin1Char('/') + QString::number(tmpl.nID);
         bOk = Save(Draw(wnd), strBase + QStringLiteral(".png")) && bOk;
 

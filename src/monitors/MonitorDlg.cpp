@@ -1,11 +1,8 @@
 #include "monitors/MonitorDlg.h"
 
-#include "config/ZelDoc.h"
 #include "platform/DataExchange.h"
 #include "platform/FieldNormalizers.h"
-#include "platform/Help.h"
 #include "platform/MessageBox.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 #include "responses/ResponseField.h"
@@ -13,7 +10,6 @@
 const SMessageEntry<CMonitorDlg> CMonitorDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_RESPONSE, &CMonitorDlg::OnDropDownResponse},
     {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CMonitorDlg::OnClickedResponseEditor},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CMonitorDlg::OnClickedHelp},
 };
 
 bool CMonitorDlg::OnNotify(ENotify eNotify, unsigned nID)
@@ -23,6 +19,10 @@ bool CMonitorDlg::OnNotify(ENotify eNotify, unsigned nID)
 
 void CMonitorDlg::OnOK()
 {
+    // The question's box takes the focus, so a field left with Enter is made
+    // what it becomes when it is left for the OK button.
+    if (unsigned nFocusID = GetFocusID())
+        OnNotify(ENotify::KillFocus, nFocusID);
     if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
         return;
     if (!UpdateData(true))
@@ -39,15 +39,6 @@ void CMonitorDlg::OnDropDownResponse()
 void CMonitorDlg::OnClickedResponseEditor()
 {
     EditResponseTables(m_doc, GetControl(IDC_RESPONSE));
-}
-
-void CMonitorDlg::OnClickedHelp()
-{
-    const unsigned nContext = HID_BASE_RESOURCE + GetTemplateID();
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(nContext);
-    else
-        GetHelpService()->ShowContext(nContext);
 }
 
 void ExchangeValueText(CDataExchange& dx, unsigned nID, std::string& strValue)

@@ -8,9 +8,9 @@ class CDataExchange;
 class CZelDoc;
 
 // What the four monitor dialogs share: the Response field (106) with its list of
-// the document's tables and its ">>" (1078), OK with its confirmation and the
-// pick lists stored after it, and Help. Each dialog's own map comes first and
-// hands the rest on to this one.
+// the document's tables and its ">>" (1078), and OK with its confirmation and
+// the pick lists stored after it (Help is every dialog's own). Each dialog's own
+// map comes first and hands the rest on to this one.
 class CMonitorDlg : public CDialog
 {
 public:
@@ -26,12 +26,9 @@ protected:
     // After OK: each pick list field, in the dialog's own order.
     virtual void StorePickLists() = 0;
 
-    CZelDoc& GetDocument() const { return m_doc; }
-
 private:
     void OnDropDownResponse();
     void OnClickedResponseEditor();
-    void OnClickedHelp();
 
     static const SMessageEntry<CMonitorDlg> s_messageMap[];
 

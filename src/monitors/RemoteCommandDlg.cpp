@@ -3,10 +3,9 @@
 #include "monitors/MonitorDlg.h"
 #include "platform/DataExchange.h"
 #include "platform/FieldNormalizers.h"
-#include "platform/Help.h"
 #include "platform/MessageBox.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
+#include "scanners/DosScanDlg.h"
 
 namespace
 {
@@ -18,8 +17,8 @@ constexpr std::size_t TIMEOUT_DIGITS = 2;
 const SMessageEntry<CRemoteCommandDlg> CRemoteCommandDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_REMOTE_COMMAND, &CRemoteCommandDlg::OnDropDownCommand},
     {ENotify::KillFocus, IDC_REMOTE_TIMEOUT, &CRemoteCommandDlg::OnKillFocusTimeout},
+    {ENotify::Clicked, IDC_REMOTE_SCANNER, &CRemoteCommandDlg::OnClickedScanner},
     {ENotify::Clicked, IDC_REMOTE_CLEAR, &CRemoteCommandDlg::OnClickedClear},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CRemoteCommandDlg::OnClickedHelp},
 };
 
 CRemoteCommandDlg::CRemoteCommandDlg()
@@ -67,16 +66,17 @@ void CRemoteCommandDlg::OnKillFocusTimeout()
     PadTwoDigits(GetControl(IDC_REMOTE_TIMEOUT));
 }
 
+// The scanner dialog gets the text even when it is empty; only its OK changes the field.
+void CRemoteCommandDlg::OnClickedScanner()
+{
+    CControl& command = GetControl(IDC_REMOTE_COMMAND);
+    CDosScanDlg dlg;
+    dlg.m_strCommand = command.GetText();
+    if (dlg.DoModal() == IDOK)
+        command.SetText(dlg.m_strCommand);
+}
+
 void CRemoteCommandDlg::OnClickedClear()
 {
     GetControl(IDC_REMOTE_COMMAND).SetText("");
-}
-
-void CRemoteCommandDlg::OnClickedHelp()
-{
-    const unsigned nContext = HID_BASE_RESOURCE + IDD_REMOTE_COMMAND;
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(nContext);
-    else
-        GetHelpService()->ShowContext(nContext);
 }

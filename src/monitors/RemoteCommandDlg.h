@@ -30,8 +30,8 @@ protected:
 private:
     void OnDropDownCommand();
     void OnKillFocusTimeout();
+    void OnClickedScanner();
     void OnClickedClear();
-    void OnClickedHelp();
 
     static const SMessageEntry<CRemoteCommandDlg> s_messageMap[];
 

@@ -19,6 +19,17 @@ enum : unsigned
     CHANGED_TOP_INDEX = 1u << 6,
     CHANGED_FORMAT = 1u << 7,    // text limit, tab stops
     CHANGED_DROPPED = 1u << 8,   // a combo box's list opened or closed
+    CHANGED_EDIT_SEL = 1u << 9,  // the selection of an edit field or edit part was set
+    CHANGED_CARET = 1u << 10,    // a list's keyboard line
+};
+
+// The selected characters of an edit field: nStart up to (not including) nEnd;
+// both equal for a caret without a selection.
+struct SEditSel
+{
+    int nStart = 0;
+    int nEnd = 0;
+    bool operator==(const SEditSel&) const = default;
 };
 
 // One control of a window created from a template: what the user sees of it.
@@ -55,6 +66,9 @@ public:
     bool IsSorted() const;     // CBS_SORT or LBS_SORT
     bool IsMultipleSel() const; // LBS_EXTENDEDSEL or LBS_MULTIPLESEL
     bool IsUpperCase() const { return (m_nStyle & ES_UPPERCASE) != 0; }
+    // The letter after a single '&' in the text, upper-cased; 0 for none. Only
+    // labels, frames and buttons have mnemonics (a field's text is its content).
+    char GetMnemonic() const;
     // A control that can hold the focus: not a label or frame, enabled and visible.
     bool CanTakeFocus() const;
 
@@ -77,14 +91,26 @@ public:
     // --- edit fields and combo box edit parts
     // The most characters the user can type; 0: no limit. Text set by the
     // program is not cut.
+    // Without ES_AUTOHSCROLL a field takes only as many characters as its width
+    // shows, typed or pasted (CWindowModel::SetTextFit measures them).
     void LimitText(std::size_t nMax);
     std::size_t GetLimitText() const { return m_nLimit; }
     // Characters the user cannot type or paste here (for fields that become record values).
     void RefuseChars(const std::string& strChars);
     const std::string& GetRefusedChars() const { return m_strRefused; }
     // The text as it is kept when the user types strTyped: refused characters
-    // dropped, upper-cased under ES_UPPERCASE, cut to the limit.
+    // dropped, upper-cased under ES_UPPERCASE, cut to the limit and, without
+    // ES_AUTOHSCROLL, to what fits in the field.
     std::string FilterTyped(const std::string& strTyped) const;
+    bool ScrollsText() const { return (m_nStyle & ES_AUTOHSCROLL) != 0; }
+    // The selected text: SetEditSel(0, -1) selects all, nEnd -1 means the end.
+    // Positions are clamped to the text; the selection shows when the field has
+    // the focus. Setting it always reaches the window, even when it is unchanged.
+    // Text set by the program keeps the selection inside it; the user's typing and
+    // selecting move it (CWindowModel::Type, SelectText); Tab or a mnemonic into
+    // the field selects all of it.
+    void SetEditSel(int nStart, int nEnd);
+    SEditSel GetEditSel() const;
 
     // --- items of list boxes and combo boxes. A sorted control sorts by text,
     // ignoring case; an equal text goes after the ones already there.
@@ -132,6 +158,11 @@ public:
     // The first line shown at the top of a list.
     int GetTopIndex() const { return m_nTopIndex; }
     void SetTopIndex(int nIndex);
+    // The keyboard's line of a list: where the arrow keys move from and what
+    // Space selects; -1 for none. It survives a refill of the list as far as the
+    // line still exists.
+    int GetCaretIndex() const { return m_nCaretIndex < GetCount() ? m_nCaretIndex : -1; }
+    void SetCaretIndex(int nIndex);
     // Tab stops of a list with LBS_USETABSTOPS, in dialog units.
     void SetTabStops(const std::vector<int>& tabStops);
     const std::vector<int>& GetTabStops() const { return m_tabStops; }
@@ -149,6 +180,8 @@ public:
     unsigned long GetRevision() const { return m_nRevision; }
 
 private:
+    friend class CWindowModel; // the user's caret, which the window shows already
+    void TrackEditSel(int nStart, int nEnd) { m_editSel = {nStart, nEnd}; }
     void Changed(unsigned nWhat);
     void CheckIndex(int nIndex) const;
     void CheckItems(const char* pszWhat) const;
@@ -168,8 +201,10 @@ private:
     std::size_t m_nLimit = 0;
     std::string m_strRefused;
     std::vector<SItem> m_items;
+    SEditSel m_editSel;
     int m_nCurSel = -1; // single selection only
     int m_nTopIndex = 0;
+    int m_nCaretIndex = -1;
     std::vector<int> m_tabStops;
     bool m_bDroppedDown = false;
 

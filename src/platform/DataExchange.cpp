@@ -19,7 +19,13 @@ void CDataExchange::Fail(unsigned nIDPrompt, const std::string& strText)
 {
     ShowMessageBox(nIDPrompt, strText, MB_OK | MB_ICONEXCLAMATION);
     if (m_nLastID != 0)
+    {
+        // The field comes back with its text selected, ready to be typed over.
+        CControl& control = m_window.GetControl(m_nLastID);
+        if (control.HasEditPart())
+            control.SetEditSel(0, -1);
         m_window.SetFocus(m_nLastID);
+    }
     throw CDataExchangeFailure(strText);
 }
 

@@ -25,7 +25,8 @@ public:
     // The control of nID, remembered as the one a failed check points at.
     CControl& PrepareControl(unsigned nID);
     // Shows the text (string nIDPrompt's help) with an exclamation icon, gives the
-    // focus to the last prepared control and ends the exchange as failed.
+    // focus to the last prepared control (an edit field with its text selected)
+    // and ends the exchange as failed.
     [[noreturn]] void Fail(unsigned nIDPrompt, const std::string& strText);
 
 private:

@@ -1,7 +1,10 @@
 #include "platform/Dialog.h"
 
 #include "platform/MessageBox.h"
+#include "platform/Help.h"
 #include "platform/ModalRunner.h"
+#include "platform/WinApp.h"
+#include "res/ResourceIds.h"
 
 #include <stdexcept>
 
@@ -31,7 +34,7 @@ void CDialog::StartModal()
     m_bEnded = false;
     m_nResult = 0;
     CreateControls();
-    if (!OnInitDialog() || m_bEnded || GetFocusID() != 0)
+    if (!RunHandler([this] { return OnInitDialog(); }) || m_bEnded || GetFocusID() != 0)
         return;
     const CControl* pFirst = nullptr;
     for (const auto& pControl : GetControls())
@@ -68,6 +71,15 @@ void CDialog::OnCancel()
     EndDialog(IDCANCEL);
 }
 
+void CDialog::OnHelp()
+{
+    const unsigned nContext = HID_BASE_RESOURCE + GetTemplateID();
+    if (CWinApp* pApp = CWinApp::GetApp())
+        pApp->WinHelp(nContext);
+    else
+        GetHelpService()->ShowContext(nContext);
+}
+
 bool CDialog::OnCommand(unsigned nID)
 {
     if (nID == IDOK)
@@ -78,6 +90,11 @@ bool CDialog::OnCommand(unsigned nID)
     if (nID == IDCANCEL)
     {
         OnCancel();
+        return true;
+    }
+    if (nID == IDC_HELP_BUTTON && !OnCmdMsg(nID, ECommand::Run, nullptr))
+    {
+        OnHelp();
         return true;
     }
     return OnCmdMsg(nID, ECommand::Run, nullptr);

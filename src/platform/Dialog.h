@@ -25,7 +25,8 @@ public:
 
     // For modal runners: creates the controls, runs OnInitDialog and, when it
     // returns true, gives the focus to the first control with WS_TABSTOP that can
-    // take it (else the first one that can). OnInitDialog may end the dialog.
+    // take it (else the first one that can), which gets SetFocus. OnInitDialog
+    // may end the dialog.
     void StartModal();
 
     // The initialisation: moves the fields to the controls. Return false when it
@@ -36,6 +37,10 @@ public:
     virtual void OnOK();
     // Ends the dialog with IDCANCEL.
     virtual void OnCancel();
+
+    // Shows the dialog's help: context 0x20000 plus the template number. F1 and
+    // the Help button (IDC_HELP_BUTTON, when the command map does not take it) run it.
+    void OnHelp() override;
 
     // IDOK runs OnOK, IDCANCEL OnCancel, any other id the command map (OnCmdMsg).
     bool OnCommand(unsigned nID) override;

@@ -157,6 +157,22 @@ void CMDIFrameWnd::CloseChild(CMDIChildWnd& child)
     OnIdle();
 }
 
+void CMDIFrameWnd::MDINext()
+{
+    ActivateByOffset(1);
+}
+
+void CMDIFrameWnd::MDIPrev()
+{
+    ActivateByOffset(-1);
+}
+
+void CMDIFrameWnd::CloseActiveChild()
+{
+    if (CMDIChildWnd* pActive = GetActiveChild())
+        CloseChild(*pActive);
+}
+
 bool CMDIFrameWnd::OnClose()
 {
     CWinApp* pApp = CWinApp::GetApp();

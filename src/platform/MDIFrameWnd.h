@@ -104,6 +104,13 @@ public:
     // The close button of a document window: asks to save a modified document
     // and closes it unless the user cancels.
     void CloseChild(CMDIChildWnd& child);
+    // The frame's own keys for its document windows, outside every accelerator
+    // table: Ctrl+F6 and Ctrl+Shift+F6 activate the next and the previous one
+    // (in the Window menu's order, round), Ctrl+F4 closes the active one as its
+    // close button does.
+    void MDINext();
+    void MDIPrev();
+    void CloseActiveChild();
     // The main window's close button: the same as File Exit. False when the user
     // cancelled; otherwise the program is over (OnFrameClosed has been called).
     bool OnClose();

@@ -10,6 +10,7 @@
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "platform/View.h"
+#include "platform/WaitCursor.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 
@@ -141,6 +142,7 @@ CDocument* CWinApp::OpenDocumentFile(const std::string& strPath, const FileError
     std::unique_ptr<CDocument> pDocument = docTemplate.CreateNewDocument();
     try
     {
+        CWaitCursor wait;
         if (!pDocument->OnOpenDocument(strFullPath))
             return nullptr;
     }
@@ -221,6 +223,7 @@ bool CWinApp::DoSave(CDocument& document, const std::string& strPath)
 {
     try
     {
+        CWaitCursor wait;
         if (!document.OnSaveDocument(strPath))
             return false;
     }

@@ -4,6 +4,7 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <exception>
 #include <stdexcept>
 
 namespace
@@ -32,6 +33,7 @@ void CWindowModel::CreateControls()
 {
     m_controls.clear();
     m_nFocusID = 0;
+    m_nToldFocusID = 0;
     m_bCreating = true;
     m_controls.reserve(m_tmpl.nControls);
     for (std::size_t n = 0; n < m_tmpl.nControls; ++n)
@@ -111,6 +113,7 @@ void CWindowModel::SetFocus(unsigned nID)
     if (nID != 0)
         GetControl(nID);
     ChangeFocus(nID);
+    NotifyFocus();
 }
 
 void CWindowModel::ChangeFocus(unsigned nID)
@@ -121,6 +124,62 @@ void CWindowModel::ChangeFocus(unsigned nID)
     m_nFocusID = nID;
     if (m_pListener)
         m_pListener->OnFocusChanged(nOld, nID);
+}
+
+CWindowModel::SHandlerScope::SHandlerScope(CWindowModel& wnd) : m_wnd(wnd), m_nUncaught(std::uncaught_exceptions())
+{
+    ++m_wnd.m_nHandlerDepth;
+}
+
+CWindowModel::SHandlerScope::~SHandlerScope() noexcept(false)
+{
+    --m_wnd.m_nHandlerDepth;
+    // A handler that threw ends the action; what it changed is told with the next one.
+    if (std::uncaught_exceptions() == m_nUncaught)
+        m_wnd.NotifyFocus();
+}
+
+void CWindowModel::NotifyFocus()
+{
+    // Handlers that move the focus again are told afterwards, in this loop, so
+    // that no handler runs inside another.
+    if (m_nHandlerDepth > 0 || m_bNotifyingFocus)
+        return;
+    m_bNotifyingFocus = true;
+    try
+    {
+        for (int nRounds = 0; m_nToldFocusID != m_nFocusID && !IsEnded(); ++nRounds)
+        {
+            if (nRounds == 1000)
+                throw std::logic_error("focus handlers keep moving the focus" + Where(m_nFocusID));
+            unsigned nLost = m_nToldFocusID;
+            if (nLost != 0)
+            {
+                m_nToldFocusID = 0;
+                Notify(ENotify::KillFocus, nLost);
+                continue;
+            }
+            m_nToldFocusID = m_nFocusID;
+            Notify(ENotify::SetFocus, m_nFocusID);
+        }
+    }
+    catch (...)
+    {
+        m_bNotifyingFocus = false;
+        throw;
+    }
+    m_bNotifyingFocus = false;
+}
+
+std::size_t CWindowModel::FitLength(const CControl& control, const std::string& strText) const
+{
+    if (m_fnFit)
+        return m_fnFit(control, strText);
+    constexpr int CHAR_UNITS = 4;
+    constexpr int BORDER_UNITS = 4;
+    constexpr int BUTTON_UNITS = 10;
+    int nUnits = control.GetTemplate().cx - BORDER_UNITS - (control.IsComboBox() ? BUTTON_UNITS : 0);
+    return static_cast<std::size_t>(std::max(nUnits, 0) / CHAR_UNITS);
 }
 
 bool CWindowModel::UpdateData(bool bSaveAndValidate)
@@ -155,7 +214,15 @@ void CWindowModel::ControlChanged(CControl& control, bool bFirstChange)
         m_pListener->OnControlChanged(control);
 }
 
-// --- the user's actions
+void CWindowModel::Notify(ENotify eNotify, unsigned nID)
+{
+    RunHandler([&] { return OnNotify(eNotify, nID); });
+}
+
+bool CWindowModel::NotifyClicked(unsigned nID)
+{
+    return RunHandler([&] { return OnNotify(ENotify::Clicked, nID) || OnCommand(nID); });
+}
 
 CControl& CWindowModel::UserControl(unsigned nID, const char* pszAction)
 {
@@ -166,193 +233,4 @@ CControl& CWindowModel::UserControl(unsigned nID, const char* pszAction)
         throw std::logic_error(std::string(pszAction) + " on a control the user cannot reach (" +
                                (control.IsEnabled() ? "hidden" : "disabled") + ")" + Where(nID));
     return control;
-}
-
-void CWindowModel::Notify(ENotify eNotify, unsigned nID)
-{
-    OnNotify(eNotify, nID);
-}
-
-void CWindowModel::MoveFocus(unsigned nID)
-{
-    if (nID != 0)
-    {
-        CControl& control = UserControl(nID, "MoveFocus");
-        if (!control.CanTakeFocus())
-            throw std::logic_error("MoveFocus to a label or frame" + Where(nID));
-    }
-    else if (IsEnded())
-    {
-        throw std::logic_error("MoveFocus after the dialog ended" + Where(nID));
-    }
-    unsigned nOld = m_nFocusID;
-    if (nID == nOld)
-        return;
-    ChangeFocus(nID);
-    if (nOld != 0)
-        Notify(ENotify::KillFocus, nOld);
-    if (nID != 0 && m_nFocusID == nID && !IsEnded())
-        Notify(ENotify::SetFocus, nID);
-}
-
-void CWindowModel::ClickRadio(CControl& control)
-{
-    for (CControl* pOther : GetGroup(control.GetID()))
-    {
-        if (pOther->IsRadioButton())
-            pOther->SetCheck(pOther == &control ? 1 : 0);
-    }
-}
-
-void CWindowModel::Click(unsigned nID)
-{
-    CControl& control = UserControl(nID, "Click");
-    if (!control.IsPushButton() && !control.IsCheckBox() && !control.IsRadioButton())
-        throw std::logic_error("Click on a control that is no button" + Where(nID));
-    MoveFocus(nID);
-    if (IsEnded() || m_nFocusID != nID)
-        return; // a lost-focus handler ended the dialog or kept the focus elsewhere
-    if (control.GetKind() == EControlKind::AutoCheckBox)
-        control.SetCheck(control.GetCheck() ? 0 : 1);
-    else if (control.GetKind() == EControlKind::AutoRadioButton)
-        ClickRadio(control);
-    if (!OnNotify(ENotify::Clicked, nID))
-        OnCommand(nID);
-}
-
-void CWindowModel::Type(unsigned nID, const std::string& strText)
-{
-    CControl& control = UserControl(nID, "Type");
-    if (!control.HasEditPart() || (control.GetStyle() & ES_READONLY))
-        throw std::logic_error("Type into a control without text to edit" + Where(nID));
-    MoveFocus(nID);
-    if (IsEnded() || m_nFocusID != nID)
-        return;
-    std::string strKept = control.FilterTyped(strText);
-    if (control.IsComboBox() && control.GetCurSel() >= 0)
-        control.SetCurSel(-1);
-    control.SetText(strKept);
-    Notify(ENotify::EditChange, nID);
-}
-
-void CWindowModel::DropDown(unsigned nID)
-{
-    CControl& control = UserControl(nID, "DropDown");
-    if (!control.IsComboBox())
-        throw std::logic_error("DropDown on a control that is no combo box" + Where(nID));
-    MoveFocus(nID);
-    if (IsEnded() || m_nFocusID != nID)
-        return;
-    if (control.IsDroppedDown())
-        return;
-    Notify(ENotify::DropDown, nID);
-    if (!IsEnded())
-        control.ShowDropDown(true);
-}
-
-void CWindowModel::CloseUp(unsigned nID)
-{
-    CControl& control = UserControl(nID, "CloseUp");
-    if (!control.IsComboBox())
-        throw std::logic_error("CloseUp on a control that is no combo box" + Where(nID));
-    control.ShowDropDown(false);
-}
-
-void CWindowModel::ChooseItem(unsigned nID, int nIndex)
-{
-    CControl& control = UserControl(nID, "ChooseItem");
-    if (!control.HasItems())
-        throw std::logic_error("ChooseItem on a control without items" + Where(nID));
-    if (nIndex < -1 || nIndex >= control.GetCount() || (nIndex == -1 && control.IsComboBox()))
-        throw std::out_of_range("ChooseItem " + std::to_string(nIndex) + " of " +
-                                std::to_string(control.GetCount()) + Where(nID));
-    MoveFocus(nID);
-    if (IsEnded() || m_nFocusID != nID)
-        return;
-    control.SetCurSel(nIndex);
-    if (control.IsComboBox())
-        control.ShowDropDown(false);
-    Notify(ENotify::SelChange, nID);
-}
-
-void CWindowModel::SelectItems(unsigned nID, const std::vector<int>& indexes)
-{
-    CControl& control = UserControl(nID, "SelectItems");
-    if (!control.IsMultipleSel())
-        throw std::logic_error("SelectItems on a list without multiple selection" + Where(nID));
-    for (int nIndex : indexes)
-    {
-        if (nIndex < 0 || nIndex >= control.GetCount())
-            throw std::out_of_range("SelectItems " + std::to_string(nIndex) + " of " +
-                                    std::to_string(control.GetCount()) + Where(nID));
-    }
-    MoveFocus(nID);
-    if (IsEnded() || m_nFocusID != nID)
-        return;
-    control.SetSel(-1, false);
-    for (int nIndex : indexes)
-        control.SetSel(nIndex, true);
-    Notify(ENotify::SelChange, nID);
-}
-
-void CWindowModel::DoubleClick(unsigned nID, int nIndex)
-{
-    CControl& control = UserControl(nID, "DoubleClick");
-    if (!control.IsListBox())
-        throw std::logic_error("DoubleClick on a control that is no list box" + Where(nID));
-    if (nIndex < 0 || nIndex >= control.GetCount())
-        throw std::out_of_range("DoubleClick " + std::to_string(nIndex) + " of " +
-                                std::to_string(control.GetCount()) + Where(nID));
-    if (control.IsMultipleSel())
-        SelectItems(nID, {nIndex});
-    else
-        ChooseItem(nID, nIndex);
-    if (IsEnded() || m_nFocusID != nID)
-        return;
-    Notify(ENotify::DoubleClicked, nID);
-}
-
-void CWindowModel::Scroll(unsigned nID, int nTopIndex)
-{
-    CControl& control = UserControl(nID, "Scroll");
-    control.SetTopIndex(nTopIndex);
-}
-
-void CWindowModel::PressEnter()
-{
-    if (IsEnded())
-        throw std::logic_error("PressEnter after the dialog ended" + Where(0));
-    unsigned nID = IDOK;
-    const CControl* pFocus = m_nFocusID ? &GetControl(m_nFocusID) : nullptr;
-    if (pFocus && pFocus->IsPushButton())
-    {
-        nID = pFocus->GetID();
-    }
-    else
-    {
-        for (const auto& pControl : m_controls)
-        {
-            if (pControl->GetKind() == EControlKind::DefPushButton)
-            {
-                nID = pControl->GetID();
-                break;
-            }
-        }
-    }
-    if (HasControl(nID))
-    {
-        const CControl& button = GetControl(nID);
-        if (!button.IsEnabled() || !button.IsVisible())
-            return;
-    }
-    if (!OnNotify(ENotify::Clicked, nID))
-        OnCommand(nID);
-}
-
-void CWindowModel::PressEscape()
-{
-    if (IsEnded())
-        throw std::logic_error("PressEscape after the dialog ended" + Where(0));
-    if (!OnNotify(ENotify::Clicked, IDCANCEL))
-        OnCommand(IDCANCEL);
 }

@@ -6,8 +6,10 @@
 #include <map>
 #include <vector>
 
+class CQtFrameKeys;
 class CQtFrameStatusBar;
 class CQtMdiChild;
+class CQtWindowWidget;
 class CWinApp;
 class QMdiArea;
 class QMdiSubWindow;
@@ -40,6 +42,8 @@ public:
     QAction* FindMenuAction(unsigned nID) const;
     QAction* FindToolbarAction(unsigned nID) const;
     CQtMdiChild* FindSubWindow(const CMDIChildWnd& child) const;
+    // The view of the active document window; nullptr when there is none.
+    CQtWindowWidget* ActiveView() const;
     // Whether the frame said the program is over.
     bool IsFrameClosed() const { return m_bFrameClosed; }
 
@@ -75,7 +79,7 @@ private:
 
     void CreateToolBar();
     void CreateStatusBar();
-    void CreateAccelerators();
+    void CreateDocumentWindowKeys();
     void BuildMenuBar(unsigned nIDMenu);
     void AddMenuItems(QMenu* pMenu, const SMenuItem* pItems, std::size_t nItems);
     QAction* AddCommand(QMenu* pMenu, unsigned nID, const QString& strText, unsigned nFlags);
@@ -93,6 +97,7 @@ private:
     QMdiArea* m_pMdiArea = nullptr;
     QToolBar* m_pToolBar = nullptr;
     CQtFrameStatusBar* m_pStatusBar = nullptr;
+    CQtFrameKeys* m_pKeys = nullptr; // accelerators, then the view's mnemonics, then the menu bar
     unsigned m_nMenuID = 0;
     std::vector<QMenu*> m_popups;
     std::map<const CMDIChildWnd*, CQtMdiChild*> m_subWindows;

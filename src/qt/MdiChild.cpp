@@ -6,7 +6,9 @@
 #include "qt/FrameIcons.h"
 #include "qt/QtWindowWidget.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -35,6 +37,16 @@ CQtMdiChild::CQtMdiChild(CMDIFrameWnd& frame, CMDIChildWnd& child, QWidget* pPar
 {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowFlags(FlagsOf(child.GetCreateStruct().nStyle));
+    // The frame's keys are the main window's, whichever window has the focus:
+    // the system menu's Close only names Ctrl+F4, and no other key closes.
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    if (QMenu* pMenu = systemMenu())
+        for (QAction* pAction : pMenu->actions())
+            if (!pAction->shortcuts().isEmpty())
+            {
+                pAction->setShortcuts({});
+                pAction->setText(pAction->text() + QLatin1Char('\t') + closeKey.toString(QKeySequence::NativeText));
+            }
     setWindowIcon(ApplicationIcon());
     if (CWindowModel* pView = child.GetViewWindow())
     {

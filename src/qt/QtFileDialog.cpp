@@ -54,13 +54,69 @@ bool CQtFileDialog::GetSavePath(const SFileDialogRequest& request, std::string& 
     return Run(true, request, strPath);
 }
 
+namespace
+{
+// The dialog itself: Open completes the typed name before it looks for the file.
+class CQtFileDialogWindow : public QFileDialog
+{
+public:
+    CQtFileDialogWindow(QWidget* pParent, std::string strDefExt)
+        : QFileDialog(pParent), m_strDefExt(std::move(strDefExt))
+    {
+    }
+
+    // The file chosen: the completed name when the typed one was completed.
+    QString ChosenFile() const
+    {
+        return !m_strCompleted.isEmpty() ? m_strCompleted
+               : selectedFiles().isEmpty() ? QString()
+                                           : selectedFiles().front();
+    }
+
+    void accept() override
+    {
+        // The dialog would look for the name as typed (and the field it was
+        // typed into keeps its text while it has the focus).
+        const QStringList files = selectedFiles();
+        if (acceptMode() == AcceptOpen && files.size() == 1)
+        {
+            const QString strCompleted = CQtFileDialog::CompleteOpenName(files.front(), m_strDefExt);
+            if (strCompleted != files.front())
+            {
+                m_strCompleted = strCompleted;
+                QDialog::accept();
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    std::string m_strDefExt;
+    QString m_strCompleted;
+};
+} // namespace
+
+QString CQtFileDialog::CompleteOpenName(const QString& strPath, const std::string& strDefExt)
+{
+    const QFileInfo info(strPath);
+    const QString strExt = QString::fromStdString(strDefExt);
+    if (strExt.isEmpty() || info.fileName().isEmpty() || info.fileName().contains(QLatin1Char('.')) ||
+        info.exists())
+        return strPath;
+    for (const QString& strCase : {strExt, strExt.toLower()})
+        if (QFileInfo::exists(strPath + strCase))
+            return strPath + strCase;
+    return strPath;
+}
+
 bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::string& strPath)
 {
-    QFileDialog dialog(CQtModalRunner::OwnerWindow(m_pParent));
+    CQtFileDialogWindow dialog(CQtModalRunner::OwnerWindow(m_pParent), request.strDefExt);
     Configure(dialog, bSave, request);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.ChosenFile().isEmpty())
         return false;
-    strPath = dialog.selectedFiles().front().toStdString();
+    strPath = dialog.ChosenFile().toStdString();
     return true;
 }
 

@@ -24,6 +24,10 @@ public:
     static QString DefaultSuffix(const std::string& strDefExt);
     // Sets a dialog up for the request: title, mode, filters, start name.
     static void Configure(QFileDialog& dialog, bool bSave, const SFileDialogRequest& request);
+    // The file to open for a typed name: a name without an extension that names
+    // no file gets the document type's extension, in the case of the file that
+    // has it; the name stays as typed when no such file exists either.
+    static QString CompleteOpenName(const QString& strPath, const std::string& strDefExt);
 
 private:
     bool Run(bool bSave, const SFileDialogRequest& request, std::string& strPath);

@@ -1,7 +1,5 @@
 #include "qt/QtGroupBox.h"
 
-#include <QEvent>
-#include <QKeySequence>
 #include <QPainter>
 
 CQtGroupBox::CQtGroupBox(QWidget* pParent) : QWidget(pParent)
@@ -15,35 +13,7 @@ void CQtGroupBox::SetTitle(const QString& strTitle)
     if (strTitle == m_strTitle)
         return;
     m_strTitle = strTitle;
-    UpdateShortcut();
     update();
-}
-
-void CQtGroupBox::SetBuddy(QWidget* pBuddy)
-{
-    m_pBuddy = pBuddy;
-    UpdateShortcut();
-}
-
-void CQtGroupBox::UpdateShortcut()
-{
-    if (m_nShortcutID)
-        releaseShortcut(m_nShortcutID);
-    m_nShortcutID = 0;
-    QKeySequence mnemonic = QKeySequence::mnemonic(m_strTitle);
-    if (m_pBuddy && !mnemonic.isEmpty())
-        m_nShortcutID = grabShortcut(mnemonic);
-}
-
-bool CQtGroupBox::event(QEvent* pEvent)
-{
-    if (pEvent->type() == QEvent::Shortcut && m_pBuddy)
-    {
-        if (m_pBuddy->isEnabled() && m_pBuddy->isVisible())
-            m_pBuddy->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
-    return QWidget::event(pEvent);
 }
 
 void CQtGroupBox::paintEvent(QPaintEvent*)

@@ -3,7 +3,7 @@
 
 // A group box as dialogs of this kind draw it: an etched frame whose top line
 // runs through the middle of the caption. It holds no controls; they lie over
-// it as its siblings, in front.
+// it as its siblings, in front. Its mnemonic is the window's to handle.
 class CQtGroupBox : public QWidget
 {
     Q_OBJECT
@@ -12,17 +12,9 @@ public:
 
     void SetTitle(const QString& strTitle);
     const QString& GetTitle() const { return m_strTitle; }
-    // Where the caption's mnemonic sends the focus: the first control after the box.
-    void SetBuddy(QWidget* pBuddy);
-
 protected:
-    bool event(QEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
 
 private:
-    void UpdateShortcut();
-
     QString m_strTitle;
-    QWidget* m_pBuddy = nullptr;
-    int m_nShortcutID = 0;
 };

@@ -3,6 +3,7 @@
 #include "platform/Control.h"
 #include "qt/DialogUnits.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPainter>
 
@@ -33,6 +34,65 @@ int CQtTabStopDelegate::NextTabStop(int nPixels, const std::vector<int>& tabStop
     return units.X(nUnits);
 }
 
+std::vector<CQtTabStopDelegate::SColumn> CQtTabStopDelegate::LayOut(const QString& strText,
+                                                                   const QFontMetrics& metrics, int nWidth) const
+{
+    // Each column ends at the next tab stop, the last one at the edge of the
+    // list, and none runs past that edge: a text that does not fit is cut with
+    // an ellipsis, so the columns after it stay in place and what shows is
+    // plainly not all.
+    const std::vector<int>& tabStops = m_control.GetTabStops();
+    const QStringList parts = strText.split(QLatin1Char('\t'));
+    const int nGap = metrics.horizontalAdvance(QLatin1Char(' '));
+    std::vector<SColumn> columns;
+    int nX = 0;
+    for (qsizetype n = 0; n < parts.size(); ++n)
+    {
+        if (nX >= nWidth)
+        {
+            if (!parts[n].isEmpty())
+                columns.push_back({nX, 0, QString(), true});
+            continue;
+        }
+        const bool bLast = n + 1 == parts.size();
+        int nEnd = bLast ? nWidth : std::min(NextTabStop(nX, tabStops, m_units) - nGap, nWidth);
+        if (nEnd <= nX)
+            nEnd = nWidth; // stops closer than a space: the column may cover the next
+        SColumn column{nX, metrics.horizontalAdvance(parts[n]), parts[n], false};
+        if (nX + column.nWidth > nEnd)
+        {
+            column.strShown = metrics.elidedText(parts[n], Qt::ElideRight, nEnd - nX);
+            column.nWidth = metrics.horizontalAdvance(column.strShown);
+            column.bCut = true;
+        }
+        columns.push_back(column);
+        if (!bLast)
+            nX = NextTabStop(std::max(nX, std::min(nX + column.nWidth, nEnd)), tabStops, m_units);
+    }
+    return columns;
+}
+
+QRect CQtTabStopDelegate::TextRect(QStyleOptionViewItem& opt, const QModelIndex& index) const
+{
+    initStyleOption(&opt, index);
+    const QWidget* pWidget = opt.widget;
+    QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
+    QRect textRect = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, pWidget);
+    // A line wider than the list is laid out wider than what shows of it: the
+    // list's edge is where the text must end.
+    if (const auto* pView = qobject_cast<const QAbstractItemView*>(pWidget))
+        textRect.setRight(std::min(textRect.right(), pView->viewport()->width() - 1));
+    return textRect;
+}
+
+bool CQtTabStopDelegate::IsCut(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    QStyleOptionViewItem opt = option;
+    const QRect textRect = TextRect(opt, index);
+    const auto columns = LayOut(index.data(Qt::DisplayRole).toString(), QFontMetrics(opt.font), textRect.width());
+    return std::any_of(columns.begin(), columns.end(), [](const SColumn& c) { return c.bCut; });
+}
+
 void CQtTabStopDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const
 {
@@ -43,42 +103,22 @@ void CQtTabStopDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
         return;
     }
     QStyleOptionViewItem opt = option;
-    initStyleOption(&opt, index);
+    const QRect textRect = TextRect(opt, index);
     opt.text.clear();
     const QWidget* pWidget = option.widget;
     QStyle* pStyle = pWidget ? pWidget->style() : QApplication::style();
     pStyle->drawControl(QStyle::CE_ItemViewItem, &opt, pPainter, pWidget);
 
-    QRect textRect = pStyle->subElementRect(QStyle::SE_ItemViewItemText, &opt, pWidget);
     pPainter->save();
     pPainter->setFont(opt.font);
     bool bSelected = (opt.state & QStyle::State_Selected) != 0;
     QPalette::ColorGroup eGroup = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
     pPainter->setPen(opt.palette.color(eGroup, bSelected ? QPalette::HighlightedText : QPalette::Text));
     pPainter->setClipRect(textRect);
-    const std::vector<int>& tabStops = m_control.GetTabStops();
-    QFontMetrics metrics(opt.font);
-    // A column's text that would run past the next tab stop is cut there with an
-    // ellipsis, so the columns after it stay in place and readable; the last
-    // column is cut at the edge of the list.
-    const QStringList parts = strText.split(QLatin1Char('\t'));
-    const int nGap = metrics.horizontalAdvance(QLatin1Char(' '));
-    int nX = 0;
-    for (qsizetype n = 0; n < parts.size(); ++n)
+    for (const SColumn& column : LayOut(strText, QFontMetrics(opt.font), textRect.width()))
     {
-        bool bLast = n + 1 == parts.size();
-        int nEnd = bLast ? textRect.width() : NextTabStop(nX, tabStops, m_units) - nGap;
-        int nWidth = metrics.horizontalAdvance(parts[n]);
-        QString strPart = parts[n];
-        if (nX + nWidth > nEnd && nEnd > nX)
-        {
-            strPart = metrics.elidedText(parts[n], Qt::ElideRight, nEnd - nX);
-            nWidth = metrics.horizontalAdvance(strPart);
-        }
-        QRect partRect(textRect.left() + nX, textRect.top(), nWidth + 1, textRect.height());
-        pPainter->drawText(partRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, strPart);
-        if (!bLast)
-            nX = NextTabStop(std::max(nX, std::min(nX + nWidth, nEnd)), tabStops, m_units);
+        QRect partRect(textRect.left() + column.nX, textRect.top(), column.nWidth + 1, textRect.height());
+        pPainter->drawText(partRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, column.strShown);
     }
     pPainter->restore();
 }

@@ -7,10 +7,11 @@
 #include "platform/MessageBox.h"
 #include "platform/PickList.h"
 #include "platform/StringTable.h"
-#include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 #include "responses/ResponseField.h"
+#include "scanners/DosScanDlg.h"
+#include "scanners/ServerScanDlg.h"
 #include "schedule/EventDescription.h"
 #include "schedule/EventLists.h"
 
@@ -28,11 +29,11 @@ const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_EVENT_USER, &CScheduleEventDlg::OnClickedLocation},
     {ENotify::DropDown, IDC_EVENT_USER_NAME, &CScheduleEventDlg::OnDropDownUserName},
     {ENotify::DropDown, IDC_EVENT_COMMAND, &CScheduleEventDlg::OnDropDownCommand},
+    {ENotify::Clicked, IDC_EVENT_SCANNER, &CScheduleEventDlg::OnClickedScanner},
     {ENotify::DropDown, IDC_RESPONSE, &CScheduleEventDlg::OnDropDownResponse},
     {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CScheduleEventDlg::OnClickedResponseEditor},
     {ENotify::DropDown, IDC_NOTIFY, &CScheduleEventDlg::OnDropDownNotify},
     {ENotify::KillFocus, IDC_NOTIFY, &CScheduleEventDlg::OnKillFocusNotify},
-    {ENotify::Clicked, IDC_HELP_BUTTON, &CScheduleEventDlg::OnClickedHelp},
 };
 
 namespace
@@ -177,8 +178,11 @@ void CScheduleEventDlg::LayOutTiming(bool bFocus)
     m_pPeriodLabel->Enable(layout.bPeriod);
     m_pPeriod->Show(layout.bPeriod);
 
-    if (bFocus)
-        SetFocus(layout.nFocusID);
+    if (!bFocus)
+        return;
+    if (layout.bSelectText)
+        GetControl(layout.nFocusID).SetEditSel(0, -1);
+    SetFocus(layout.nFocusID);
 }
 
 // A day means another thing in the other list (the 3rd is no Wednesday), so a
@@ -287,6 +291,30 @@ void CScheduleEventDlg::OnDropDownCommand()
     LoadCommandList();
 }
 
+// The options of the scanner that runs where the event does. A command that is
+// not that scanner's makes it close as cancelled, leaving the command as it was.
+void CScheduleEventDlg::OnClickedScanner()
+{
+    const std::string strCommand = m_pCommand->GetText();
+    if (m_fields.m_nLocation == LOCATION_USER)
+    {
+        CDosScanDlg dlg;
+        if (!strCommand.empty())
+            dlg.m_strCommand = strCommand;
+        if (dlg.DoModal() == IDOK)
+            m_pCommand->SetText(dlg.m_strCommand);
+        return;
+    }
+    CServerScanDlg dlg;
+    if (!strCommand.empty())
+        dlg.m_strCommand = strCommand;
+    dlg.m_strVolumeList = m_strVolumeList;
+    if (dlg.DoModal() == IDOK)
+        m_pCommand->SetText(dlg.m_strCommand);
+    // It changes only when the scanner dialog was confirmed.
+    m_strVolumeList = dlg.m_strVolumeList;
+}
+
 void CScheduleEventDlg::OnDropDownResponse()
 {
     if (m_pDocument)
@@ -309,16 +337,14 @@ void CScheduleEventDlg::OnKillFocusNotify()
     UpperCaseFieldText(*m_pNotify);
 }
 
-void CScheduleEventDlg::OnClickedHelp()
-{
-    if (CWinApp* pApp = CWinApp::GetApp())
-        pApp->WinHelp(HID_BASE_RESOURCE + IDD_SCHEDULE_EVENT);
-}
-
 // The pick lists and the user list learn what was confirmed even when a field
 // is refused and the dialog stays open.
 void CScheduleEventDlg::OnOK()
 {
+    // The question's box takes the focus, so a field left with Enter is padded
+    // or upper-cased before the question, as when it is left with the mouse.
+    if (unsigned nFocusID = GetFocusID())
+        OnNotify(ENotify::KillFocus, nFocusID);
     if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
         return;
     if (ReadFields())

@@ -11,7 +11,7 @@ class CZelDoc;
 // "Schedule Event": edits one event's title, location, command, timing,
 // response table and notify list. The caller fills the members, runs it and,
 // after OK, reads them back; the user and volume lists are copies of the
-// document's, which the caller writes back.
+// document's, which the caller writes back. Help and F1 are the dialog's own.
 class CScheduleEventDlg : public CDialog
 {
 public:
@@ -46,11 +46,11 @@ private:
     void OnClickedLocation();
     void OnDropDownUserName();
     void OnDropDownCommand();
+    void OnClickedScanner();
     void OnDropDownResponse();
     void OnClickedResponseEditor();
     void OnDropDownNotify();
     void OnKillFocusNotify();
-    void OnClickedHelp();
 
     // Reads every field with its checks; false when one failed (its message
     // was shown).

@@ -17,6 +17,8 @@
 #include "schedule/LocalRemoteDlg.h"
 #include "schedule/ScheduleEventDlg.h"
 
+#include <algorithm>
+
 const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_ADD, &CStatus::OnAddEvent, nullptr},
     {ID_EVENT_EDIT, &CStatus::OnEditEvent, nullptr},
@@ -27,6 +29,10 @@ const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
     {ID_MONITOR_MOUNT, &CStatus::OnMonitorMount, nullptr},
     {ID_MONITOR_FILEACCESS, &CStatus::OnMonitorFileAccess, nullptr},
+    {ID_EDIT_COPY, &CStatus::OnEditCopy, &CStatus::OnUpdateEditCutCopy},
+    {ID_EDIT_CUT, &CStatus::OnEditCut, &CStatus::OnUpdateEditCutCopy},
+    {ID_EDIT_PASTE, &CStatus::OnEditPaste, &CStatus::OnUpdateEditPaste},
+    {ID_EDIT_SELECT_ALL, &CStatus::OnEditSelectAll, &CStatus::OnUpdateEditSelectAll},
 };
 
 const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
@@ -97,6 +103,7 @@ void CStatus::FillScheduleList()
 {
     // Each line keeps its event's position, so that it leads back to the very text it shows.
     const auto& events = GetDocument()->GetEventList();
+    const int nTop = m_pScheduleList->GetTopIndex();
     m_pScheduleList->ResetContent();
     m_pScheduleList->InitStorage(events.size());
     for (std::size_t i = 0; i < events.size(); ++i)
@@ -104,6 +111,9 @@ void CStatus::FillScheduleList()
         int nLine = m_pScheduleList->AddString(BuildEventLine(events[i], i + 1));
         m_pScheduleList->SetItemData(nLine, static_cast<std::intptr_t>(i));
     }
+    // A refill leaves the list where the user had scrolled it, as far as it still reaches.
+    if (!events.empty())
+        m_pScheduleList->SetTopIndex(std::min(nTop, m_pScheduleList->GetCount() - 1));
 }
 
 void CStatus::ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff)
@@ -128,6 +138,7 @@ void CStatus::SelectLine(int nLine)
 {
     m_pScheduleList->SetSel(-1, false);
     m_pScheduleList->SetSel(nLine, true);
+    m_pScheduleList->SetCaretIndex(nLine);
 }
 
 void CStatus::ForgetLocalRemoteChoice()
@@ -206,11 +217,23 @@ void CStatus::OnDeleteEvents()
     if (ShowMessageBox(IDS_DELETE_EVENTS, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
         return;
 
+    // The first line shown stays first, or the nearest line after it that is
+    // left; the keyboard's line goes to the line after the deleted ones.
+    const int nTop = m_pScheduleList->GetTopIndex();
+    const auto nAboveTop = static_cast<int>(std::lower_bound(lines.begin(), lines.end(), nTop) - lines.begin());
+    const int nAfterDeleted = lines.back() + 1 - static_cast<int>(lines.size());
+
     std::vector<std::size_t> positions;
     positions.reserve(lines.size());
     for (int nLine : lines)
         positions.push_back(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine)));
     GetDocument()->RemoveEvents(std::move(positions));
+
+    const int nLast = m_pScheduleList->GetCount() - 1;
+    if (nLast < 0)
+        return;
+    m_pScheduleList->SetCaretIndex(std::min(nAfterDeleted, nLast));
+    m_pScheduleList->SetTopIndex(std::min(nTop - nAboveTop, nLast));
 }
 
 void CStatus::OnResponseTables()

@@ -65,13 +65,16 @@ TEST_F(FrameCommands, MenusSwapAsTheFirstDocumentOpensAndTheLastCloses)
     EXPECT_THAT(menus, ElementsAre("menu 3", "menu 2"));
 }
 
-TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
+TEST_F(FrameCommands, WithADocumentTheWindowsCommandsFollowTheirState)
 {
     OpenThroughMenu(WriteConfig("A.CFG"));
     for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE,
                          ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
         EXPECT_TRUE(IsEnabled(nID)) << nID;
-    for (unsigned nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
+    // The clipboard commands follow the list and the clipboard: lines, none
+    // selected, nothing to paste.
+    EXPECT_TRUE(IsEnabled(ID_EDIT_SELECT_ALL));
+    for (unsigned nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
     {
         EXPECT_FALSE(IsEnabled(nID)) << nID;
         EXPECT_FALSE(Frame().OnCommand(nID)) << nID;
@@ -126,6 +129,8 @@ TEST_F(FrameCommands, MonitorsMenuItemsOpenTheirDialogs)
     EXPECT_THAT(m_dialogs.GetOpened(),
                 ElementsAre(IDD_CONNECTION_MONITOR, IDD_ALERT_MONITOR, IDD_FILE_ACCESS, IDD_VOLUME_MOUNT));
     EXPECT_FALSE(Active()->GetDocument()->IsModified());
+    for (unsigned nID : {ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_FILEACCESS, ID_MONITOR_MOUNT})
+        EXPECT_TRUE(ActiveView().GetControl(nID).IsEnabled()) << nID;
 }
 
 TEST_F(FrameCommands, AlertWithoutSwitchInTheFileIsCheckedAsOn)

@@ -2,10 +2,15 @@
 #include "app/ShellFixture.h"
 #include "qt/QtFileDialog.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace
 {
@@ -52,5 +57,76 @@ TEST(CQtFileDialogTest, SaveAsStartsAtTheCurrentNameAndAddsTheExtension)
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("CFG"));
     EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(dir / "").chopped(1));
     EXPECT_EQ(dialog.nameFilters().front(), QStringLiteral("DIzavavi CFG files (*.CFG *.cfg)"));
+}
+
+// Types strName into the file dialog that is about to run and presses Enter.
+void TypeIntoNextFileDialog(const QString& strName)
+{
+    auto fnTry = std::make_shared<std::function<void()>>();
+    *fnTry = [fnTry, strName] {
+        auto* pDialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!pDialog)
+        {
+            QTimer::singleShot(10, *fnTry);
+            return;
+        }
+        auto* pEdit = pDialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(pEdit, nullptr);
+        // Typed: the field has the focus.
+        pDialog->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(pDialog));
+        pEdit->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(pEdit->hasFocus());
+        pEdit->setText(strName);
+        QTest::keyClick(pEdit, Qt::Key_Return);
+        *fnTry = nullptr; // ends the cycle
+    };
+    QTimer::singleShot(0, *fnTry);
+}
+
+struct STypedNameCase
+{
+    const char* pszName;
+    const char* pszTyped;
+    const char* pszOpened;
+};
+
+void PrintTo(const STypedNameCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class CQtFileDialogOpenName : public testing::TestWithParam<STypedNameCase>
+{
+};
+
+TEST_P(CQtFileDialogOpenName, OpenAddsTheExtensionOnlyWhenTheTypedNameNamesNoFile)
+{
+    CShellTestDirectory dir;
+    for (const char* pszFile : {"SERVER1.CFG", "PLAIN", "PLAIN.CFG", "lower.cfg"})
+        WriteTextFile(dir / pszFile, "");
+    CQtFileDialog dialogs;
+    std::string strPath;
+    TypeIntoNextFileDialog(QString::fromUtf8(GetParam().pszTyped));
+
+    ASSERT_TRUE(dialogs.GetOpenPath({"DIzavavi CFG files (*.CFG)", ".CFG", dir / "none"}, strPath));
+    EXPECT_EQ(strPath, dir / GetParam().pszOpened);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, CQtFileDialogOpenName,
+                         testing::Values(STypedNameCase{"no_extension", "SERVER1", "SERVER1.CFG"},
+                                         STypedNameCase{"a_file_of_that_name", "PLAIN", "PLAIN"},
+                                         STypedNameCase{"lower_case_file", "lower", "lower.cfg"},
+                                         STypedNameCase{"with_extension", "SERVER1.CFG", "SERVER1.CFG"}),
+                         [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST(CQtFileDialogTest, NameOfNoFileWithOrWithoutTheExtensionStaysAsTyped)
+{
+    CShellTestDirectory dir;
+    const QString strBase = QString::fromStdString(dir / "NOPE");
+    EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase, ".CFG"), strBase) << "the dialog says it is not found";
+    EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase + QStringLiteral("."), ".CFG"), strBase + QStringLiteral("."))
+        << "a dot says: no extension";
+    EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase, ""), strBase);
 }
 } // namespace

@@ -24,7 +24,7 @@ enum : unsigned
     ID_GROUPS = 112,    // sorted combo with edit part
     ID_EVENTS = 113,    // list, extended selection, tab stops
     ID_TABLES = 114,    // sorted list
-    ID_HOUR = 115,      // edit
+    ID_HOUR = 115,      // edit, scrolls its text
     ID_MORE = 120,      // push button
     ID_DISABLED = 121,  // push button, disabled
 };
@@ -47,7 +47,7 @@ inline const SControlTemplate s_controls[] = {
     {EControlKind::ListBox, ID_EVENTS, "", 5, 124, 120, 40,
      LBS_EXTENDEDSEL | LBS_USETABSTOPS | LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP},
     {EControlKind::ListBox, ID_TABLES, "", 130, 124, 60, 40, LBS_SORT | LBS_NOTIFY | WS_TABSTOP},
-    {EControlKind::Edit, ID_HOUR, "", 130, 5, 20, 12, WS_TABSTOP},
+    {EControlKind::Edit, ID_HOUR, "", 130, 5, 20, 12, WS_TABSTOP | ES_AUTOHSCROLL},
     {EControlKind::DefPushButton, 1, "OK", 200, 5, 50, 14, WS_TABSTOP | WS_GROUP},
     {EControlKind::PushButton, 2, "Cancel", 200, 23, 50, 14, WS_TABSTOP},
     {EControlKind::PushButton, ID_MORE, ">>", 200, 41, 50, 14, WS_TABSTOP},

@@ -176,6 +176,31 @@ TEST_F(ControlTest, TheTopIndexStaysInsideTheList)
     EXPECT_EQ(list.GetTopIndex(), 0);
 }
 
+TEST_F(ControlTest, TheKeyboardLineFollowsItsLineAndSurvivesARefill)
+{
+    CControl& list = m_window.GetControl(ID_EVENTS);
+    EXPECT_EQ(list.GetCaretIndex(), -1);
+    for (int n = 0; n < 10; ++n)
+        list.AddString("x");
+    list.ClearChanges();
+    list.SetCaretIndex(5);
+    EXPECT_EQ(list.GetChanges(), unsigned(CHANGED_CARET));
+    list.InsertString(0, "y");
+    EXPECT_EQ(list.GetCaretIndex(), 6);
+    list.DeleteString(1);
+    EXPECT_EQ(list.GetCaretIndex(), 5);
+    EXPECT_THROW(list.SetCaretIndex(10), std::out_of_range);
+
+    list.ResetContent();
+    EXPECT_EQ(list.GetCaretIndex(), -1) << "no line to be on";
+    for (int n = 0; n < 3; ++n)
+        list.AddString("x");
+    EXPECT_EQ(list.GetCaretIndex(), -1) << "line 5 is gone";
+    for (int n = 0; n < 7; ++n)
+        list.AddString("x");
+    EXPECT_EQ(list.GetCaretIndex(), 5);
+}
+
 TEST_F(ControlTest, TypedTextIsFilteredByTheFieldsStyleAndLimit)
 {
     CControl& user = m_window.GetControl(ID_USER);

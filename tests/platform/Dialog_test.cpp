@@ -78,7 +78,11 @@ bool CRecordingDlg::OnNotify(ENotify eNotify, unsigned nID)
 class DialogTest : public ::testing::Test
 {
 protected:
-    DialogTest() { m_dlg.StartModal(); }
+    DialogTest()
+    {
+        m_dlg.StartModal();
+        m_dlg.m_trace.clear();
+    }
 
     // The trace without the focus notifications, which most tests do not look at.
     std::vector<std::string> Actions() const
@@ -97,10 +101,12 @@ protected:
 };
 } // namespace
 
-TEST_F(DialogTest, StartingGivesTheFocusToTheFirstTabStop)
+TEST_F(DialogTest, StartingGivesTheFocusToTheFirstTabStopWhichIsToldSo)
 {
-    EXPECT_EQ(m_dlg.GetFocusID(), ID_NAME);
-    EXPECT_TRUE(m_dlg.m_trace.empty());
+    CRecordingDlg dlg;
+    dlg.StartModal();
+    EXPECT_EQ(dlg.GetFocusID(), ID_NAME);
+    EXPECT_EQ(dlg.m_trace, std::vector<std::string>{"set focus 101"});
 }
 
 struct SClickCase
@@ -184,7 +190,6 @@ TEST_F(DialogTest, AHandlersOwnChangesSendNoNotification)
     m_dlg.GetControl(ID_EVENTS).AddString("x");
     m_dlg.GetControl(ID_EVENTS).SetSel(0);
     m_dlg.CheckRadioButton(ID_RADIO_A, ID_RADIO_PLAIN, ID_RADIO_B);
-    m_dlg.SetFocus(ID_USER);
     EXPECT_TRUE(m_dlg.m_trace.empty());
     EXPECT_EQ(Check(ID_RADIO_B), 1);
 }

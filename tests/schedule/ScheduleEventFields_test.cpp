@@ -3,6 +3,8 @@
 #include "ScheduleEventFixture.h"
 
 #include "platform/WinApp.h"
+#include "scanners/DosScanDlg.h"
+#include "scanners/ServerScanDlg.h"
 
 #include <gmock/gmock.h>
 
@@ -145,6 +147,25 @@ TEST_F(CScheduleEventTest, TheNotifyListIsLoadedOnceUpperCasedWhenLeftAndSavedOn
     EXPECT_EQ(Profile().GetString("NotifyLists", "COMMAND3", ""), "OPS");
 }
 
+TEST_F(CScheduleEventTest, EnterInAFieldGivesItsLostFocusStepBeforeTheQuestion)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_MINUTE, "5");
+        dlg.PressEnter();
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    EXPECT_EQ(m_dlg.GetControl(IDC_EVENT_MINUTE).GetText(), "05");
+    EXPECT_EQ(m_dlg.m_strDescription, "Daily at 12:05.");
+
+    Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_NOTIFY, "ops");
+        dlg.PressEnter();
+    });
+    EXPECT_EQ(m_dlg.m_fields.m_strNotify, "OPS");
+}
+
 TEST_F(CScheduleEventTest, OkWithANewUserUpperCasesItAndAddsItToTheUserList)
 {
     m_boxes.Expect(IDS_KEEP_CHANGES);
@@ -229,8 +250,26 @@ TEST_F(CScheduleEventTest, AHiddenPeriodOfZeroIsRefusedAndTheTimingListOffersThe
     EXPECT_EQ(m_dlg.m_fields.m_nPeriod, 15);
 }
 
+TEST_F(CScheduleEventTest, LeavingARefusedHourShowsTheMessageOnceAndComesBackToIt)
+{
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
+    Run("TIME=12:0;", [&](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_HOUR, "24");
+        dlg.MoveFocus(IDC_EVENT_MINUTE);
+        EXPECT_EQ(dlg.GetFocusID(), unsigned(IDC_EVENT_HOUR));
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_HOUR).GetEditSel(), (SEditSel{0, 2}));
+        dlg.Type(IDC_EVENT_HOUR, "9");
+        dlg.MoveFocus(IDC_EVENT_MINUTE);
+        EXPECT_EQ(dlg.GetFocusID(), unsigned(IDC_EVENT_MINUTE));
+        EXPECT_EQ(Text(dlg, IDC_EVENT_DESCRIPTION), "Daily at 09:00.");
+        dlg.PressEscape();
+    });
+    EXPECT_THAT(BoxTexts(), ElementsAre("Please enter an integer between 0 and 23."));
+}
+
 TEST_F(CScheduleEventTest, ARefusedHourStillLetsThePickListsAndTheUserListLearnTheRest)
 {
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
     m_boxes.Expect(IDS_KEEP_CHANGES);
     m_boxes.Expect(IDS_PARSE_INT_RANGE);
     Run(USER_EVENT, [&](CScheduleEventDlg& dlg) {
@@ -238,12 +277,14 @@ TEST_F(CScheduleEventTest, ARefusedHourStillLetsThePickListsAndTheUserListLearnT
         dlg.Type(IDC_NOTIFY, "OPS");
         dlg.ChooseItem(IDC_EVENT_TIMING, TIMING_DAILY);
         dlg.Type(IDC_EVENT_HOUR, "24");
-        dlg.PressEnter(); // no focus change: OK alone checks it
+        // The hour is left for the question's box, and checked again by OK.
+        dlg.PressEnter();
         EXPECT_FALSE(dlg.IsEnded());
         EXPECT_EQ(dlg.m_strUserList, "GUEST,SUPERVISOR,NIGHT");
         dlg.PressEscape();
     });
-    EXPECT_THAT(BoxTexts(), ElementsAre("Are you sure you want to keep any changes?",
+    EXPECT_THAT(BoxTexts(), ElementsAre("Please enter an integer between 0 and 23.",
+                                        "Are you sure you want to keep any changes?",
                                         "Please enter an integer between 0 and 23."));
     EXPECT_EQ(m_dlg.GetResult(), IDCANCEL);
     EXPECT_EQ(Profile().GetString("QS-DOS", "COMMAND1", ""), "QUELLSCN /LOCAL");
@@ -301,14 +342,81 @@ TEST_F(CScheduleEventTest, TheResponseButtonRunsTheEditorOnTheFieldsTableAndTake
     EXPECT_EQ(m_dlg.m_fields.m_strResponse, "QSEXTENDED");
 }
 
+TEST_F(CScheduleEventTest, TheScannerButtonOpensTheOptionsOfTheLocationsScanner)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_EXPECTING_COMMAND);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    Run(SERVER_EVENT, [this](CScheduleEventDlg& dlg) {
+        m_dialogs.Expect<CServerScanDlg>(IDD_SERVER_SCAN, [](CServerScanDlg& scan) {
+            EXPECT_EQ(scan.m_strCommand, "NQUELLSC SYS:");
+            EXPECT_EQ(scan.m_strVolumeList, "SYS:,VOL1:,VOL2:,VOL3:,VOL4:");
+            scan.Click(IDC_NQS_MUTANTS);
+            scan.Click(IDOK);
+        });
+        dlg.Click(IDC_EVENT_SCANNER);
+        EXPECT_EQ(Text(dlg, IDC_EVENT_COMMAND), "NQUELLSC SYS: /MUTANTS");
+
+        // Switched to the user's workstation: the workstation scanner, which
+        // refuses the server's command and closes as cancelled.
+        dlg.Click(IDC_EVENT_USER);
+        dlg.Click(IDC_EVENT_SCANNER);
+        EXPECT_EQ(Text(dlg, IDC_EVENT_COMMAND), "NQUELLSC SYS: /MUTANTS");
+
+        dlg.Type(IDC_EVENT_COMMAND, "");
+        m_dialogs.Expect<CDosScanDlg>(IDD_DOS_SCAN, [](CDosScanDlg& scan) {
+            EXPECT_EQ(scan.GetControl(IDC_SCAN_PREVIEW).GetText(), "QUELLSCN");
+            scan.Click(IDC_DOS_LOCAL);
+            scan.Click(IDOK);
+        });
+        dlg.Click(IDC_EVENT_SCANNER);
+        EXPECT_EQ(Text(dlg, IDC_EVENT_COMMAND), "QUELLSCN /LOCAL");
+        dlg.Click(IDOK);
+    });
+    EXPECT_THAT(m_dialogs.GetOpened(), ElementsAre(IDD_SCHEDULE_EVENT, IDD_SERVER_SCAN, IDD_DOS_SCAN, IDD_DOS_SCAN));
+    const std::string strKeep = "Are you sure you want to keep any changes?";
+    EXPECT_THAT(BoxTexts(), ElementsAre(strKeep, "Expecting to edit \"QUELLSCN\" command.", strKeep, strKeep));
+    EXPECT_EQ(m_dlg.m_fields.m_strCommand, "QUELLSCN /LOCAL");
+    EXPECT_EQ(m_dlg.m_fields.m_nLocation, LOCATION_USER);
+}
+
+TEST_F(CScheduleEventTest, TheServerScannerHandsBackTheVolumeListOnlyWhenConfirmed)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    auto addVolume = [this](int nButton) {
+        m_dialogs.Expect(IDD_NEW_VOLUMES, [](CDialog& names) {
+            names.Type(IDC_NEW_VOLUMES_TEXT, "VOL9");
+            names.Click(IDOK);
+        });
+        m_dialogs.Expect(IDD_SERVER_SCAN, [nButton](CDialog& scan) {
+            scan.Click(IDC_NQS_ADD);
+            scan.Click(nButton);
+        });
+    };
+    Run(SERVER_EVENT, [&](CScheduleEventDlg& dlg) {
+        addVolume(IDCANCEL);
+        dlg.Click(IDC_EVENT_SCANNER);
+        EXPECT_EQ(dlg.m_strVolumeList, "SYS:,VOL1:,VOL2:,VOL3:,VOL4:");
+        EXPECT_EQ(Text(dlg, IDC_EVENT_COMMAND), "NQUELLSC SYS:");
+        addVolume(IDOK);
+        dlg.Click(IDC_EVENT_SCANNER);
+        dlg.PressEscape();
+    });
+    EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,VOL1:,VOL2:,VOL3:,VOL4:,VOL9:");
+    EXPECT_EQ(m_dlg.GetControl(IDC_EVENT_COMMAND).GetText(), "NQUELLSC SYS: VOL9:");
+}
+
 TEST_F(CScheduleEventTest, HelpOpensTheDialogsTopic)
 {
     CWinApp app;
     Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
         dlg.Click(IDC_HELP_BUTTON);
+        dlg.PressF1();
         EXPECT_FALSE(dlg.IsEnded());
         dlg.PressEscape();
     });
-    EXPECT_THAT(m_help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20008}));
+    const CHelpRecorder::SRequest topic{CHelpRecorder::EKind::Context, 0x20008};
+    EXPECT_THAT(m_help.m_requests, ElementsAre(topic, topic));
 }
 } // namespace

@@ -105,6 +105,10 @@ TEST_F(CScheduleEventTest, ChangingTheKindLaysOutItsFieldsFocusesTheFirstAndDesc
             dlg.ChooseItem(IDC_EVENT_TIMING, step.nKind);
             EXPECT_EQ(Layout(dlg), c.pszLayout);
             EXPECT_EQ(dlg.GetFocusID(), step.nFocus);
+            const CControl& focus = dlg.GetControl(step.nFocus);
+            if (focus.IsEdit())
+                EXPECT_EQ(focus.GetEditSel(), (SEditSel{0, static_cast<int>(focus.GetText().size())}))
+                    << "a field comes with its text selected, to be typed over";
         }
         EXPECT_EQ(Text(dlg, IDC_EVENT_DESCRIPTION), "Annually on 1st Jan at 02:30.");
         dlg.PressEscape();

@@ -229,17 +229,62 @@ TEST_F(StatusAddEdit, CancelAfterTheUserListChangedAsksWhetherToKeepTheLists)
             dlg.PressEnter();
             dlg.PressEscape();
         });
-        m_boxes.Answer(IDOK);     // keep any changes?
-        m_boxes.Answer(IDOK);     // the range message
+        m_boxes.Answer(IDOK);      // the range message as the hour is left
+        m_boxes.Answer(IDOK);      // keep any changes?
+        m_boxes.Answer(IDOK);      // the range message of OK
         m_boxes.Answer(c.nAnswer); // keep the lists?
 
         EXPECT_FALSE(m_view.EditEvent(strEvent));
 
-        ASSERT_EQ(m_boxes.m_boxes.size(), 3u);
-        EXPECT_EQ(m_boxes.m_boxes[2].strText, "Keep changes to Volume or User lists?");
-        EXPECT_EQ(m_boxes.m_boxes[2].nType, unsigned(MB_OKCANCEL | MB_ICONEXCLAMATION));
+        ASSERT_EQ(m_boxes.m_boxes.size(), 4u);
+        EXPECT_EQ(m_boxes.m_boxes[3].strText, "Keep changes to Volume or User lists?");
+        EXPECT_EQ(m_boxes.m_boxes[3].nType, unsigned(MB_OKCANCEL | MB_ICONEXCLAMATION));
         EXPECT_EQ(strEvent, "USER=GUEST;TIME=1:0;");
         EXPECT_EQ(m_doc.GetUsers(), c.pszUsers);
+        EXPECT_EQ(m_doc.IsModified(), c.bModified);
+    }
+}
+
+TEST_F(StatusAddEdit, CancelAfterAConfirmedServerScannerChangedTheVolumeListAsksWhetherToKeepIt)
+{
+    struct SCase
+    {
+        const char* pszName;
+        int nAnswer;
+        const char* pszVolumes;
+        bool bModified;
+    };
+    const SCase cases[] = {{"kept", IDOK, "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:,VOL9:;", true},
+                           {"dropped", IDCANCEL, "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;", false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        m_doc.SetVolumeList("VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;");
+        m_doc.SetModifiedFlag(false);
+        m_boxes.m_boxes.clear();
+        std::string strEvent = "COMMAND=NQUELLSC SYS:;TIME=1:0;";
+        ExpectEvent([this](CScheduleEventDlg& dlg) {
+            m_dialogs.Expect(IDD_NEW_VOLUMES, [](CDialog& names) {
+                names.Type(IDC_NEW_VOLUMES_TEXT, "VOL9");
+                names.Click(IDOK);
+            });
+            m_dialogs.Expect(IDD_SERVER_SCAN, [](CDialog& scan) {
+                scan.Click(IDC_NQS_ADD);
+                scan.Click(IDOK);
+            });
+            dlg.Click(IDC_EVENT_SCANNER);
+            dlg.Click(IDCANCEL);
+        });
+        m_boxes.Answer(IDOK);      // the scanner's keep any changes?
+        m_boxes.Answer(c.nAnswer); // keep the lists?
+
+        EXPECT_FALSE(m_view.EditEvent(strEvent));
+
+        EXPECT_THAT(BoxTexts(), ElementsAre("Are you sure you want to keep any changes?",
+                                            "Keep changes to Volume or User lists?"));
+        EXPECT_EQ(strEvent, "COMMAND=NQUELLSC SYS:;TIME=1:0;");
+        EXPECT_EQ(m_doc.GetVolumes(), c.pszVolumes);
+        EXPECT_EQ(m_doc.GetUsers(), "ID=GUEST,SUPERVISOR;");
         EXPECT_EQ(m_doc.IsModified(), c.bModified);
     }
 }

@@ -176,6 +176,66 @@ TEST_F(StatusTest, DeleteRemovesEverySelectedEventAfterOneQuestion)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+struct SKeepPlaceCase
+{
+    const char* pszName;
+    int nTop;
+    std::vector<int> selected;
+    int nExpectedTop;
+    int nExpectedCaret;
+};
+
+void PrintTo(const SKeepPlaceCase& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class StatusDeleteKeepsItsPlace : public StatusTest, public ::testing::WithParamInterface<SKeepPlaceCase>
+{
+};
+
+TEST_P(StatusDeleteKeepsItsPlace, FirstShownLineAndKeyboardLine)
+{
+    const SKeepPlaceCase& c = GetParam();
+    std::vector<std::string> events;
+    for (int n = 0; n < 2000; ++n)
+        events.push_back("TITLE=E" + std::to_string(n) + ";");
+    SetEvents(std::move(events));
+    m_view.Scroll(IDC_SCHEDULE_LIST, c.nTop);
+    m_view.SelectItems(IDC_SCHEDULE_LIST, c.selected);
+    m_boxes.Answer(IDOK);
+    m_view.Click(ID_EVENT_DELETE);
+
+    ASSERT_EQ(List().GetCount(), 2000 - static_cast<int>(c.selected.size()));
+    EXPECT_EQ(List().GetTopIndex(), c.nExpectedTop);
+    EXPECT_EQ(List().GetCaretIndex(), c.nExpectedCaret);
+    EXPECT_EQ(List().GetSelCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    All, StatusDeleteKeepsItsPlace,
+    ::testing::Values(SKeepPlaceCase{"lines_shown_below_the_top", 1000, {1005, 1006}, 1000, 1005},
+                      SKeepPlaceCase{"lines_above_the_top", 1000, {10, 11}, 998, 10},
+                      SKeepPlaceCase{"the_top_line_itself", 1000, {1000, 1001}, 1000, 1000},
+                      SKeepPlaceCase{"lines_apart", 0, {3, 7}, 0, 6},
+                      SKeepPlaceCase{"the_last_lines", 1990, {1995, 1996, 1997, 1998, 1999}, 1990, 1994},
+                      SKeepPlaceCase{"from_the_top_to_the_end", 1998, {1998, 1999}, 1997, 1997}),
+    [](const auto& info) { return std::string(info.param.pszName); });
+
+TEST_F(StatusTest, RefreshKeepsTheFirstShownLine)
+{
+    SetEvents({"TITLE=A;", "TITLE=B;", "TITLE=C;", "TITLE=D;"});
+    m_view.Scroll(IDC_SCHEDULE_LIST, 2);
+    m_doc.UpdateAllViews(0);
+    EXPECT_EQ(List().GetTopIndex(), 2);
+
+    m_doc.RemoveView(&m_view);
+    m_doc.RemoveEvents({1, 2, 3});
+    m_doc.AddView(&m_view);
+    m_doc.UpdateAllViews(HINT_EVENTS);
+    EXPECT_EQ(List().GetTopIndex(), 0) << "as far as the list still reaches";
+}
+
 TEST_F(StatusTest, DeleteCancelledChangesNothing)
 {
     SetEvents({"TITLE=A;", "TITLE=B;"});
@@ -278,12 +338,10 @@ TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
     EXPECT_THAT(help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20003}));
 }
 
-TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
+TEST_F(StatusTest, EveryCommandOfTheWindowIsHandledHere)
 {
-    for (unsigned nID : {ID_EDIT_COPY})
-        EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
     for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_MOUNT,
-                         ID_MONITOR_FILEACCESS})
+                         ID_MONITOR_FILEACCESS, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
         EXPECT_TRUE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
 }
 

@@ -1,0 +1,117 @@
+#include "qt/FrameKeys.h"
+
+#include "qt/QtWindowWidget.h"
+#include "res/Menus.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QWidget>
+#include <QWindow>
+
+namespace
+{
+Qt::Key QtKeyOf(EKey eKey)
+{
+    switch (eKey)
+    {
+    case EKey::Insert:
+        return Qt::Key_Insert;
+    case EKey::Delete:
+        return Qt::Key_Delete;
+    case EKey::Enter:
+        return Qt::Key_Return;
+    case EKey::F1:
+        return Qt::Key_F1;
+    case EKey::F6:
+        return Qt::Key_F6;
+    default:
+        return static_cast<Qt::Key>(static_cast<unsigned>(eKey)); // letters: their code
+    }
+}
+
+int ModifiersOf(unsigned nModifiers)
+{
+    Qt::KeyboardModifiers mods;
+    if (nModifiers & KEYMOD_SHIFT)
+        mods |= Qt::ShiftModifier;
+    if (nModifiers & KEYMOD_CONTROL)
+        mods |= Qt::ControlModifier;
+    if (nModifiers & KEYMOD_ALT)
+        mods |= Qt::AltModifier;
+    return static_cast<int>(mods.toInt());
+}
+
+int KeyOf(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Enter ? Qt::Key_Return : event.key(); // the keypad's Enter too
+}
+} // namespace
+
+CQtFrameKeys::CQtFrameKeys(QWidget& window, std::function<void(unsigned nID)> fnRun,
+                           std::function<CQtWindowWidget*()> fnActiveView)
+    : QObject(&window), m_window(window), m_fnRun(std::move(fnRun)), m_fnActiveView(std::move(fnActiveView))
+{
+    std::size_t nCount = 0;
+    const SAccelerator* pAccels = Accelerators(nCount);
+    for (std::size_t i = 0; i < nCount; ++i)
+        m_commands[{QtKeyOf(pAccels[i].key), ModifiersOf(pAccels[i].nModifiers)}] = pAccels[i].nCommand;
+    qApp->installEventFilter(this);
+}
+
+CQtFrameKeys::~CQtFrameKeys()
+{
+    qApp->removeEventFilter(this);
+}
+
+unsigned CQtFrameKeys::CommandOf(const QKeyEvent& event) const
+{
+    const int nMods = static_cast<int>((event.modifiers() & ~Qt::KeypadModifier).toInt());
+    auto it = m_commands.find({KeyOf(event), nMods});
+    return it == m_commands.end() ? 0 : it->second;
+}
+
+bool CQtFrameKeys::IsForWindow(QObject* pObject) const
+{
+    if (pObject == m_window.windowHandle())
+        return true;
+    if (!pObject->isWidgetType())
+        return false;
+    auto* pWidget = static_cast<QWidget*>(pObject);
+    // The menu bar working the menus with the keyboard has the keys to itself.
+    if (qobject_cast<QMenuBar*>(pWidget) || qobject_cast<QMenu*>(pWidget))
+        return false;
+    return pWidget->window() == &m_window;
+}
+
+bool CQtFrameKeys::TakeKey(const QKeyEvent& event)
+{
+    if (unsigned nID = CommandOf(event))
+    {
+        if (!event.isAutoRepeat())
+            m_fnRun(nID);
+        return true;
+    }
+    CQtWindowWidget* pView = m_fnActiveView();
+    return pView && pView->PressMnemonic(event);
+}
+
+bool CQtFrameKeys::eventFilter(QObject* pObject, QEvent* pEvent)
+{
+    const QEvent::Type eType = pEvent->type();
+    if ((eType != QEvent::ShortcutOverride && eType != QEvent::KeyPress) || !IsForWindow(pObject))
+        return false;
+    auto* pKey = static_cast<QKeyEvent*>(pEvent);
+    if (eType == QEvent::KeyPress)
+    {
+        // The press of a key taken as its shortcut override.
+        const int nEat = std::exchange(m_nEatKey, 0);
+        return nEat != 0 && nEat == pKey->key();
+    }
+    if (!TakeKey(*pKey))
+        return false;
+    m_nEatKey = pKey->key();
+    pKey->accept();
+    return true;
+}

@@ -1,0 +1,81 @@
+#include "qt/QtListBox.h"
+
+#include "qt/QtTabStopDelegate.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QToolTip>
+
+namespace
+{
+constexpr int POINTER_HEIGHT = 16;
+
+bool IsMoveKey(int nKey)
+{
+    switch (nKey)
+    {
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void CQtListBox::keyPressEvent(QKeyEvent* pEvent)
+{
+    const QPersistentModelIndex before = currentIndex();
+    QListView::keyPressEvent(pEvent);
+    // Qt selects only when the key moved the keyboard's line; Shift and Ctrl keep their own meaning.
+    const bool bSelectsOnMove = selectionMode() == SingleSelection || selectionMode() == ExtendedSelection;
+    const Qt::KeyboardModifiers mods = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!bSelectsOnMove || !IsMoveKey(pEvent->key()) || (pEvent->modifiers() & mods))
+        return;
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || current != before)
+        return;
+    selectionModel()->select(current, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    pEvent->accept();
+}
+
+void CQtListBox::keyReleaseEvent(QKeyEvent* pEvent)
+{
+    QListView::keyReleaseEvent(pEvent);
+    // On the release: a tip goes at every key the application sees, its release included.
+    if (IsMoveKey(pEvent->key()))
+        ShowCutLineTip();
+}
+
+void CQtListBox::focusInEvent(QFocusEvent* pEvent)
+{
+    QListView::focusInEvent(pEvent);
+    if (pEvent->reason() == Qt::TabFocusReason || pEvent->reason() == Qt::BacktabFocusReason ||
+        pEvent->reason() == Qt::ShortcutFocusReason)
+        ShowCutLineTip();
+}
+
+void CQtListBox::ShowCutLineTip()
+{
+    const QModelIndex current = currentIndex();
+    auto* pDelegate = qobject_cast<CQtTabStopDelegate*>(itemDelegateForIndex(current));
+    if (!current.isValid() || !pDelegate)
+        return;
+    const QRect rect = visualRect(current);
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.rect = rect;
+    if (!viewport()->rect().intersects(rect) || !pDelegate->IsCut(option, current))
+    {
+        QToolTip::hideText();
+        return;
+    }
+    // A tip goes below and right of its point, clear of a pointer there: from
+    // a point one pointer's height up it starts right under the line.
+    const QPoint at = rect.bottomLeft() - QPoint(0, POINTER_HEIGHT);
+    QToolTip::showText(viewport()->mapToGlobal(at), current.data(Qt::ToolTipRole).toString(), viewport(), rect);
+}

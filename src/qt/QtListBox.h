@@ -1,0 +1,24 @@
+#pragma once
+#include <QListView>
+
+// The widget of a list box. Moving with Home, End, the arrows or Page Up and
+// Page Down selects the line moved to, alone, even when it is the line the
+// keyboard was already on: a list that has just taken the focus is on its
+// first line without having selected it.
+//
+// A line that does not show whole shows in full as its tooltip, under the
+// pointer and, when the keyboard moves to it, under the line.
+class CQtListBox : public QListView
+{
+    Q_OBJECT
+public:
+    using QListView::QListView;
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void keyReleaseEvent(QKeyEvent* pEvent) override;
+    void focusInEvent(QFocusEvent* pEvent) override;
+
+private:
+    void ShowCutLineTip();
+};

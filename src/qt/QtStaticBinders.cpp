@@ -1,0 +1,47 @@
+#include "qt/QtStaticBinders.h"
+
+#include "qt/QtGroupBox.h"
+#include "qt/QtLabel.h"
+#include "qt/QtText.h"
+#include "qt/QtWindowWidget.h"
+
+#include <QFrame>
+#include <QPalette>
+
+CQtLabelBinder::CQtLabelBinder(CQtWindowWidget& window, CControl& control) : CQtControlBinder(window, control)
+{
+    const unsigned nStyle = control.GetStyle();
+    if (nStyle & SS_BLACKRECT)
+    {
+        auto* pFrame = new QFrame(&window);
+        QPalette palette = pFrame->palette();
+        palette.setColor(QPalette::Window, Qt::black);
+        pFrame->setPalette(palette);
+        pFrame->setAutoFillBackground(true);
+        pFrame->setFocusPolicy(Qt::NoFocus);
+        SetWidget(pFrame);
+        return;
+    }
+    Qt::Alignment eAlign = (nStyle & SS_CENTER) ? Qt::AlignHCenter : (nStyle & SS_RIGHT) ? Qt::AlignRight : Qt::AlignLeft;
+    m_pLabel = new CQtLabel(eAlign | Qt::AlignTop, &window);
+    SetWidget(m_pLabel);
+}
+
+void CQtLabelBinder::CopyKind(unsigned nWhat)
+{
+    if ((nWhat & CHANGED_TEXT) && m_pLabel)
+        m_pLabel->setText(ToQString(GetControl().GetText()));
+}
+
+CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)
+    : CQtControlBinder(window, control), m_pGroup(new CQtGroupBox(&window))
+{
+    SetWidget(m_pGroup);
+    m_pGroup->lower(); // behind every control, those before it and those after
+}
+
+void CQtGroupBoxBinder::CopyKind(unsigned nWhat)
+{
+    if (nWhat & CHANGED_TEXT)
+        m_pGroup->SetTitle(ToQString(GetControl().GetText()));
+}

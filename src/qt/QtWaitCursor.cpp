@@ -1,0 +1,14 @@
+#include "qt/QtWaitCursor.h"
+
+#include <QApplication>
+#include <QCursor>
+
+void CQtWaitCursor::BeginWait()
+{
+    QApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+}
+
+void CQtWaitCursor::EndWait()
+{
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,220 @@
+#include "scanners/DosScanDlg.h"
+
+#include "platform/Control.h"
+#include "platform/DataExchange.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringIds.h"
+
+const SMessageEntry<CDosScanDlg> CDosScanDlg::s_messageMap[] = {
+    {ENotify::Clicked, IDC_DOS_DRIVE_C, &CDosScanDlg::OnClickedDriveC},
+    {ENotify::Clicked, IDC_DOS_LOCAL, &CDosScanDlg::OnClickedLocal},
+    {ENotify::Clicked, IDC_DOS_ALLDRIVES, &CDosScanDlg::OnClickedAllDrives},
+    {ENotify::Clicked, IDC_DOS_MUTANTS, &CDosScanDlg::OnClickedMutants},
+    {ENotify::Clicked, IDC_DOS_DATAFILES, &CDosScanDlg::OnClickedDataFiles},
+    {ENotify::Clicked, IDC_DOS_EXECUTABLES, &CDosScanDlg::OnClickedExecutables},
+    {ENotify::Clicked, IDC_DOS_BOOT, &CDosScanDlg::OnClickedBootSectors},
+    {ENotify::Clicked, IDC_DOS_PARTITIONS, &CDosScanDlg::OnClickedPartitions},
+    {ENotify::Clicked, IDC_SCAN_REPORT, &CDosScanDlg::OnClickedReport},
+    {ENotify::KillFocus, IDC_SCAN_REPORT_FILE, &CDosScanDlg::OnKillFocusReportFile},
+    {ENotify::DropDown, IDC_SCAN_REPORT_FILE, &CDosScanDlg::OnDropDownReportFile},
+    {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CDosScanDlg::OnKillFocusOptions},
+};
+
+CDosScanDlg::CDosScanDlg() : CDialog(IDD_DOS_SCAN) {}
+
+bool CDosScanDlg::OnNotify(ENotify eNotify, unsigned nID)
+{
+    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CDialog::OnNotify(eNotify, nID);
+}
+
+void CDosScanDlg::DoDataExchange(CDataExchange& dx)
+{
+    m_pOptions = &dx.PrepareControl(IDC_SCAN_OPTIONS);
+    m_pReportFile = &dx.PrepareControl(IDC_SCAN_REPORT_FILE);
+    m_pReport = &dx.PrepareControl(IDC_SCAN_REPORT);
+    m_pLocal = &dx.PrepareControl(IDC_DOS_LOCAL);
+    m_pDriveC = &dx.PrepareControl(IDC_DOS_DRIVE_C);
+    m_pAllDrives = &dx.PrepareControl(IDC_DOS_ALLDRIVES);
+    m_pMutants = &dx.PrepareControl(IDC_DOS_MUTANTS);
+    m_pPartitions = &dx.PrepareControl(IDC_DOS_PARTITIONS);
+    m_pExecutables = &dx.PrepareControl(IDC_DOS_EXECUTABLES);
+    m_pDataFiles = &dx.PrepareControl(IDC_DOS_DATAFILES);
+    m_pBootSectors = &dx.PrepareControl(IDC_DOS_BOOT);
+    ExchangeText(dx, IDC_SCAN_PREVIEW, m_strCommand);
+    m_pPreview = &GetControl(IDC_SCAN_PREVIEW);
+}
+
+bool CDosScanDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // The command becomes a record value, which a ';' would end.
+    m_pOptions->RefuseChars(";");
+    m_pReportFile->RefuseChars(";");
+    m_reportNames.Attach(*m_pReportFile);
+
+    std::optional<SDosScanReading> reading = ReadDosScanCommand(m_strCommand);
+    if (!reading)
+    {
+        ShowMessageBox(IDS_EXPECTING_COMMAND,
+                       FormatString1(IDS_EXPECTING_COMMAND, std::string(DOS_SCAN_PROGRAM)),
+                       MB_OK | MB_ICONEXCLAMATION);
+        EndDialog(IDCANCEL);
+        return true;
+    }
+    m_parts = std::move(reading->parts);
+    ShowControls(reading->controls);
+    Build();
+    return true;
+}
+
+// The controls start as the template makes them; the check boxes then take the
+// defaults of an empty command, or what the command's words made them.
+void CDosScanDlg::ShowControls(const SDosScanControls& controls)
+{
+    m_pDriveC->SetCheck(controls.eDrive == EDosDrive::DriveC);
+    m_pLocal->SetCheck(controls.eDrive == EDosDrive::Local);
+    m_pAllDrives->SetCheck(controls.eDrive == EDosDrive::AllDrives);
+    m_pExecutables->SetCheck(controls.bExecutables);
+    m_pDataFiles->SetCheck(controls.bDataFiles);
+    m_pBootSectors->SetCheck(controls.bBootSectors);
+    m_pPartitions->SetCheck(controls.bPartitions);
+    m_pMutants->SetCheck(controls.bMutants);
+    if (controls.bReport)
+    {
+        m_pReport->SetCheck(1);
+        m_pReportFile->Enable(true);
+        m_pReportFile->SetText(controls.strReportFile);
+    }
+    m_pOptions->SetText(controls.strOptions);
+}
+
+void CDosScanDlg::Build()
+{
+    m_strCommand = BuildDosScanCommand(m_parts);
+    m_pPreview->SetText(m_strCommand);
+}
+
+void CDosScanDlg::ChooseDrive(unsigned nID, const char* pszDrive)
+{
+    m_parts.strDrive = pszDrive;
+    CheckRadioButton(IDC_DOS_DRIVE_C, IDC_DOS_ALLDRIVES, nID);
+    Build();
+}
+
+void CDosScanDlg::OnClickedDriveC()
+{
+    ChooseDrive(IDC_DOS_DRIVE_C, " C:");
+}
+
+void CDosScanDlg::OnClickedLocal()
+{
+    ChooseDrive(IDC_DOS_LOCAL, " /LOCAL");
+}
+
+void CDosScanDlg::OnClickedAllDrives()
+{
+    ChooseDrive(IDC_DOS_ALLDRIVES, " /ALLDRIVES");
+}
+
+void CDosScanDlg::OnClickedMutants()
+{
+    m_parts.strMutants = m_pMutants->GetCheck() ? " /MUTANTS" : "";
+    Build();
+}
+
+// Data files imply executables.
+void CDosScanDlg::OnClickedDataFiles()
+{
+    if (!m_pDataFiles->GetCheck())
+        return OnClickedExecutables();
+    m_parts.strFiles = " /DOALLFILES";
+    m_pExecutables->SetCheck(1);
+    Build();
+}
+
+void CDosScanDlg::OnClickedExecutables()
+{
+    if (m_pExecutables->GetCheck())
+    {
+        m_parts.strFiles.clear();
+    }
+    else
+    {
+        m_parts.strFiles = " /NOFILES";
+        m_pDataFiles->SetCheck(0);
+    }
+    Build();
+}
+
+// Partitions imply boot sectors.
+void CDosScanDlg::OnClickedBootSectors()
+{
+    if (m_pBootSectors->GetCheck())
+        return OnClickedPartitions();
+    m_parts.strBoot = " /NOBOOT";
+    m_pPartitions->SetCheck(0);
+    Build();
+}
+
+void CDosScanDlg::OnClickedPartitions()
+{
+    if (m_pPartitions->GetCheck())
+    {
+        m_parts.strBoot.clear();
+        m_pBootSectors->SetCheck(1);
+    }
+    else
+    {
+        m_parts.strBoot = " /NOPART";
+    }
+    Build();
+}
+
+void CDosScanDlg::OnClickedReport()
+{
+    if (m_pReport->GetCheck())
+    {
+        m_parts.strReport = " /REPORT";
+        m_pReportFile->Enable(true);
+        SetFocus(IDC_SCAN_REPORT_FILE);
+    }
+    else
+    {
+        m_parts.strReport.clear();
+        m_parts.strReportFile.clear();
+        m_pReportFile->Enable(false);
+    }
+    Build();
+}
+
+void CDosScanDlg::OnKillFocusReportFile()
+{
+    m_parts.strReportFile = ValuePart(NormaliseNameField(*m_pReportFile));
+    Build();
+}
+
+void CDosScanDlg::OnDropDownReportFile()
+{
+    m_reportNames.Load();
+}
+
+void CDosScanDlg::OnKillFocusOptions()
+{
+    m_parts.strOptions = OptionsPart(m_pOptions->GetText());
+    Build();
+}
+
+void CDosScanDlg::OnOK()
+{
+    // On the platform the question's box takes the focus, so a field left with
+    // Enter gets its lost-focus step before the question is asked.
+    if (unsigned nFocusID = GetFocusID())
+        OnNotify(ENotify::KillFocus, nFocusID);
+    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+        return;
+    UpdateData(true);
+    EndDialog(IDOK);
+    m_reportNames.Save();
+}

@@ -1,0 +1,394 @@
+#include "scanners/ServerScanDlg.h"
+
+#include "platform/Control.h"
+#include "platform/DataExchange.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
+#include "res/ResourceIds.h"
+#include "res/StringIds.h"
+#include "scanners/CommandWords.h"
+#include "scanners/NewVolumesDlg.h"
+
+const SMessageEntry<CServerScanDlg> CServerScanDlg::s_messageMap[] = {
+    {ENotify::SelChange, IDC_NQS_VOLUMES, &CServerScanDlg::OnSelChangeVolumes},
+    {ENotify::Clicked, IDC_NQS_ALLVOLUMES, &CServerScanDlg::OnClickedAllVolumes},
+    {ENotify::Clicked, IDC_NQS_ADD, &CServerScanDlg::OnClickedAdd},
+    {ENotify::Clicked, IDC_NQS_DEL, &CServerScanDlg::OnClickedDel},
+    {ENotify::Clicked, IDC_NQS_DATAFILES, &CServerScanDlg::OnClickedDataFiles},
+    {ENotify::Clicked, IDC_NQS_MUTANTS, &CServerScanDlg::OnClickedMutants},
+    {ENotify::Clicked, IDC_NQS_NOREPAIR, &CServerScanDlg::OnClickedNoRepair},
+    {ENotify::Clicked, IDC_NQS_REPAIR, &CServerScanDlg::OnClickedRepair},
+    {ENotify::Clicked, IDC_NQS_REPAIR_BACKUP, &CServerScanDlg::OnClickedRepairWithBackups},
+    {ENotify::Clicked, IDC_NQS_MOVE, &CServerScanDlg::OnClickedMove},
+    {ENotify::KillFocus, IDC_NQS_MOVE_DIR, &CServerScanDlg::OnKillFocusMoveDirectory},
+    {ENotify::Clicked, IDC_SCAN_REPORT, &CServerScanDlg::OnClickedReport},
+    {ENotify::KillFocus, IDC_SCAN_REPORT_FILE, &CServerScanDlg::OnKillFocusReportFile},
+    {ENotify::Clicked, IDC_NQS_QUEUE, &CServerScanDlg::OnClickedQueue},
+    {ENotify::KillFocus, IDC_NQS_QUEUE_NAME, &CServerScanDlg::OnKillFocusQueueName},
+    {ENotify::DropDown, IDC_NQS_MOVE_DIR, &CServerScanDlg::OnDropDownMoveDirectory},
+    {ENotify::DropDown, IDC_SCAN_REPORT_FILE, &CServerScanDlg::OnDropDownReportFile},
+    {ENotify::DropDown, IDC_NQS_QUEUE_NAME, &CServerScanDlg::OnDropDownQueueName},
+    {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CServerScanDlg::OnKillFocusOptions},
+};
+
+namespace
+{
+unsigned RepairButton(ERepairMode eRepair)
+{
+    switch (eRepair)
+    {
+    case ERepairMode::Repair:
+        return IDC_NQS_REPAIR;
+    case ERepairMode::RepairWithBackups:
+        return IDC_NQS_REPAIR_BACKUP;
+    case ERepairMode::Move:
+        return IDC_NQS_MOVE;
+    case ERepairMode::NoRepair:
+        break;
+    }
+    return IDC_NQS_NOREPAIR;
+}
+} // namespace
+
+CServerScanDlg::CServerScanDlg() : CDialog(IDD_SERVER_SCAN) {}
+
+bool CServerScanDlg::OnNotify(ENotify eNotify, unsigned nID)
+{
+    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CDialog::OnNotify(eNotify, nID);
+}
+
+void CServerScanDlg::DoDataExchange(CDataExchange& dx)
+{
+    m_pOptions = &dx.PrepareControl(IDC_SCAN_OPTIONS);
+    ExchangeText(dx, IDC_SCAN_PREVIEW, m_strCommand);
+    m_pPreview = &GetControl(IDC_SCAN_PREVIEW);
+    m_pAdd = &dx.PrepareControl(IDC_NQS_ADD);
+    m_pDel = &dx.PrepareControl(IDC_NQS_DEL);
+    m_pAllVolumes = &dx.PrepareControl(IDC_NQS_ALLVOLUMES);
+    m_pVolumes = &dx.PrepareControl(IDC_NQS_VOLUMES);
+    m_pDataFiles = &dx.PrepareControl(IDC_NQS_DATAFILES);
+    m_pMutants = &dx.PrepareControl(IDC_NQS_MUTANTS);
+    m_pReport = &dx.PrepareControl(IDC_SCAN_REPORT);
+    m_pReportFile = &dx.PrepareControl(IDC_SCAN_REPORT_FILE);
+    m_pQueue = &dx.PrepareControl(IDC_NQS_QUEUE);
+    m_pQueueName = &dx.PrepareControl(IDC_NQS_QUEUE_NAME);
+    m_pMoveDirectory = &dx.PrepareControl(IDC_NQS_MOVE_DIR);
+    m_pMoveGroup = &dx.PrepareControl(IDC_NQS_MOVE_GROUP);
+}
+
+bool CServerScanDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    // The command becomes a record value, which a ';' would end.
+    for (CControl* pField : {m_pOptions, m_pReportFile, m_pMoveDirectory, m_pQueueName})
+        pField->RefuseChars(";");
+    m_reportNames.Attach(*m_pReportFile);
+    m_backupDirNames.Attach(*m_pMoveDirectory);
+    m_printQueueNames.Attach(*m_pQueueName);
+    std::vector<SVolumeEntry> volumes = SortVolumeNames(SplitVolumeList(m_strVolumeList));
+
+    std::optional<SServerScanReading> reading = ReadServerScanCommand(m_strCommand);
+    if (!reading)
+    {
+        ShowMessageBox(IDS_EXPECTING_COMMAND,
+                       FormatString1(IDS_EXPECTING_COMMAND, std::string(SERVER_SCAN_PROGRAM)),
+                       MB_OK | MB_ICONEXCLAMATION);
+        EndDialog(IDCANCEL);
+        return true;
+    }
+    m_parts = std::move(reading->parts);
+    FillVolumes(AddVolumeNames(std::move(volumes), reading->controls.volumeNames));
+    ShowControls(reading->controls);
+    Build();
+    return true;
+}
+
+// The controls start as the template makes them and take the defaults of an
+// empty command, or what the command's words made them.
+void CServerScanDlg::ShowControls(const SServerScanControls& controls)
+{
+    m_pAllVolumes->SetCheck(controls.bAllVolumes);
+    m_pAllVolumes->Enable(controls.bAllVolumesEnabled);
+    EnableVolumeChoice(controls.bVolumeChoice);
+    m_pDataFiles->SetCheck(controls.bDataFiles);
+    m_pMutants->SetCheck(controls.bMutants);
+    CheckRadioButton(IDC_NQS_NOREPAIR, IDC_NQS_MOVE, RepairButton(controls.eRepair));
+    if (controls.bMoveDirectory)
+    {
+        m_pMoveGroup->Enable(true);
+        m_pMoveDirectory->Enable(true);
+        m_pMoveDirectory->SetText(controls.strMoveDirectory);
+    }
+    if (controls.bReport)
+    {
+        m_pReport->SetCheck(1);
+        m_pReportFile->Enable(true);
+        m_pReportFile->SetText(controls.strReportFile);
+    }
+    if (controls.bQueue)
+    {
+        m_pQueue->SetCheck(1);
+        m_pQueueName->Enable(true);
+        m_pQueueName->SetText(controls.strQueueName);
+    }
+    m_pOptions->SetText(controls.strOptions);
+}
+
+void CServerScanDlg::Build()
+{
+    m_strCommand = BuildServerScanCommand(m_parts);
+    m_pPreview->SetText(m_strCommand);
+}
+
+// --- volumes
+
+std::vector<SVolumeEntry> CServerScanDlg::VolumeEntries() const
+{
+    std::vector<SVolumeEntry> entries;
+    entries.reserve(m_pVolumes->GetItems().size());
+    for (const CControl::SItem& item : m_pVolumes->GetItems())
+        entries.push_back({item.strText, item.bSelected});
+    return entries;
+}
+
+// The entries come in the list's order, so each one is appended.
+void CServerScanDlg::FillVolumes(const std::vector<SVolumeEntry>& entries)
+{
+    m_pVolumes->ResetContent();
+    m_pVolumes->InitStorage(entries.size());
+    for (const SVolumeEntry& entry : entries)
+    {
+        int nLine = m_pVolumes->AddString(entry.strName);
+        if (entry.bSelected)
+            m_pVolumes->SetSel(nLine, true);
+    }
+}
+
+void CServerScanDlg::EnableVolumeChoice(bool bEnable)
+{
+    m_pVolumes->Enable(bEnable);
+    m_pAdd->Enable(bEnable);
+    m_pDel->Enable(bEnable);
+}
+
+void CServerScanDlg::VolumesFromSelection()
+{
+    m_parts.strVolumes.clear();
+    for (int nLine : m_pVolumes->GetSelItems())
+    {
+        m_parts.strVolumes += ' ';
+        m_parts.strVolumes += m_pVolumes->GetItemText(nLine);
+    }
+    Build();
+}
+
+void CServerScanDlg::OnSelChangeVolumes()
+{
+    VolumesFromSelection();
+}
+
+void CServerScanDlg::OnClickedAllVolumes()
+{
+    if (!m_pAllVolumes->GetCheck())
+    {
+        EnableVolumeChoice(true);
+        VolumesFromSelection();
+        return;
+    }
+    m_parts.strVolumes = " /ALLVOLUMES";
+    EnableVolumeChoice(false);
+    Build();
+}
+
+void CServerScanDlg::OnClickedAdd()
+{
+    CNewVolumesDlg dlg;
+    if (dlg.DoModal() != IDOK || dlg.m_strNewVolumes.empty())
+        return;
+    std::vector<std::string> names;
+    for (const SCommandWord& word : SplitCommandWords(dlg.m_strNewVolumes, " "))
+    {
+        std::string strName(word.strText);
+        if (strName.find(':') == std::string::npos)
+            strName += ':';
+        names.push_back(std::move(strName));
+    }
+    FillVolumes(AddVolumeNames(VolumeEntries(), names));
+    VolumesFromSelection();
+}
+
+void CServerScanDlg::OnClickedDel()
+{
+    if (m_pVolumes->GetSelCount() == 0)
+        return;
+    if (ShowMessageBox(IDS_DELETE_PICK_ITEMS, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    std::vector<SVolumeEntry> kept;
+    for (const CControl::SItem& item : m_pVolumes->GetItems())
+    {
+        if (!item.bSelected)
+            kept.push_back({item.strText, false});
+    }
+    FillVolumes(kept);
+    VolumesFromSelection();
+}
+
+// --- what to check
+
+void CServerScanDlg::OnClickedDataFiles()
+{
+    m_parts.strFiles = m_pDataFiles->GetCheck() ? " /DOALLFILES" : "";
+    Build();
+}
+
+void CServerScanDlg::OnClickedMutants()
+{
+    m_parts.strMutants = m_pMutants->GetCheck() ? " /MUTANTS" : "";
+    Build();
+}
+
+// --- repair
+
+void CServerScanDlg::ChooseRepair(unsigned nID, const char* pszRepair, const char* pszMove)
+{
+    CheckRadioButton(IDC_NQS_NOREPAIR, IDC_NQS_MOVE, nID);
+    m_parts.strRepair = pszRepair;
+    m_parts.strMove = pszMove;
+    const bool bMove = *pszMove != '\0';
+    m_pMoveGroup->Enable(bMove);
+    m_pMoveDirectory->Enable(bMove);
+    if (!bMove)
+    {
+        m_parts.strMoveDirectory.clear();
+        Build();
+        return;
+    }
+    SetFocus(IDC_NQS_MOVE_DIR);
+    OnKillFocusMoveDirectory();
+}
+
+void CServerScanDlg::OnClickedNoRepair()
+{
+    ChooseRepair(IDC_NQS_NOREPAIR, "", "");
+}
+
+void CServerScanDlg::OnClickedRepair()
+{
+    ChooseRepair(IDC_NQS_REPAIR, " /DISINFECT", "");
+}
+
+void CServerScanDlg::OnClickedRepairWithBackups()
+{
+    ChooseRepair(IDC_NQS_REPAIR_BACKUP, " /DISINFECT", " /MOVE");
+}
+
+void CServerScanDlg::OnClickedMove()
+{
+    ChooseRepair(IDC_NQS_MOVE, "", " /MOVE");
+}
+
+void CServerScanDlg::OnKillFocusMoveDirectory()
+{
+    m_parts.strMoveDirectory = ValuePart(NormaliseNameField(*m_pMoveDirectory));
+    Build();
+}
+
+void CServerScanDlg::OnDropDownMoveDirectory()
+{
+    m_backupDirNames.Load();
+}
+
+// --- output
+
+void CServerScanDlg::OnClickedReport()
+{
+    if (m_pReport->GetCheck())
+    {
+        m_parts.strReport = " /REPORT";
+        m_pReportFile->Enable(true);
+        SetFocus(IDC_SCAN_REPORT_FILE);
+    }
+    else
+    {
+        m_parts.strReport.clear();
+        m_parts.strReportFile.clear();
+        m_pReportFile->Enable(false);
+    }
+    Build();
+}
+
+void CServerScanDlg::OnKillFocusReportFile()
+{
+    m_parts.strReportFile = ValuePart(NormaliseNameField(*m_pReportFile));
+    Build();
+}
+
+void CServerScanDlg::OnDropDownReportFile()
+{
+    m_reportNames.Load();
+}
+
+void CServerScanDlg::OnClickedQueue()
+{
+    if (m_pQueue->GetCheck())
+    {
+        m_parts.strQueue = " /QUEUE";
+        m_pQueueName->Enable(true);
+        SetFocus(IDC_NQS_QUEUE_NAME);
+    }
+    else
+    {
+        m_parts.strQueue.clear();
+        m_parts.strQueueName.clear();
+        m_pQueueName->Enable(false);
+    }
+    Build();
+}
+
+void CServerScanDlg::OnKillFocusQueueName()
+{
+    m_parts.strQueueName = ValuePart(NormaliseNameField(*m_pQueueName));
+    // Printing that is already off needs no queue (the field can keep the focus
+    // after the message below turned it off).
+    if (m_parts.strQueueName.empty() && m_pQueue->GetCheck())
+    {
+        ShowMessageBox(IDS_NEED_PRINT_QUEUE, MB_OK | MB_ICONEXCLAMATION);
+        m_parts.strQueue.clear();
+        m_pQueueName->Enable(false);
+        m_pQueue->SetCheck(0);
+    }
+    Build();
+}
+
+void CServerScanDlg::OnDropDownQueueName()
+{
+    m_printQueueNames.Load();
+}
+
+void CServerScanDlg::OnKillFocusOptions()
+{
+    m_parts.strOptions = OptionsPart(m_pOptions->GetText());
+    Build();
+}
+
+// --- accepting
+
+void CServerScanDlg::OnOK()
+{
+    // On the platform the question's box takes the focus, so a field left with
+    // Enter gets its lost-focus step before the question is asked.
+    if (unsigned nFocusID = GetFocusID())
+        OnNotify(ENotify::KillFocus, nFocusID);
+    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+        return;
+    UpdateData(true);
+    EndDialog(IDOK);
+    m_reportNames.Save();
+    m_backupDirNames.Save();
+    m_printQueueNames.Save();
+    std::vector<std::string> names;
+    names.reserve(m_pVolumes->GetItems().size());
+    for (const CControl::SItem& item : m_pVolumes->GetItems())
+        names.push_back(item.strText);
+    m_strVolumeList = JoinVolumeList(names);
+}
