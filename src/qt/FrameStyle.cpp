@@ -9,3 +9,11 @@ QIcon CQtFrameStyle::standardIcon(StandardPixmap eIcon, const QStyleOption* pOpt
         return ExtensionIcon();
     return QProxyStyle::standardIcon(eIcon, pOption, pWidget);
 }
+
+int CQtFrameStyle::styleHint(StyleHint eHint, const QStyleOption* pOption, const QWidget* pWidget,
+                             QStyleHintReturn* pReturn) const
+{
+    if (eHint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(eHint, pOption, pWidget, pReturn);
+}

@@ -1,6 +1,9 @@
 // The program's style draws the start-up pictures itself and leaves the rest to the system's.
 #include "qt/FrameStyle.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QImage>
 #include <QPixmap>
 #include <gtest/gtest.h>
@@ -29,5 +32,23 @@ TEST(CQtFrameStyle, DrawsTheExtensionButtonsAndKeepsTheSystemsOtherPictures)
     }
     EXPECT_FALSE(style.standardIcon(QStyle::SP_MessageBoxWarning).availableSizes().isEmpty())
         << "the system's own picture";
+}
+} // namespace
+
+namespace
+{
+TEST(CQtFrameStyle, ADropDownListShowsNoMoreLinesThanItIsGiven)
+{
+    QComboBox combo;
+    combo.setStyle(new CQtFrameStyle);
+    for (int i = 1; i <= 31; ++i)
+        combo.addItem(QString::number(i));
+    combo.setMaxVisibleItems(5);
+    combo.show();
+    combo.showPopup();
+    QApplication::processEvents();
+    const int nRow = combo.view()->sizeHintForRow(0);
+    EXPECT_LT(combo.view()->window()->height(), 8 * nRow) << "a list of five lines, not a menu of all 31";
+    combo.hidePopup();
 }
 } // namespace
