@@ -53,9 +53,13 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
     if (!pTable)
         pTable = list.AddTail(std::make_unique<CResponseTable>(strName));
 
+    // A header: no result, or the one ID= item the writer puts down for a table,
+    // whose name may hold "R=" too.
     std::size_t nResult = FindKey(strRecord, "R=");
-    if (nResult == KEY_NOT_FOUND)
-        return true; // a header
+    std::size_t nFirstEnd = strRecord.find(';');
+    if (nResult == KEY_NOT_FOUND ||
+        (nID == 0 && (nFirstEnd == std::string::npos || nFirstEnd + 1 == strRecord.size())))
+        return true;
 
     std::string strResult;
     ExtractValue(strResult, std::string_view(strRecord).substr(nResult));

@@ -166,6 +166,15 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
         strRecord.append(piece.substr(nKey));
         strRecord += ';';
     }
+    // The writer can put no parenthesis inside an entry and writes brackets
+    // for them; reading them as brackets at once reads a saved file the same.
+    std::replace(strRecord.begin(), strRecord.end(), '(', '[');
+    std::replace(strRecord.begin(), strRecord.end(), ')', ']');
+
+    // An event whose every piece was dropped would be written as EVENT(), which
+    // stores nothing when it is read.
+    if (strRecord.empty() && strName == "EVENT")
+        return;
 
     if (strName == "RESPONSE")
         AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);

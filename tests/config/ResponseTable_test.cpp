@@ -39,6 +39,20 @@ TEST_F(ResponseTableTest, HeaderThenEntry)
     EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
+// As a save writes the header of a table whose name holds "R=": read back, it
+// is no entry, so the table's own first entry is no duplicate.
+TEST_F(ResponseTableTest, HeaderWhoseNameHoldsAResultIsNoEntry)
+{
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0;", m_sink));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0", m_sink));
+    ASSERT_EQ(m_list.GetCount(), 1u);
+    EXPECT_EQ(m_list.GetAt(0)->m_strName, "NIGHTLY R=0");
+    EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0;M=x;A=;", m_sink));
+    EXPECT_EQ(m_list.GetAt(0)->m_entries, std::vector<std::string>{"ID=NIGHTLY R=0;M=x;A=;"});
+    EXPECT_TRUE(m_sink.m_reports.empty());
+}
+
 TEST_F(ResponseTableTest, EntryWithoutHeaderCreatesTheTableAndIsKept)
 {
     EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=1;A=;M=x;", m_sink));
