@@ -54,6 +54,33 @@ bool RemoveItem(std::string& strRecord, std::string_view strKey)
     return true;
 }
 
+bool RemoveEveryItem(std::string& strRecord, std::string_view strKey)
+{
+    bool bRemoved = RemoveItem(strRecord, strKey);
+    if (FindKey(strRecord, strKey) == KEY_NOT_FOUND)
+        return bRemoved;
+    // One pass that keeps the other items: many repeats cost no more than one.
+    std::string strKept;
+    strKept.reserve(strRecord.size());
+    std::string_view strRest = strRecord;
+    while (!strRest.empty())
+    {
+        std::size_t nEnd = strRest.find(';');
+        if (nEnd == std::string_view::npos)
+        {
+            strKept.append(strRest); // an item without its ';' is never removed
+            break;
+        }
+        if (strRest.starts_with(strKey))
+            bRemoved = true;
+        else
+            strKept.append(strRest.substr(0, nEnd + 1));
+        strRest.remove_prefix(nEnd + 1);
+    }
+    strRecord = std::move(strKept);
+    return bRemoved;
+}
+
 void AppendItem(std::string& strRecord, std::string_view strKey, std::string_view strValue)
 {
     strRecord.reserve(strRecord.size() + strKey.size() + strValue.size() + 1);

@@ -24,6 +24,11 @@ std::size_t ExtractValue(std::string& strDest, std::string_view strSource);
 // Returns false, and leaves the record, when the key or the ';' behind it is missing.
 bool RemoveItem(std::string& strRecord, std::string_view strKey);
 
+// Removes what RemoveItem removes and then every other item that begins with
+// strKey, so that a key a record holds twice leaves no older item behind for
+// the next reading to find first. Returns whether anything was removed.
+bool RemoveEveryItem(std::string& strRecord, std::string_view strKey);
+
 // Appends key, value and ';'.
 void AppendItem(std::string& strRecord, std::string_view strKey, std::string_view strValue);
 

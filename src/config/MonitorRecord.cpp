@@ -28,6 +28,6 @@ bool IsMonitorOn(std::string_view strRecord)
 void SetMonitorSwitch(std::string& strRecord, bool bOn)
 {
     EndLastItem(strRecord);
-    RemoveItem(strRecord, KEY_STATUS);
+    RemoveEveryItem(strRecord, KEY_STATUS);
     AppendItem(strRecord, KEY_STATUS, bOn ? "ON" : "OFF");
 }

@@ -20,6 +20,6 @@ std::string DefaultMonitorRecord(EMonitor monitor);
 // On when the record holds "STATUS=ON" anywhere; any other value, or none, is off.
 bool IsMonitorOn(std::string_view strRecord);
 
-// Removes the STATUS= item and appends "STATUS=ON;" or "STATUS=OFF;", whatever the
+// Removes every STATUS= item and appends "STATUS=ON;" or "STATUS=OFF;", whatever the
 // record held before: the item always moves to the end.
 void SetMonitorSwitch(std::string& strRecord, bool bOn);

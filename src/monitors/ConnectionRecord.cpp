@@ -63,6 +63,6 @@ void RebuildConnection(std::string& strRecord, const SConnectionFields& fields)
     ReplaceItemUnlessEmpty(strRecord, KEY_RESPONSE_TABLE, fields.m_strResponse);
     ReplaceItemUnlessEmpty(strRecord, KEY_MONITOR_COMMAND, fields.m_strCommand);
     ReplaceItemUnlessEmpty(strRecord, KEY_GUARDMODE, fields.m_bWait ? GUARDMODE_WAIT : "");
-    RemoveItem(strRecord, KEY_RTIMEOUT);
+    RemoveEveryItem(strRecord, KEY_RTIMEOUT);
     AppendItem(strRecord, KEY_RTIMEOUT, std::to_string(fields.m_nTimeout));
 }

@@ -23,7 +23,7 @@ std::string_view ScanOnValue(bool bReads, bool bWrites)
 
 void ReplaceYesNo(std::string& strRecord, std::string_view strKey, bool bYes)
 {
-    RemoveItem(strRecord, strKey);
+    RemoveEveryItem(strRecord, strKey);
     AppendItem(strRecord, strKey, bYes ? "YES" : "NO");
 }
 } // namespace
@@ -51,11 +51,11 @@ SFileAccessFields DecodeFileAccess(std::string_view strRecord)
 void RebuildFileAccess(std::string& strRecord, const SFileAccessFields& fields)
 {
     EndLastItem(strRecord);
-    RemoveItem(strRecord, KEY_SCANON);
+    RemoveEveryItem(strRecord, KEY_SCANON);
     AppendItem(strRecord, KEY_SCANON, ScanOnValue(fields.m_bScanReads, fields.m_bScanWrites));
     ReplaceYesNo(strRecord, KEY_DOALLFILES, fields.m_bDataFiles);
     ReplaceYesNo(strRecord, KEY_SCANPROTECTED, fields.m_bProtected);
-    RemoveItem(strRecord, KEY_MOVE);
+    RemoveEveryItem(strRecord, KEY_MOVE);
     if (fields.m_bMove)
         AppendItem(strRecord, KEY_MOVE,
                    fields.m_strMoveDir.empty() ? DEFAULT_MOVE_DIR : std::string_view(fields.m_strMoveDir));

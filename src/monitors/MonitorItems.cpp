@@ -17,14 +17,14 @@ bool ValueContains(std::string_view strRecord, std::string_view strKey, std::str
 void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
                             std::string_view strValue)
 {
-    RemoveItem(strRecord, strKey);
+    RemoveEveryItem(strRecord, strKey);
     if (!strValue.empty())
         AppendItem(strRecord, strKey, strValue);
 }
 
 void ReplaceNotifyItem(std::string& strRecord, std::string_view strNotify)
 {
-    RemoveItem(strRecord, KEY_NOTIFY_LIST);
+    RemoveEveryItem(strRecord, KEY_NOTIFY_LIST);
     if (strNotify.empty())
         return;
     std::string strList(strNotify);

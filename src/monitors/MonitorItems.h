@@ -16,11 +16,13 @@ std::string ReadNotifyList(std::string_view strRecord);
 // Whether the value behind strKey contains strWord (both case-sensitive).
 bool ValueContains(std::string_view strRecord, std::string_view strKey, std::string_view strWord);
 
-// Removes the item of strKey, then appends strValue under it when it is not empty.
+// Removes every item of strKey, then appends strValue under it when it is not
+// empty: a key the record held twice has no older item left for the next
+// decoding to find first.
 void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
                             std::string_view strValue);
 
-// Removes the NOTIFY= item; a notify field that is not empty is stored as a ','
+// Removes every NOTIFY= item; a notify field that is not empty is stored as a ','
 // list of the names typed between blanks, '+' and ','. The test comes first, so a
 // field of separators only stores an empty list.
 void ReplaceNotifyItem(std::string& strRecord, std::string_view strNotify);

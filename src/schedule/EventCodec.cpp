@@ -117,15 +117,17 @@ void ReadDate(std::string_view strValue, int& nMonthIndex, int& nDayIndex)
     nDayIndex = nDay - 1;
 }
 
+// A key the body holds twice keeps no older item ahead of the new one, where
+// the next decoding would find it first.
 void ReplaceItem(std::string& strBody, std::string_view strKey, std::string_view strValue)
 {
-    RemoveItem(strBody, strKey);
+    RemoveEveryItem(strBody, strKey);
     AppendItem(strBody, strKey, strValue);
 }
 
 void ReplaceItemUnlessEmpty(std::string& strBody, std::string_view strKey, std::string_view strValue)
 {
-    RemoveItem(strBody, strKey);
+    RemoveEveryItem(strBody, strKey);
     if (!strValue.empty())
         AppendItem(strBody, strKey, strValue);
 }
@@ -250,21 +252,21 @@ void EncodeEvent(std::string& strBody, const SEventFields& fields, std::string_v
     ReplaceItem(strBody, KEY_TITLE,
                 fields.m_strTitle.empty() ? UNTITLED_EVENT : std::string_view(fields.m_strTitle));
 
-    RemoveItem(strBody, KEY_USER);
+    RemoveEveryItem(strBody, KEY_USER);
     if (fields.m_nLocation == LOCATION_USER)
         AppendItem(strBody, KEY_USER, fields.m_strUser);
 
     ReplaceItemUnlessEmpty(strBody, KEY_COMMAND, fields.m_strCommand);
 
-    RemoveItem(strBody, KEY_DATE);
-    RemoveItem(strBody, KEY_DAY);
-    RemoveItem(strBody, KEY_TIME);
-    RemoveItem(strBody, KEY_PERIOD);
+    RemoveEveryItem(strBody, KEY_DATE);
+    RemoveEveryItem(strBody, KEY_DAY);
+    RemoveEveryItem(strBody, KEY_TIME);
+    RemoveEveryItem(strBody, KEY_PERIOD);
     AppendTiming(strBody, fields);
 
     ReplaceItemUnlessEmpty(strBody, KEY_TIMEDESC, strDescription);
 
-    RemoveItem(strBody, KEY_NOTIFY);
+    RemoveEveryItem(strBody, KEY_NOTIFY);
     if (!fields.m_strNotify.empty())
     {
         std::string strNotify = fields.m_strNotify;

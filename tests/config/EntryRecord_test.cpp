@@ -60,6 +60,26 @@ TEST(RemoveItem, CutsFromTheKeyToItsSemicolon)
     }
 }
 
+const SRemoveCase s_removeEveryCases[] = {
+    {"every repeat", "DATE=x;DAY=3;DATE=1/2/3;A=1;DATE=4;", "DATE=", true, "DAY=3;A=1;"},
+    {"one item as RemoveItem", "TITLE=x;COMMAND=y;", "TITLE=", true, "COMMAND=y;"},
+    {"first cut from inside a value, as RemoveItem", "M=see A=x;A=1;B=2;A=3;", "A=", true, "M=see A=1;B=2;"},
+    {"later longer keys kept", "DATE=1;UPDATE=2;XDATE=3;", "DATE=", true, "UPDATE=2;XDATE=3;"},
+    {"last item without its semicolon kept", "A=1;B=2;A=3", "A=", true, "B=2;A=3"},
+    {"absent key", "A=1;B=2;", "C=", false, "A=1;B=2;"},
+    {"empty pieces kept", "A=1;;B=2;A=3;;", "A=", true, ";B=2;;"},
+};
+
+TEST(RemoveEveryItem, LeavesNoItemOfTheKeyBehind)
+{
+    for (const SRemoveCase& row : s_removeEveryCases)
+    {
+        std::string strRecord = row.pszRecord;
+        EXPECT_EQ(RemoveEveryItem(strRecord, row.pszKey), row.bRemoved) << row.pszName;
+        EXPECT_EQ(strRecord, row.pszAfter) << row.pszName;
+    }
+}
+
 TEST(AppendItem, ChangedFieldMovesToTheEnd)
 {
     std::string strRecord = "TITLE=a;COMMAND=b;";

@@ -28,6 +28,17 @@ TEST(ConnectionRecord, DefaultRebuiltUnchanged)
                          "GUARDMODE=WAITIFPENDING+WAITIFWINDOWS;RTIMEOUT=5;");
 }
 
+// Hand-written keys held twice: an OK without changes keeps the fields as the
+// dialog showed them, and a second OK changes nothing more.
+TEST(ConnectionRecord, KeysHeldTwiceKeepOnlyTheNewItems)
+{
+    std::string strRecord = "WHEN=STARTUP;RTIMEOUT=7;WHEN=NEWUSER;RTIMEOUT=9;COMMAND=A;COMMAND=B;";
+    SConnectionFields fields = DecodeConnection(strRecord);
+    RebuildConnection(strRecord, fields);
+    EXPECT_EQ(strRecord, "WHEN=STARTUP;COMMAND=A;RTIMEOUT=7;");
+    EXPECT_EQ(DecodeConnection(strRecord), fields);
+}
+
 TEST(ConnectionRecord, WhenBothWaysIsWrittenStartupFirst)
 {
     std::string strRecord = "WHEN=NEWUSER+STARTUP;STATUS=ON;";

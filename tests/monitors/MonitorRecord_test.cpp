@@ -73,6 +73,15 @@ TEST(MonitorRecord, SwitchReplacesAnOddValueAndAddsAMissingOne)
     EXPECT_EQ(strEmpty, "STATUS=OFF;");
 }
 
+TEST(MonitorRecord, SwitchOffWinsOverAStatusHeldTwice)
+{
+    std::string strRecord = "STATUS=OFF;NOTIFY=A;STATUS=ON;";
+    ASSERT_TRUE(IsMonitorOn(strRecord));
+    SetMonitorSwitch(strRecord, false);
+    EXPECT_EQ(strRecord, "NOTIFY=A;STATUS=OFF;");
+    EXPECT_FALSE(IsMonitorOn(strRecord));
+}
+
 TEST(MonitorRecord, SwitchDoesNotRunIntoAnUnterminatedLastItem)
 {
     std::string strRecord = "NOTIFY=A;RESPONSE=INTERNAL";

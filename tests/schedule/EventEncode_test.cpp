@@ -59,6 +59,9 @@ const SRewriteCase REWRITE_CASES[] = {
      "X=1;TITLE=A;TIME=1:0;TIMEDESC=Daily at 01:00.;"},
     {"unknown last item without its semicolon", "TITLE=A;TIME=1:0;X=1",
      "X=1;TITLE=A;TIME=1:0;TIMEDESC=Daily at 01:00.;"},
+    // A hand-written key twice: the timing confirmed is the one read next time.
+    {"a key held twice keeps only the new item", "DATE=x;DAY=3;TITLE=;DATE=1/2/3;TIME=24:10;TITLE=B;NOTIFY=A;NOTIFY=B;",
+     "TITLE=Untitled Event;DATE=3;TIME=0:10;TIMEDESC=Monthly on the 3rd at 00:10.;NOTIFY=A;"},
 };
 
 void PrintTo(const SRewriteCase& c, std::ostream* pOut)
@@ -84,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, EventRewrite, testing::ValuesIn(REWRITE_CASES),
                                  strName += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
                              return strName;
                          });
+
+TEST(EventEncode, ConfirmingAKeyHeldTwiceTwiceChangesNothingMore)
+{
+    CFixedClock clock({2023, 6, 1});
+    const std::string strOnce = ConfirmUnchanged("DATE=x;DAY=3;TITLE=;DATE=1/2/3;TIME=24:10;");
+    EXPECT_EQ(DecodeEvent(strOnce).m_nDay, 2);
+    EXPECT_EQ(ConfirmUnchanged(strOnce), strOnce);
+}
 
 TEST(EventEncode, WorkstationDefaultMovesOnlyItsResponse)
 {
