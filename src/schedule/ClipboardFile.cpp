@@ -93,18 +93,20 @@ bool CClipboardFile::ReadLine(std::string& strLine)
     std::size_t nWindow = std::min(m_nCapacity - m_nPosition, MAX_LINE + 1);
     if (const void* pZero = std::memchr(p, '\0', nWindow))
         nWindow = static_cast<std::size_t>(static_cast<const char*>(pZero) - p);
-    if (const void* pLF = std::memchr(p, '\n', nWindow))
+    // A LF, a CR LF pair or a CR alone ends the line, as in a file: the text
+    // holds no CR of its own that a saved file would read as a line end.
+    const char* pEnd = std::find_if(p, p + nWindow, [](char c) { return c == '\n' || c == '\r'; });
+    const std::size_t nText = static_cast<std::size_t>(pEnd - p);
+    if (nText < nWindow && nText < MAX_LINE)
     {
-        const std::size_t nText = static_cast<std::size_t>(static_cast<const char*>(pLF) - p);
-        const std::size_t nKeep = nText > 0 && p[nText - 1] == '\r' ? nText - 1 : nText;
-        if (nKeep < MAX_LINE)
-        {
-            strLine.assign(p, nKeep);
-            strLine += '\n';
-            m_nPosition += nText + 1;
-            CountPiece(strLine);
-            return true;
-        }
+        std::size_t nSkip = 1;
+        if (*pEnd == '\r' && nText + 1 < nWindow && p[nText + 1] == '\n')
+            nSkip = 2;
+        strLine.assign(p, nText);
+        strLine += '\n';
+        m_nPosition += nText + nSkip;
+        CountPiece(strLine);
+        return true;
     }
     // No line end that fits: as much of the line as a piece holds.
     const std::size_t nTake = std::min(nWindow, MAX_LINE);

@@ -30,9 +30,10 @@ public:
     // clipboard.
     void WriteText(std::string_view strText) override;
 
-    // The next piece of a line, as a file gives it: a line feed ends the line
-    // and is kept, a carriage return right before it dropped; a zero byte or
-    // the end of the block ends reading.
+    // The next piece of a line, as a file gives it: a line feed, a carriage
+    // return and line feed pair, or a carriage return alone ends the line and
+    // comes back as one line feed; a zero byte or the end of the block ends
+    // reading.
     bool ReadLine(std::string& strLine) override;
 
     // With a block only: the clipboard is emptied and the block becomes its
