@@ -31,7 +31,7 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     m_fd = -1;
     m_strPath = strPath;
     m_nPos = m_nEnd = 0;
-    m_bHeldCR = m_bEOF = false;
+    m_bAfterCR = m_bEOF = false;
     m_out.clear();
     ResetLineCount();
     int nFlags = nMode == modeRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
@@ -43,60 +43,57 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
         Fail(errno);
     m_fd = fd;
     if (nMode == modeRead)
-        m_in.resize(BUFFER_SIZE + 1);
+        m_in.resize(BUFFER_SIZE);
     else
         m_out.reserve(BUFFER_SIZE);
 }
 
-// Reads the next block and turns its CR LF pairs into LF. Returns false at the end.
+// Reads the next block and turns its line ends into LF: a CR LF pair, and a CR
+// alone, become one LF. Returns false at the end.
 bool CConfigFile::Fill()
 {
     if (m_bEOF)
         return false;
-    std::size_t nStart = 0;
-    if (m_bHeldCR)
-        m_in[nStart++] = '\r';
     ssize_t n;
     do
-        n = ::read(m_fd, m_in.data() + nStart, BUFFER_SIZE);
+        n = ::read(m_fd, m_in.data(), BUFFER_SIZE);
     while (n < 0 && errno == EINTR);
     if (n < 0)
         Fail(errno);
-    std::size_t nEnd = nStart + static_cast<std::size_t>(n);
-    m_bHeldCR = false;
     if (n == 0)
-        m_bEOF = true; // a held CR ends the file alone and stays
-    else if (m_in[nEnd - 1] == '\r')
     {
-        m_bHeldCR = true; // its line feed may start the next block
-        --nEnd;
+        m_bEOF = true;
+        return false;
     }
 
-    // CR LF pairs become LF; the text between them moves forward.
     char* pData = m_in.data();
-    char* pLimit = pData + nEnd;
-    char* pOut = static_cast<char*>(std::memchr(pData, '\r', nEnd));
-    if (pOut)
+    char* pIn = pData;
+    char* pLimit = pData + n;
+    // The LF of a pair whose CR ended the last block was written with it.
+    if (m_bAfterCR && *pIn == '\n')
+        ++pIn;
+    m_bAfterCR = false;
+    char* pOut = pData;
+    while (pIn < pLimit)
     {
-        char* p = pOut;
-        while (p < pLimit)
-        {
-            // p points at a CR; copy it unless a LF follows.
-            if (p + 1 < pLimit && p[1] == '\n')
-                ++p;
-            else
-                *pOut++ = *p++;
-            char* pNext = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(pLimit - p)));
-            char* pStop = pNext ? pNext : pLimit;
-            std::memmove(pOut, p, static_cast<std::size_t>(pStop - p));
-            pOut += pStop - p;
-            p = pStop;
-        }
-        nEnd = static_cast<std::size_t>(pOut - pData);
+        char* pCR = static_cast<char*>(std::memchr(pIn, '\r', static_cast<std::size_t>(pLimit - pIn)));
+        char* pStop = pCR ? pCR : pLimit;
+        if (pOut != pIn)
+            std::memmove(pOut, pIn, static_cast<std::size_t>(pStop - pIn));
+        pOut += pStop - pIn;
+        pIn = pStop;
+        if (!pCR)
+            break;
+        *pOut++ = '\n';
+        ++pIn;
+        if (pIn == pLimit)
+            m_bAfterCR = true; // its LF may start the next block
+        else if (*pIn == '\n')
+            ++pIn;
     }
     m_nPos = 0;
-    m_nEnd = nEnd;
-    return nEnd > 0 || Fill();
+    m_nEnd = static_cast<std::size_t>(pOut - pData);
+    return m_nEnd > 0 || Fill();
 }
 
 bool CConfigFile::ReadLine(std::string& strLine)

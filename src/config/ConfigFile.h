@@ -6,8 +6,8 @@
 #include <vector>
 
 // The text stream over a disk file, in text mode on every host: a carriage return
-// and line feed pair, or a line feed alone, ends a line when reading; every line
-// is written with a carriage return and line feed. File errors are raised as
+// and line feed pair, a line feed alone or a carriage return alone ends a line
+// when reading; every line is written with a carriage return and line feed. File errors are raised as
 // CFileException carrying the path and the system's reason.
 class CConfigFile : public CTextStream
 {
@@ -47,11 +47,11 @@ private:
 
     int m_fd = -1;
     std::string m_strPath;
-    // Reading: text already turned from CR LF into LF, m_nPos to m_nEnd unread.
+    // Reading: text already turned from CR LF and CR into LF, m_nPos to m_nEnd unread.
     std::vector<char> m_in;
     std::size_t m_nPos = 0;
     std::size_t m_nEnd = 0;
-    bool m_bHeldCR = false; // a CR at the end of the last read, its pair not seen yet
+    bool m_bAfterCR = false; // the last read ended with a CR: a LF that follows is its pair
     bool m_bEOF = false;
     // Writing: text in its final form, waiting for the next flush.
     std::string m_out;
