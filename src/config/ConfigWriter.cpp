@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -125,7 +126,10 @@ std::string FindBackupName(const std::string& strPath)
         char szExt[8];
         std::snprintf(szExt, sizeof szExt, ".%03d", n);
         std::string strName = strBase + szExt;
-        if (!FileExists(strName))
+        // A name taken in any form (a dangling link, a file no one may read, a
+        // directory) is skipped: the backup could not have it.
+        struct stat st;
+        if (::lstat(strName.c_str(), &st) != 0)
             return strName;
     }
     return std::string();

@@ -16,5 +16,6 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath);
 // True when a file of that name can be opened for reading.
 bool FileExists(const std::string& strPath);
 
-// The first free backup name of strPath (extension 001 to 999), or an empty text.
+// The first backup name of strPath (extension 001 to 999) that nothing has,
+// or an empty text.
 std::string FindBackupName(const std::string& strPath);
