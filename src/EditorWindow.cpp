@@ -1,6 +1,7 @@
 #include "EditorWindow.h"
 
 #include "app/ZelApp.h"
+#include "platform/EndSignals.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -8,6 +9,7 @@
 #include "qt/FrameIcons.h"
 #include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
+#include "qt/QtEndSignals.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtHelpViewer.h"
 #include "qt/QtMessageBox.h"
@@ -47,6 +49,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     SetHelpService(pHelp.get());
 
     int nResult = 0;
+    int nEndSignal = 0;
     {
         CZelApp app;
         app.SetArguments(std::move(args));
@@ -55,6 +58,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         CQtMainWindow window(app, *app.GetMainWnd());
         runner.SetParentWindow(&window);
         QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
+        CQtEndSignals endSignals(window);
         if (app.GetMainWnd()->IsVisible())
             window.show();
         if (fnShown)
@@ -63,6 +67,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
         nResult = QApplication::exec();
         app.ExitInstance();
+        nEndSignal = endSignals.GetEndSignal();
     }
     SetHelpService(nullptr);
     pHelp.reset();
@@ -70,5 +75,8 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     SetFileDialogService(nullptr);
     SetModalRunner(nullptr);
     SetMessageBoxService(nullptr);
+    // Asked to end by a signal, the program ends by it once all is closed.
+    if (nEndSignal != 0)
+        EndBySignal(nEndSignal);
     return nResult;
 }

@@ -3,6 +3,7 @@
 #include "config/BuiltInTables.h"
 #include "config/SectionReader.h"
 #include "config/ZelDoc.h"
+#include "platform/EndSignals.h"
 #include "platform/FileException.h"
 #include "platform/MessageBox.h"
 #include "schedule/EventLine.h"
@@ -178,6 +179,8 @@ void PrintUsage(std::ostream& stream)
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // Ended by a signal, a save leaves no temporary file behind.
+    EndOnSignalsCleanly();
     LoadBuiltInTables();
     if (args.empty())
         return UsageError("no option given", err);
