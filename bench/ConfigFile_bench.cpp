@@ -5,6 +5,7 @@
 
 #include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
+#include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +33,8 @@ constexpr int RESULT_COUNT = 65536;
 constexpr int TABLE_COUNT = 100000;
 
 fs::path g_dir;
+// The files written here have nothing to report; a save that fails says so itself.
+CReportList g_reports;
 
 std::string EventsFile(int nEvents)
 {
@@ -65,14 +68,14 @@ void WriteEventsFile(int nEvents)
     for (int i = 0; i < nEvents; ++i)
     {
         bool bWorkstation = i % 3 == 0;
-        doc.GetEventList().push_back(
+        doc.AppendEvent(
             std::string(bWorkstation ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
             "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " + std::to_string(i) +
             ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" + std::to_string(i % 10) +
             ".TXT;TIME=12:" + std::to_string(i % 60) + ";TIMEDESC=Daily at 12:00.;");
     }
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, EventsFile(nEvents));
+    WriteConfigFile(doc, EventsFile(nEvents), g_reports);
 }
 
 void WriteLongValueFile()
@@ -83,22 +86,21 @@ void WriteLongValueFile()
     strValue.reserve(LONG_VALUE_SIZE);
     while (strValue.size() < LONG_VALUE_SIZE)
         strValue += "scan all the volumes [weekly] # ";
-    doc.GetEventList().push_back("TITLE=Long;COMMAND=" + strValue + ";TIMEDESC=Daily at 12:00.;");
+    doc.AppendEvent("TITLE=Long;COMMAND=" + strValue + ";TIMEDESC=Daily at 12:00.;");
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, LongValueFile());
+    WriteConfigFile(doc, LongValueFile(), g_reports);
 }
 
 void WriteResponsesFile()
 {
     CZelDoc doc;
     doc.OnNewDocument();
-    AddResponseRecord(doc.GetTableList(), "ID=ALLRESULTS;");
-    CResponseTable& table = *FindTable(doc.GetTableList(), "ALLRESULTS");
+    CResponseTable& table = doc.CreateTable("ALLRESULTS");
     for (int i = 0; i < RESULT_COUNT; ++i)
-        table.m_entries.push_back("ID=ALLRESULTS;R=" + std::to_string(i) + ";A=APPLOG+CONSOLE;M=[QUELLSCAN] Result " +
+        doc.AppendEntry(table, "ID=ALLRESULTS;R=" + std::to_string(i) + ";A=APPLOG+CONSOLE;M=[QUELLSCAN] Result " +
                                   std::to_string(i) + " of the scan;");
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, ResponsesFile());
+    WriteConfigFile(doc, ResponsesFile(), g_reports);
 }
 
 void WriteTablesFile()
@@ -106,10 +108,9 @@ void WriteTablesFile()
     CZelDoc doc;
     doc.OnNewDocument();
     for (int i = 0; i < TABLE_COUNT; ++i)
-        doc.GetTableList().AddTail(std::make_unique<CResponseTable>("TABLE" + std::to_string(i)))
-            ->m_entries.push_back("ID=TABLE" + std::to_string(i) + ";R=0;A=APPLOG;M=[QUELLSCAN] Nothing found.;");
+        doc.AppendEntry(doc.CreateTable("TABLE" + std::to_string(i)), "ID=TABLE" + std::to_string(i) + ";R=0;A=APPLOG;M=[QUELLSCAN] Nothing found.;");
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, TablesFile());
+    WriteConfigFile(doc, TablesFile(), g_reports);
 }
 
 // Runs fn in a child process, so that its memory does not stay in this one.
@@ -217,9 +218,9 @@ void BM_Save(benchmark::State& state, std::string strPath)
     doc.OnOpenDocument(strPath);
     doc.SetBackupDone(true); // one backup a document: none piles up here
     fs::copy_file(strPath, CopyOf(strPath), fs::copy_options::overwrite_existing);
-    WriteConfigFile(doc, CopyOf(strPath));
+    WriteConfigFile(doc, CopyOf(strPath), g_reports);
     for (auto _ : state)
-        if (!WriteConfigFile(doc, CopyOf(strPath)))
+        if (!WriteConfigFile(doc, CopyOf(strPath), g_reports))
             state.SkipWithError("save failed");
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
 }
@@ -284,5 +285,5 @@ int main(int argc, char** argv)
     std::error_code ec;
     fs::remove_all(g_dir, ec);
     benchmark::Shutdown();
-    return 0;
+    return RatioExitStatus();
 }

@@ -33,10 +33,28 @@ private:
     std::map<std::string, double> m_times;
 };
 
+// How many ratios printed so far were over their limits.
+inline int& RatiosOver()
+{
+    static int s_nOver = 0;
+    return s_nOver;
+}
+
 // One line: the ratio, its limit and whether it is kept. bStrict: the ratio must stay below.
+// A ratio that cannot be computed (a benchmark did not run) counts as over.
 inline void PrintRatio(const char* pszWhat, double dRatio, double dLimit, bool bStrict = false)
 {
     const bool bOk = bStrict ? dRatio < dLimit : dRatio <= dLimit;
+    if (!bOk)
+        ++RatiosOver();
     std::printf("  %-58s %6.2f  (limit %s%.1f)  %s\n", pszWhat, dRatio, bStrict ? "<" : "", dLimit,
                 bOk ? "ok" : "OVER");
+}
+
+// The benchmark program's exit status: 1 when any ratio was over its limit.
+inline int RatioExitStatus()
+{
+    if (RatiosOver() > 0)
+        std::printf("%d ratio(s) over the limit\n", RatiosOver());
+    return RatiosOver() > 0 ? 1 : 0;
 }

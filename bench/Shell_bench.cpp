@@ -75,7 +75,7 @@ void WriteHugeTitleFile()
         strTitle += "Scan of every volume, ";
     doc.AppendEvent("TITLE=" + strTitle + ";COMMAND=NQUELLSC SYS:;TIME=12:00;TIMEDESC=Daily at 12:00.;");
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, HugeTitleFile());
+    doc.OnSaveDocument(HugeTitleFile());
 }
 
 void WriteEventsFile()
@@ -88,7 +88,7 @@ void WriteEventsFile()
                                   std::to_string(i) + ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" +
                                   std::to_string(i % 10) + ".TXT;TIME=12:00;TIMEDESC=Daily at 12:00.;");
     doc.SetBackupDone(true);
-    WriteConfigFile(doc, EventsFile());
+    doc.OnSaveDocument(EventsFile());
 }
 
 // Waits until the widget has painted itself after the call began.
@@ -314,10 +314,11 @@ void BM_OpenIntoDocument(benchmark::State& state)
 void BM_DeleteHalf(benchmark::State& state)
 {
     SEditor editor;
-    CScriptedMessageBox boxes; // answers OK to the question
+    CScriptedMessageBox boxes;
     for (auto _ : state)
     {
         state.PauseTiming();
+        boxes.Answer(IDOK); // to the question
         editor.Open();
         CMDIChildWnd* pChild = editor.pWindow->GetFrame().GetActiveChild();
         CWindowModel& view = *pChild->GetViewWindow();
@@ -442,5 +443,5 @@ int main(int argc, char** argv)
 
     std::error_code ec;
     fs::remove_all(g_dir, ec);
-    return 0;
+    return RatioExitStatus();
 }

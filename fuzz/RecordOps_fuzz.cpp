@@ -1,10 +1,10 @@
 // libFuzzer harness for the entry record operations, the response table list
-// and the Windows-1252 conversion. Build with fuzz/build.sh; not part of make test.
+// and the Windows-1252 conversion. Built and run by make fuzz.
 #include "config/BuiltInTables.h"
 #include "config/EntryRecord.h"
+#include "config/ReportSink.h"
 #include "config/ResponseTable.h"
 #include "platform/Ansi.h"
-#include "platform/MessageBox.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -23,12 +23,6 @@ bool IsWhiteSpace(char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
-
-class CQuietBoxes : public CMessageBoxService
-{
-public:
-    int Show(const std::string&, unsigned, unsigned) override { return IDOK; }
-};
 
 void CheckRecordOperations(std::string_view strRecord, std::string_view strKey)
 {
@@ -66,13 +60,14 @@ void CheckRecordOperations(std::string_view strRecord, std::string_view strKey)
 void CheckTables(std::string_view strData)
 {
     CResponseTableList list;
+    CReportList sink;
     std::size_t nStart = 0;
     while (nStart <= strData.size())
     {
         std::size_t nEnd = strData.find('\n', nStart);
         if (nEnd == std::string_view::npos)
             nEnd = strData.size();
-        AddResponseRecord(list, std::string(strData.substr(nStart, nEnd - nStart)));
+        AddResponseRecord(list, std::string(strData.substr(nStart, nEnd - nStart)), sink);
         nStart = nEnd + 1;
     }
     // No own entry repeats the result of an earlier one.
@@ -109,8 +104,7 @@ void CheckAnsi(std::string_view strData)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    static CQuietBoxes s_boxes;
-    static bool s_bReady = (SetMessageBoxService(&s_boxes), LoadBuiltInTables(), true);
+    static bool s_bReady = (LoadBuiltInTables(), true);
     (void)s_bReady;
 
     std::string_view strData(reinterpret_cast<const char*>(pData), nSize);

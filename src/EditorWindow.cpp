@@ -1,14 +1,17 @@
 #include "EditorWindow.h"
 
 #include "app/ZelApp.h"
+#include "platform/Clipboard.h"
 #include "platform/EndSignals.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "qt/FrameIcons.h"
+#include "qt/FrameStyle.h"
 #include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
+#include "qt/QtClipboard.h"
 #include "qt/QtEndSignals.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtHelpViewer.h"
@@ -29,22 +32,26 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     // Without the options Qt took for itself (-platform, -style...).
     std::vector<std::string> args(argv + 1, argv + argc);
     QApplication::setApplicationName(QStringLiteral("ncvedit"));
-    QApplication::setApplicationDisplayName(QStringLiteral("NcvEdit"));
+    // No display name: Qt would append it, after a dash, to every window title,
+    // and the frame's title is "NetWare Corvane Configuration - FILE" exactly.
     QApplication::setApplicationVersion(QStringLiteral("1.2"));
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
     // The window leaves the loop itself, when the frame says every document closed.
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setStyle(new CQtFrameStyle);
 
     SetDialogBaseUnits(FrameBaseUnits());
 
     CQtMessageBox boxes;
     CQtModalRunner runner;
     CQtFileDialog files;
+    CQtClipboard clipboard;
     CQtWaitCursor cursor;
     auto pHelp = std::make_unique<CQtHelpViewer>();
     SetMessageBoxService(&boxes);
     SetModalRunner(&runner);
     SetFileDialogService(&files);
+    SetClipboardService(&clipboard);
     SetCursorService(&cursor);
     SetHelpService(pHelp.get());
 
@@ -57,6 +64,9 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
             return 1;
         CQtMainWindow window(app, *app.GetMainWnd());
         runner.SetParentWindow(&window);
+        // Another program's copy enables Paste on the toolbar (menus ask when they open).
+        QObject::connect(&clipboard, &CQtClipboard::changed, &window, &CQtMainWindow::UpdateToolBar,
+                         Qt::QueuedConnection);
         QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
         CQtEndSignals endSignals(window);
         if (app.GetMainWnd()->IsVisible())
@@ -71,6 +81,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     }
     SetHelpService(nullptr);
     pHelp.reset();
+    SetClipboardService(nullptr);
     SetCursorService(nullptr);
     SetFileDialogService(nullptr);
     SetModalRunner(nullptr);

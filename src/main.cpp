@@ -1,6 +1,5 @@
 #include "EditorWindow.h"
 #include "app/CommandLine.h"
-#include "config/BuiltInTables.h"
 
 #include <iostream>
 #include <string>
@@ -11,9 +10,6 @@ int main(int argc, char** argv)
     std::vector<std::string> args(argv + 1, argv + argc);
     // The command-line mode opens no window and needs no display.
     if (IsCommandLineMode(args))
-    {
-        LoadBuiltInTables();
         return RunCommandLine(args, std::cout, std::cerr);
-    }
     return RunEditorWindow(argc, argv);
 }

@@ -1,11 +1,10 @@
 #include "app/CommandLine.h"
 
 #include "config/BuiltInTables.h"
-#include "config/SectionReader.h"
+#include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "platform/EndSignals.h"
 #include "platform/FileException.h"
-#include "platform/MessageBox.h"
 #include "schedule/EventLine.h"
 
 #include <algorithm>
@@ -44,35 +43,20 @@ std::string FoldLines(const std::string& strText)
     return strResult;
 }
 
-// Shows each box as a line on the error stream, naming the file and, while a
-// file is read, the line. Questions are answered "no".
-class CStreamMessageBox : public CMessageBoxService
+// Prints each report as a line on the error stream, naming the file and, when
+// the report is about one, the line.
+class CStreamReportSink : public CReportSink
 {
 public:
-    CStreamMessageBox(std::ostream& err, std::string strFile)
-        : m_err(err), m_strFile(std::move(strFile)), m_pPrevious(SetMessageBoxService(this))
-    {
-    }
-    ~CStreamMessageBox() override { SetMessageBoxService(m_pPrevious); }
-    CStreamMessageBox(const CStreamMessageBox&) = delete;
-    CStreamMessageBox& operator=(const CStreamMessageBox&) = delete;
+    CStreamReportSink(std::ostream& err, std::string strFile) : m_err(err), m_strFile(std::move(strFile)) {}
 
-    int Show(const std::string& strText, unsigned nType, unsigned) override
+    void Report(unsigned, const std::string& strText, std::size_t nLine, unsigned) override
     {
         m_err << m_strFile;
-        if (std::size_t nLine = GetReportLine(); nLine > 0)
+        if (nLine > 0)
             m_err << ':' << nLine;
         m_err << ": " << FoldLines(strText) << '\n';
         ++m_nCount;
-        switch (nType & MB_TYPEMASK)
-        {
-        case MB_OK:
-            return IDOK;
-        case MB_OKCANCEL:
-            return IDCANCEL;
-        default:
-            return IDNO;
-        }
     }
 
     int GetCount() const { return m_nCount; }
@@ -80,7 +64,6 @@ public:
 private:
     std::ostream& m_err;
     std::string m_strFile;
-    CMessageBoxService* m_pPrevious;
     int m_nCount = 0;
 };
 
@@ -100,16 +83,31 @@ bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
     return true;
 }
 
+// Saves as File Save does; false (after saying why) when the file was not replaced.
+bool SaveDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
+{
+    try
+    {
+        return doc.OnSaveDocument(strFile);
+    }
+    catch (const CFileException& e)
+    {
+        err << strFile << ": cannot save: " << e.GetReason() << '\n';
+        return false;
+    }
+}
+
 int Check(const std::vector<std::string>& files, std::ostream& err)
 {
     int nStatus = EXIT_OK;
     for (const std::string& strFile : files)
     {
-        CStreamMessageBox box(err, strFile);
+        CStreamReportSink sink(err, strFile);
         CZelDoc doc;
+        doc.SetReportSink(&sink);
         if (!OpenDocument(doc, strFile, err))
             nStatus = EXIT_UNREADABLE;
-        else if (box.GetCount() > 0)
+        else if (sink.GetCount() > 0)
             nStatus = std::max(nStatus, static_cast<int>(EXIT_PROBLEMS));
     }
     return nStatus;
@@ -117,8 +115,9 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
 
 int List(const std::string& strFile, std::ostream& out, std::ostream& err)
 {
-    CStreamMessageBox box(err, strFile);
+    CStreamReportSink sink(err, strFile);
     CZelDoc doc;
+    doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
     for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
@@ -130,20 +129,22 @@ int List(const std::string& strFile, std::ostream& out, std::ostream& err)
 
 int New(const std::string& strFile, std::ostream& err)
 {
-    CStreamMessageBox box(err, strFile);
+    CStreamReportSink sink(err, strFile);
     CZelDoc doc;
+    doc.SetReportSink(&sink);
     if (!doc.OnNewDocument())
         return EXIT_PROBLEMS;
-    return doc.DoSave(strFile) ? EXIT_OK : EXIT_PROBLEMS;
+    return SaveDocument(doc, strFile, err) ? EXIT_OK : EXIT_PROBLEMS;
 }
 
 int Resave(const std::string& strFile, std::ostream& err)
 {
-    CStreamMessageBox box(err, strFile);
+    CStreamReportSink sink(err, strFile);
     CZelDoc doc;
+    doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
-    return doc.DoSave(doc.GetPathName()) ? EXIT_OK : EXIT_PROBLEMS;
+    return SaveDocument(doc, strFile, err) ? EXIT_OK : EXIT_PROBLEMS;
 }
 
 int UsageError(const std::string& strProblem, std::ostream& err)

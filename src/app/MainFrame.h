@@ -12,6 +12,7 @@ public:
     // The toolbar along the top and the status bar along the bottom.
     int OnCreate() override;
 
+private:
     CControlBar m_wndToolBar;
     CControlBar m_wndStatusBar;
 };

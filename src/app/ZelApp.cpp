@@ -8,21 +8,22 @@
 #include "platform/DocTemplate.h"
 #include "platform/FileException.h"
 #include "platform/MessageBox.h"
+#include "platform/StringTable.h"
 #include "res/ResourceIds.h"
+#include "res/StringIds.h"
 #include "schedule/Status.h"
+
+const SCommandEntry<CZelApp> CZelApp::s_commandMap[] = {
+    {ID_APP_ABOUT, &CZelApp::OnAppAbout, nullptr},
+};
 
 namespace
 {
-const SCommandEntry<CZelApp> s_commandMap[] = {
-    {ID_APP_ABOUT, &CZelApp::OnAppAbout, nullptr},
-};
 
 // The administrator learns which file the program was given and why it did not open.
 void ReportCommandLineFailure(const CFileException& e)
 {
-    ShowMessageBox("The file named on the command line could not be opened; the editor starts "
-                   "without it.\n\n" +
-                       std::string(e.what()),
+    ShowMessageBox(IDS_COMMAND_LINE_FILE_FAILED, FormatString1(IDS_COMMAND_LINE_FILE_FAILED, e.what()),
                    MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace

@@ -13,8 +13,10 @@ public:
 
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
+private:
+    static const SCommandEntry<CZelApp> s_commandMap[];
+
     void OnAppAbout();
 
-private:
     void OpenCommandLineDocument();
 };

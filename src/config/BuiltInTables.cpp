@@ -1,5 +1,8 @@
 #include "config/BuiltInTables.h"
 
+#include "config/ReportSink.h"
+#include "res/StringIds.h"
+
 CResponseTableList& BuiltInTableList()
 {
     static CResponseTableList s_list;
@@ -11,6 +14,7 @@ void LoadBuiltInTables()
     CResponseTableList& list = BuiltInTableList();
     if (!list.IsEmpty())
         return;
-    LoadDefaultTable(list, 512);
+    CMessageBoxSink boxes;
+    LoadDefaultTable(list, IDS_INTERNAL_TABLE_BLOCK, boxes);
     PrefixAllEntries(list, "!");
 }

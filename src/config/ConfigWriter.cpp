@@ -2,6 +2,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/EntryWriter.h"
+#include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
 #include "platform/MessageBox.h"
@@ -135,7 +136,7 @@ std::string FindBackupName(const std::string& strPath)
     return std::string();
 }
 
-bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
+bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink)
 {
     CSafeSave save(strPath);
     const std::string& strTarget = save.GetTargetPath();
@@ -148,9 +149,9 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
         strBackup = FindBackupName(strTarget);
         if (strBackup.empty())
         {
-            ShowMessageBox(IDS_NO_BACKUP_NAME_FREE,
-                           FormatString2(IDS_NO_BACKUP_NAME_FREE, strTarget, WithoutExtension(strTarget)),
-                           MB_OK | MB_ICONEXCLAMATION);
+            sink.Report(IDS_NO_BACKUP_NAME_FREE,
+                        FormatString2(IDS_NO_BACKUP_NAME_FREE, strTarget, WithoutExtension(strTarget)), 0,
+                        MB_ICONEXCLAMATION);
             return false;
         }
     }
@@ -184,10 +185,10 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath)
     {
         if (int nError = save.MakeBackup(strBackup); nError != 0)
         {
-            ShowMessageBox(IDS_BACKUP_RENAME_FAILED,
-                           FormatString2(IDS_BACKUP_RENAME_FAILED, strTarget, strBackup) + "\n\n" +
-                               std::strerror(nError),
-                           MB_OK | MB_ICONEXCLAMATION);
+            sink.Report(IDS_BACKUP_RENAME_FAILED,
+                        FormatString2(IDS_BACKUP_RENAME_FAILED, strTarget, strBackup) + "\n\n" +
+                            std::strerror(nError),
+                        0, MB_ICONEXCLAMATION);
             return false;
         }
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+class CReportSink;
 class CZelDoc;
 
 // Writes the document's [CORVANE] section into the file at strPath, keeping every
@@ -8,10 +9,10 @@ class CZelDoc;
 // the old version keeps a numbered backup (.001, .002, ...). The file is replaced
 // only when the new one is completely written.
 //
-// Returns false, after telling the user, when no backup could be made; the file
+// Returns false, after telling sink why, when no backup could be made; the file
 // is then as it was. Other file errors raise CFileException, with the same
 // guarantee. The modified flag is cleared only when the new file is in place.
-bool WriteConfigFile(CZelDoc& doc, const std::string& strPath);
+bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink);
 
 // True when a file of that name can be opened for reading.
 bool FileExists(const std::string& strPath);

@@ -2,16 +2,13 @@
 
 #include "config/BuiltInTables.h"
 #include "config/EntryRecord.h"
+#include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
+#include "res/StringIds.h"
 
 #include <cstdlib>
-
-namespace
-{
-constexpr unsigned IDS_DUPLICATE_ENTRY = 29;
-}
 
 CResponseTable::CResponseTable(std::string strName)
     : m_strName(std::move(strName)), m_pBuiltIn(nullptr)
@@ -43,7 +40,8 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
     return nullptr;
 }
 
-bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CResponseRecordIndex* pIndex)
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
+                       std::size_t nLine, CResponseRecordIndex* pIndex)
 {
     std::size_t nID = FindKey(strRecord, "ID=");
     if (nID == KEY_NOT_FOUND)
@@ -65,9 +63,8 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
                                    : FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
     if (bDuplicate)
     {
-        ShowMessageBox(IDS_DUPLICATE_ENTRY,
-                       FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, strResult),
-                       MB_OK | MB_ICONEXCLAMATION);
+        sink.Report(IDS_DUPLICATE_ENTRY, FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, strResult),
+                    nLine, MB_ICONEXCLAMATION);
         return false;
     }
     pTable->m_entries.push_back(strRecord);
@@ -86,7 +83,7 @@ std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEn
     return ENTRY_NOT_FOUND;
 }
 
-void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString)
+void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString, CReportSink& sink)
 {
     std::string strCount;
     if (!LoadString(nFirstString, strCount))
@@ -96,7 +93,7 @@ void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString)
     {
         std::string strRecord;
         if (LoadString(nFirstString + static_cast<unsigned>(i), strRecord))
-            AddResponseRecord(list, strRecord);
+            AddResponseRecord(list, strRecord, sink);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+class CReportSink;
 class CResponseRecordIndex;
 
 // One response table: what the service does with each result code.
@@ -56,16 +57,18 @@ constexpr std::size_t ENTRY_NOT_FOUND = std::string::npos;
 CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
 
 // Adds a header or an entry. Returns false for a record without "ID=" and for a
-// duplicate result, which is reported (string 29) and dropped. A run of
-// additions, such as reading a file, passes one index for all of them.
-bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord,
-                       CResponseRecordIndex* pIndex = nullptr);
+// duplicate result, which is reported to sink (string 29, about line nLine of a
+// file, 0 for none) and dropped. A run of additions, such as reading a file,
+// passes one index for all of them.
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
+                       std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
 
 // Index of the first entry of the chosen list that contains strText, or ENTRY_NOT_FOUND.
 std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which);
 
-// Adds the records of the default block that starts at string nFirstString.
-void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString);
+// Adds the records of the default block that starts at string nFirstString,
+// reporting duplicates to sink.
+void LoadDefaultTable(CResponseTableList& list, unsigned nFirstString, CReportSink& sink);
 
 // Puts strPrefix in front of every own entry of every table.
 void PrefixAllEntries(CResponseTableList& list, std::string_view strPrefix);

@@ -1,5 +1,6 @@
 #include "config/SectionReader.h"
 
+#include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
 #include "platform/MessageBox.h"
@@ -31,19 +32,6 @@ std::size_t FindKeyChar(std::string_view strText)
     return std::string_view::npos;
 }
 
-std::size_t g_nReportLine = 0;
-
-// Keeps g_nReportLine meaningful for one ReadSection call.
-class CReportLineScope
-{
-public:
-    CReportLineScope() : m_nSaved(g_nReportLine) {}
-    ~CReportLineScope() { g_nReportLine = m_nSaved; }
-
-private:
-    std::size_t m_nSaved;
-};
-
 std::string_view WithoutLineFeed(std::string_view strLine)
 {
     if (!strLine.empty() && strLine.back() == '\n')
@@ -58,14 +46,8 @@ bool IsKnownName(const CZelDoc& doc, const std::string& strName)
 }
 } // namespace
 
-std::size_t GetReportLine()
+void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 {
-    return g_nReportLine;
-}
-
-void ReadSection(CTextStream& stream, CZelDoc& doc)
-{
-    CReportLineScope scope;
     std::string strLine;
 
     // Only a piece that starts its physical line can be a header, a section end
@@ -81,8 +63,8 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
     }
     if (!bFound)
     {
-        g_nReportLine = stream.GetLineNumber();
-        ShowMessageBox(IDS_NO_SECTION_HEADER, MB_OK | MB_ICONEXCLAMATION);
+        sink.Report(IDS_NO_SECTION_HEADER, LoadString(IDS_NO_SECTION_HEADER), stream.GetLineNumber(),
+                    MB_ICONEXCLAMATION);
         return;
     }
 
@@ -116,13 +98,9 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
         if (nParen != std::string::npos)
         {
             if (bOpen)
-            {
-                g_nReportLine = stream.GetLineNumber();
-                ShowMessageBox(IDS_MISSING_END_OF_SECTION,
-                               FormatString2(IDS_MISSING_END_OF_SECTION, std::string(WithoutLineFeed(strLine)),
-                                             strName),
-                               MB_OK | MB_ICONEXCLAMATION);
-            }
+                sink.Report(IDS_MISSING_END_OF_SECTION,
+                            FormatString2(IDS_MISSING_END_OF_SECTION, std::string(WithoutLineFeed(strLine)), strName),
+                            stream.GetLineNumber(), MB_ICONEXCLAMATION);
             strName.assign(strLine, 0, nParen);
             if (!strName.empty() && strName[0] == '_')
                 strName.erase(0, 1);
@@ -148,8 +126,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
         // Only the text just added can hold the first ')'.
         if (bOpen && strBody.find(')', nAppended) != std::string::npos)
         {
-            g_nReportLine = nEntryLine;
-            ParseEntry(strName, strBody, doc, &index);
+            ParseEntry(strName, strBody, doc, sink, nEntryLine, &index);
             strBody.clear();
             bOpen = false;
         }
@@ -157,15 +134,14 @@ void ReadSection(CTextStream& stream, CZelDoc& doc)
 
     if (bOpen)
     {
-        g_nReportLine = nEntryLine;
-        ShowMessageBox(IDS_ENTRY_OPEN_AT_SECTION_END, FormatString1(IDS_ENTRY_OPEN_AT_SECTION_END, strName),
-                       MB_OK | MB_ICONEXCLAMATION);
+        sink.Report(IDS_ENTRY_OPEN_AT_SECTION_END, FormatString1(IDS_ENTRY_OPEN_AT_SECTION_END, strName),
+                    nEntryLine, MB_ICONEXCLAMATION);
     }
     doc.UpdateAllViews(0);
 }
 
-void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
-                CResponseRecordIndex* pIndex)
+void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc, CReportSink& sink,
+                std::size_t nLine, CResponseRecordIndex* pIndex)
 {
     std::size_t nOpen = strBody.find('(');
     std::size_t nClose = strBody.rfind(')');
@@ -192,7 +168,7 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     }
 
     if (strName == "RESPONSE")
-        AddResponseRecord(doc.m_tableList, strRecord, pIndex);
+        AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
     else if (strName == "EVENT")
         doc.m_eventList.push_back(std::move(strRecord));
     else if (strName == "CONNECTION")

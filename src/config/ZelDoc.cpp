@@ -5,6 +5,7 @@
 #include "config/EntryRecord.h"
 #include "config/MonitorRecord.h"
 #include "config/SectionReader.h"
+#include "platform/FileException.h"
 #include "platform/StringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
@@ -90,9 +91,9 @@ bool CZelDoc::OnNewDocument()
         return false;
     SetBackupDone(false);
 
-    AddResponseRecord(m_tableList, "ID=INTERNAL");
-    LoadDefaultTable(m_tableList, IDS_QSSTANDARD_TABLE_BLOCK);
-    LoadDefaultTable(m_tableList, IDS_QSEXTENDED_TABLE_BLOCK);
+    AddResponseRecord(m_tableList, "ID=INTERNAL", GetReportSink());
+    LoadDefaultTable(m_tableList, IDS_QSSTANDARD_TABLE_BLOCK, GetReportSink());
+    LoadDefaultTable(m_tableList, IDS_QSEXTENDED_TABLE_BLOCK, GetReportSink());
 
     SetDefaultMonitors();
     m_strDefaultUser = LoadString(IDS_DEFAULT_DEFAULTUSER);
@@ -109,10 +110,10 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
     DeleteContents();
     SetBackupDone(false);
 
-    AddResponseRecord(m_tableList, "ID=INTERNAL");
+    AddResponseRecord(m_tableList, "ID=INTERNAL", GetReportSink());
     SetDefaultMonitors();
 
-    ReadSection(file, *this);
+    ReadSection(file, *this, GetReportSink());
 
     // A monitor written without its switch is on.
     for (std::string* pMonitor : {&m_strConnection, &m_strMount, &m_strAlert, &m_strFileAccess})
@@ -125,7 +126,17 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
 
 bool CZelDoc::OnSaveDocument(const std::string& strPathName)
 {
-    return WriteConfigFile(*this, strPathName);
+    try
+    {
+        return WriteConfigFile(*this, strPathName, GetReportSink());
+    }
+    catch (const CFileException& e)
+    {
+        // The user knows the file by its path, not by the temporary file beside it.
+        if (e.GetFileName() == strPathName)
+            throw;
+        throw CFileException(strPathName, e.GetOsError());
+    }
 }
 
 void CZelDoc::Changed(unsigned long lHint)
@@ -255,7 +266,7 @@ void CZelDoc::ResetTable(CResponseTable& table)
 
 bool CZelDoc::AddEntry(const std::string& strEntry)
 {
-    if (!AddResponseRecord(m_tableList, strEntry))
+    if (!AddResponseRecord(m_tableList, strEntry, GetReportSink()))
         return false;
     Changed(HINT_TABLES);
     return true;
@@ -290,9 +301,9 @@ void CZelDoc::LoadDefaultTables()
     for (const char* pszName : {"INTERNAL", "QSSTANDARD", "QSEXTENDED"})
         while (CResponseTable* pTable = FindTable(m_tableList, pszName))
             m_tableList.RemoveAt(IndexOfTable(*pTable));
-    LoadDefaultTable(m_tableList, IDS_INTERNAL_TABLE_BLOCK);
-    LoadDefaultTable(m_tableList, IDS_QSSTANDARD_TABLE_BLOCK);
-    LoadDefaultTable(m_tableList, IDS_QSEXTENDED_TABLE_BLOCK);
+    LoadDefaultTable(m_tableList, IDS_INTERNAL_TABLE_BLOCK, GetReportSink());
+    LoadDefaultTable(m_tableList, IDS_QSSTANDARD_TABLE_BLOCK, GetReportSink());
+    LoadDefaultTable(m_tableList, IDS_QSEXTENDED_TABLE_BLOCK, GetReportSink());
     Changed(HINT_TABLES);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "config/MonitorRecord.h"
+#include "config/ReportSink.h"
 #include "config/ResponseTable.h"
 #include "config/UpdateHints.h"
 #include "platform/CommandTarget.h"
@@ -36,6 +37,7 @@ public:
     // read raises CFileException.
     bool OnOpenDocument(const std::string& strPathName) override;
     // Writes the file with its backup. False when the backup could not be made.
+    // A file error raises CFileException naming strPathName.
     bool OnSaveDocument(const std::string& strPathName) override;
 
     // --- the records, as read or last changed
@@ -49,6 +51,11 @@ public:
     const std::string& GetVolumes() const { return m_strVolumes; }
     // The entry names the section reader knows, "[CORVANE]" first.
     const std::vector<std::string>& GetKnownNames() const { return m_knownNames; }
+
+    // Where reading, saving and the response entry check tell the user what is
+    // wrong: message boxes, unless another sink is set (nullptr: the boxes again).
+    CReportSink& GetReportSink() const { return *m_pReportSink; }
+    void SetReportSink(CReportSink* pSink) { m_pReportSink = pSink ? pSink : &m_messageBoxes; }
 
     // Whether this document's saves have kept the old version of the file at
     // GetBackupPath() already, or created that file: saving there again makes
@@ -92,7 +99,7 @@ public:
     // Removes all own entries of the table; built-in entries show again.
     void ResetTable(CResponseTable& table);
     // Adds an entry by its ID= item, creating the table when needed. A
-    // duplicate result is reported (string 29) and refused: false.
+    // duplicate result is reported (string 29, to the report sink) and refused: false.
     bool AddEntry(const std::string& strEntry);
     // Appends an own entry to the table without any check (a built-in entry's
     // copy); returns its position among the own entries.
@@ -108,9 +115,9 @@ public:
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
 private:
-    friend void ReadSection(CTextStream& stream, CZelDoc& doc);
+    friend void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
     friend void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
-                           CResponseRecordIndex* pIndex);
+                           CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex);
 
     void OnUpdateMonitorConnection(CCmdUI& cmdUI);
     void OnUpdateMonitorAlert(CCmdUI& cmdUI);
@@ -125,6 +132,8 @@ private:
 
     static const SCommandEntry<CZelDoc> s_commandMap[];
 
+    CMessageBoxSink m_messageBoxes;
+    CReportSink* m_pReportSink = &m_messageBoxes;
     bool m_bBackupDone = false;
     std::string m_strBackupPath; // the file m_bBackupDone was set for
     std::vector<std::string> m_knownNames;

@@ -19,7 +19,7 @@ bool CMonitorDlg::OnNotify(ENotify eNotify, unsigned nID)
 
 void CMonitorDlg::OnOK()
 {
-    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+    if (!ConfirmKeepChanges())
         return;
     if (!UpdateData(true))
         return;

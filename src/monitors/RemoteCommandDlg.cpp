@@ -5,6 +5,7 @@
 #include "platform/FieldNormalizers.h"
 #include "platform/MessageBox.h"
 #include "res/ResourceIds.h"
+#include "scanners/DosScanDlg.h"
 
 namespace
 {
@@ -16,6 +17,7 @@ constexpr std::size_t TIMEOUT_DIGITS = 2;
 const SMessageEntry<CRemoteCommandDlg> CRemoteCommandDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_REMOTE_COMMAND, &CRemoteCommandDlg::OnDropDownCommand},
     {ENotify::KillFocus, IDC_REMOTE_TIMEOUT, &CRemoteCommandDlg::OnKillFocusTimeout},
+    {ENotify::Clicked, IDC_REMOTE_SCANNER, &CRemoteCommandDlg::OnClickedScanner},
     {ENotify::Clicked, IDC_REMOTE_CLEAR, &CRemoteCommandDlg::OnClickedClear},
 };
 
@@ -62,6 +64,16 @@ void CRemoteCommandDlg::OnDropDownCommand()
 void CRemoteCommandDlg::OnKillFocusTimeout()
 {
     PadTwoDigits(GetControl(IDC_REMOTE_TIMEOUT));
+}
+
+// The scanner dialog gets the text even when it is empty; only its OK changes the field.
+void CRemoteCommandDlg::OnClickedScanner()
+{
+    CControl& command = GetControl(IDC_REMOTE_COMMAND);
+    CDosScanDlg dlg;
+    dlg.m_strCommand = command.GetText();
+    if (dlg.DoModal() == IDOK)
+        command.SetText(dlg.m_strCommand);
 }
 
 void CRemoteCommandDlg::OnClickedClear()

@@ -30,6 +30,7 @@ protected:
 private:
     void OnDropDownCommand();
     void OnKillFocusTimeout();
+    void OnClickedScanner();
     void OnClickedClear();
 
     static const SMessageEntry<CRemoteCommandDlg> s_messageMap[];

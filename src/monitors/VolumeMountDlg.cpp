@@ -1,11 +1,14 @@
 #include "monitors/VolumeMountDlg.h"
 
 #include "platform/DataExchange.h"
+#include "platform/MessageBox.h"
 #include "platform/FieldNormalizers.h"
 #include "res/ResourceIds.h"
+#include "scanners/ServerScanDlg.h"
 
 const SMessageEntry<CVolumeMountDlg> CVolumeMountDlg::s_messageMap[] = {
     {ENotify::DropDown, IDC_MOUNT_COMMAND, &CVolumeMountDlg::OnDropDownCommand},
+    {ENotify::Clicked, IDC_MOUNT_SCANNER, &CVolumeMountDlg::OnClickedScanner},
     {ENotify::DropDown, IDC_NOTIFY, &CVolumeMountDlg::OnDropDownNotify},
     {ENotify::KillFocus, IDC_NOTIFY, &CVolumeMountDlg::OnKillFocusNotify},
 };
@@ -40,6 +43,18 @@ void CVolumeMountDlg::StorePickLists()
 void CVolumeMountDlg::OnDropDownCommand()
 {
     m_command.OnDropDown(*this);
+}
+
+// The scanner dialog gets the text even when it is empty, and no volume list:
+// its list starts empty and what it hands back there is not wanted. Only its OK
+// changes the field.
+void CVolumeMountDlg::OnClickedScanner()
+{
+    CControl& command = GetControl(IDC_MOUNT_COMMAND);
+    CServerScanDlg dlg;
+    dlg.m_strCommand = command.GetText();
+    if (dlg.DoModal() == IDOK)
+        command.SetText(dlg.m_strCommand);
 }
 
 void CVolumeMountDlg::OnDropDownNotify()

@@ -22,6 +22,7 @@ protected:
 
 private:
     void OnDropDownCommand();
+    void OnClickedScanner();
     void OnDropDownNotify();
     void OnKillFocusNotify();
 

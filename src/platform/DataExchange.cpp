@@ -37,7 +37,9 @@ bool IsBlank(char ch)
 }
 
 // A whole decimal number with blanks around it; false for anything else,
-// including a number that does not fit.
+// including a number that does not fit. Not LeadingInteger: a field must hold
+// the number and nothing else, where a record's value is read up to its first
+// other character.
 bool ParseWhole(const std::string& strText, long long nMin, long long nMax, long long& nValue)
 {
     std::size_t n = 0;

@@ -4,6 +4,7 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/StringTable.h"
 #include "platform/View.h"
+#include "res/StringIds.h"
 
 #include <algorithm>
 
@@ -34,7 +35,7 @@ std::string CDocTemplate::GetDocString(EDocString eIndex) const
 std::string CDocTemplate::GetDefaultTitle() const
 {
     std::string strName = GetDocString(docName);
-    return strName.empty() ? "Untitled" : strName;
+    return strName.empty() ? LoadString(IDS_UNTITLED) : strName;
 }
 
 std::unique_ptr<CDocument> CDocTemplate::CreateNewDocument() const

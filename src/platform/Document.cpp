@@ -1,10 +1,6 @@
 #include "platform/Document.h"
 
-#include "platform/FileException.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
 #include "platform/View.h"
-#include "res/StringIds.h"
 
 #include <algorithm>
 
@@ -66,22 +62,4 @@ bool CDocument::OnOpenDocument(const std::string&)
 bool CDocument::OnSaveDocument(const std::string&)
 {
     return false;
-}
-
-bool CDocument::DoSave(const std::string& strPathName)
-{
-    try
-    {
-        if (!OnSaveDocument(strPathName))
-            return false;
-    }
-    catch (const CFileException& e)
-    {
-        ShowMessageBox(IDS_SAVE_FAILED,
-                       FormatString2(IDS_SAVE_FAILED, strPathName, e.GetReason()),
-                       MB_OK | MB_ICONEXCLAMATION);
-        return false;
-    }
-    SetPathName(strPathName);
-    return true;
 }

@@ -35,13 +35,9 @@ public:
     virtual bool OnNewDocument();
     // Reads the file; file errors leave as CFileException.
     virtual bool OnOpenDocument(const std::string& strPathName);
-    // Writes the file; file errors leave as CFileException.
+    // Writes the file; file errors leave as CFileException. File Save and Save
+    // As go through CWinApp::DoSave, which reports them.
     virtual bool OnSaveDocument(const std::string& strPathName);
-
-    // Saves under strPathName as File Save and Save As do: a file error is
-    // reported with the path and the system's reason. True when saved; the
-    // document then carries the new path.
-    bool DoSave(const std::string& strPathName);
 
 private:
     std::string m_strPathName;

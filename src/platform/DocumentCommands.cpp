@@ -4,14 +4,11 @@
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 
-namespace
-{
-const SCommandEntry<CDocumentCommands> s_commandMap[] = {
+const SCommandEntry<CDocumentCommands> CDocumentCommands::s_commandMap[] = {
     {ID_FILE_CLOSE, &CDocumentCommands::OnFileClose, nullptr},
     {ID_FILE_SAVE, &CDocumentCommands::OnFileSave, nullptr},
     {ID_FILE_SAVE_AS, &CDocumentCommands::OnFileSaveAs, nullptr},
 };
-} // namespace
 
 bool CDocumentCommands::OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI)
 {

@@ -15,10 +15,12 @@ public:
 
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
+private:
+    static const SCommandEntry<CDocumentCommands> s_commandMap[];
+
     void OnFileClose();
     void OnFileSave();
     void OnFileSaveAs();
 
-private:
     CDocument& m_document;
 };

@@ -1,28 +1,23 @@
 #include "platform/Help.h"
 
+#include <stdexcept>
+
 namespace
 {
-class CSilentHelp : public CHelpService
-{
-public:
-    void ShowContext(unsigned) override {}
-    void ShowIndex() override {}
-    void ShowHelpOnHelp() override {}
-};
-
-CSilentHelp g_silent;
-CHelpService* g_pService = &g_silent;
+CHelpService* g_pService = nullptr;
 } // namespace
 
 CHelpService* SetHelpService(CHelpService* pService)
 {
     CHelpService* pOld = g_pService;
-    g_pService = pService ? pService : &g_silent;
+    g_pService = pService;
     return pOld;
 }
 
 CHelpService* GetHelpService()
 {
+    if (!g_pService)
+        throw std::logic_error("no help service is installed");
     return g_pService;
 }
 

@@ -15,9 +15,10 @@ public:
     virtual void ShowHelpOnHelp() = 0;
 };
 
-// Installs the service that help requests go to; returns the one it replaces.
-// nullptr installs the silent service, which shows nothing.
+// Installs the service that help requests go to (nullptr: none); returns the
+// one it replaces.
 CHelpService* SetHelpService(CHelpService* pService);
+// The installed service, never nullptr: std::logic_error when there is none.
 CHelpService* GetHelpService();
 
 // A help service for tests: records every request. Installs itself while it lives.

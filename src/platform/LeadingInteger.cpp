@@ -2,7 +2,7 @@
 
 #include <climits>
 
-int LeadingInteger(std::string_view strText)
+bool ReadLeadingInteger(std::string_view strText, int& nValue)
 {
     std::size_t i = 0;
     while (i < strText.size() &&
@@ -11,16 +11,25 @@ int LeadingInteger(std::string_view strText)
     bool bNegative = false;
     if (i < strText.size() && (strText[i] == '+' || strText[i] == '-'))
         bNegative = strText[i++] == '-';
-    long long nValue = 0;
+    const std::size_t nDigits = i;
+    long long nRead = 0;
     for (; i < strText.size() && strText[i] >= '0' && strText[i] <= '9'; ++i)
     {
-        nValue = nValue * 10 + (strText[i] - '0');
-        if (nValue > static_cast<long long>(INT_MAX) + 1)
-            nValue = static_cast<long long>(INT_MAX) + 1;
+        nRead = nRead * 10 + (strText[i] - '0');
+        if (nRead > static_cast<long long>(INT_MAX) + 1)
+            nRead = static_cast<long long>(INT_MAX) + 1;
     }
+    if (i == nDigits)
+        return false;
     if (bNegative)
-        nValue = -nValue;
-    if (nValue > INT_MAX)
-        return INT_MAX;
-    return static_cast<int>(nValue);
+        nRead = -nRead;
+    nValue = nRead > INT_MAX ? INT_MAX : static_cast<int>(nRead);
+    return true;
+}
+
+int LeadingInteger(std::string_view strText)
+{
+    int nValue = 0;
+    ReadLeadingInteger(strText, nValue);
+    return nValue;
 }

@@ -57,10 +57,12 @@ public:
     // Enables each push button of the view as its command's state says.
     void UpdateViewControls();
 
+private:
+    friend class CMDIFrameWnd;
+
     // For the main frame: the title last told to the listener.
     std::string m_strShownTitle;
 
-private:
     SCreateStruct m_cs;
     CMDIFrameWnd* m_pFrame = nullptr;
     CDocTemplate* m_pTemplate = nullptr;

@@ -15,9 +15,7 @@
 
 #include <algorithm>
 
-namespace
-{
-const SCommandEntry<CMDIFrameWnd> s_commandMap[] = {
+const SCommandEntry<CMDIFrameWnd> CMDIFrameWnd::s_commandMap[] = {
     {ID_VIEW_TOOLBAR, &CMDIFrameWnd::OnViewToolBar, &CMDIFrameWnd::OnUpdateViewToolBar},
     {ID_VIEW_STATUS_BAR, &CMDIFrameWnd::OnViewStatusBar, &CMDIFrameWnd::OnUpdateViewStatusBar},
     {ID_WINDOW_CASCADE, &CMDIFrameWnd::OnWindowCascade, nullptr},
@@ -30,6 +28,8 @@ const SCommandEntry<CMDIFrameWnd> s_commandMap[] = {
     {ID_PREV_PANE, &CMDIFrameWnd::OnPrevPane, nullptr},
 };
 
+namespace
+{
 void ShowHelp(unsigned nData, EHelpCommand eCommand)
 {
     if (CWinApp* pApp = CWinApp::GetApp())

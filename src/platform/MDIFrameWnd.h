@@ -148,7 +148,9 @@ protected:
     // The derived frame hands its bars over in OnCreate.
     void AddControlBar(CControlBar& bar) { m_bars.push_back(&bar); }
 
-public:
+private:
+    static const SCommandEntry<CMDIFrameWnd> s_commandMap[];
+
     // Command handlers.
     void OnViewToolBar();
     void OnUpdateViewToolBar(CCmdUI& cmdUI);
@@ -163,7 +165,6 @@ public:
     void OnNextPane();
     void OnPrevPane();
 
-private:
     void ToggleBar(unsigned nID);
     void UpdateBarCheck(unsigned nID, CCmdUI& cmdUI);
     void SetMessageText(const std::string& strText);

@@ -2,34 +2,17 @@
 
 #include "platform/StringTable.h"
 
+#include <stdexcept>
+
 namespace
 {
-// Until the program or a test installs one, boxes answer as if the user pressed
-// the first button; nothing is shown.
-class CSilentMessageBox : public CMessageBoxService
-{
-public:
-    int Show(const std::string&, unsigned nType, unsigned) override
-    {
-        switch (nType & MB_TYPEMASK)
-        {
-        case MB_YESNO:
-        case MB_YESNOCANCEL:
-            return IDYES;
-        default:
-            return IDOK;
-        }
-    }
-};
-
-CSilentMessageBox g_silent;
-CMessageBoxService* g_pService = &g_silent;
+CMessageBoxService* g_pService = nullptr;
 } // namespace
 
 CMessageBoxService* SetMessageBoxService(CMessageBoxService* pService)
 {
     CMessageBoxService* pOld = g_pService;
-    g_pService = pService ? pService : &g_silent;
+    g_pService = pService;
     return pOld;
 }
 
@@ -57,6 +40,9 @@ unsigned AddDefaultIcon(unsigned nType)
 
 int ShowMessageBox(const std::string& strText, unsigned nType, unsigned nHelpContext)
 {
+    // No answer is safe to assume: "Yes" to "Save changes?" would write a file.
+    if (!g_pService)
+        throw std::logic_error("no message box service is installed for the box \"" + strText + "\"");
     return g_pService->Show(strText, AddDefaultIcon(nType), nHelpContext);
 }
 

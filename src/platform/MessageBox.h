@@ -39,7 +39,8 @@ public:
     virtual int Show(const std::string& strText, unsigned nType, unsigned nHelpContext) = 0;
 };
 
-// Installs the service that boxes go to; returns the one it replaces.
+// Installs the service that boxes go to (nullptr: none); returns the one it
+// replaces. A box shown while none is installed throws std::logic_error.
 CMessageBoxService* SetMessageBoxService(CMessageBoxService* pService);
 CMessageBoxService* GetMessageBoxService();
 

@@ -1,9 +1,11 @@
 #include "platform/ProfileFile.h"
 
 #include "platform/Ansi.h"
+#include "platform/FileException.h"
+#include "platform/LeadingInteger.h"
+#include "platform/SafeSave.h"
 
 #include <cerrno>
-#include <climits>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
@@ -204,16 +206,6 @@ std::size_t FindKeyLine(const std::vector<SLine>& lines, const SSectionRange& ra
     return std::string::npos;
 }
 
-std::string ParentDirectory(const std::string& strPath)
-{
-    std::size_t nSlash = strPath.find_last_of('/');
-    if (nSlash == std::string::npos)
-        return ".";
-    if (nSlash == 0)
-        return "/";
-    return strPath.substr(0, nSlash);
-}
-
 bool CreateDirectories(const std::string& strDir)
 {
     struct stat st;
@@ -221,7 +213,7 @@ bool CreateDirectories(const std::string& strDir)
         return S_ISDIR(st.st_mode);
     if (errno != ENOENT)
         return false;
-    std::string strParent = ParentDirectory(strDir);
+    std::string strParent = DirectoryOf(strDir);
     if (strParent != strDir && !CreateDirectories(strParent))
         return false;
     return ::mkdir(strDir.c_str(), 0700) == 0 || errno == EEXIST;
@@ -241,80 +233,38 @@ bool WriteAll(int fd, std::string_view str)
     return true;
 }
 
-// Replaces the file at strPath by strContent: temporary file beside it, synced,
-// renamed over it. A symbolic link is followed, so the file it points to is replaced.
+// Replaces the file at strPath by strContent, the way a configuration file is
+// saved: a symbolic link is followed, so the file it points to is replaced, and
+// any failure leaves the old file as it was.
 bool ReplaceFile(const std::string& strPath, std::string_view strContent)
 {
-    std::string strTarget = strPath;
-    struct stat st;
-    if (::lstat(strPath.c_str(), &st) == 0 && S_ISLNK(st.st_mode))
+    try
     {
-        if (char* pszReal = ::realpath(strPath.c_str(), nullptr))
-        {
-            strTarget = pszReal;
-            std::free(pszReal);
-        }
-    }
-    const std::string strDir = ParentDirectory(strTarget);
-    if (!CreateDirectories(strDir))
-        return false;
+        CSafeSave save(strPath);
+        const std::string& strTarget = save.GetTargetPath();
+        if (!CreateDirectories(DirectoryOf(strTarget)))
+            return false;
+        struct stat st;
+        if (::stat(strTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+            return false;
 
-    bool bExists = ::stat(strTarget.c_str(), &st) == 0;
-    if (bExists && !S_ISREG(st.st_mode))
-        return false;
-
-    std::string strName = strTarget.substr(strTarget.find_last_of('/') + 1);
-    std::string strTemp = strDir + "/." + strName.substr(0, 200) + ".XXXXXX";
-    int fd = ::mkostemp(strTemp.data(), O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    bool bOK = WriteAll(fd, strContent) && ::fsync(fd) == 0 &&
-               (!bExists || ::fchmod(fd, st.st_mode & 07777) == 0);
-    bOK = (::close(fd) == 0) && bOK;
-    if (bOK)
-        bOK = ::rename(strTemp.c_str(), strTarget.c_str()) == 0;
-    if (!bOK)
+        const std::string& strTemp = save.CreateTempFile();
+        int fd = ::open(strTemp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (fd < 0)
+            return false;
+        bool bOK = WriteAll(fd, strContent) && ::fsync(fd) == 0;
+        bOK = ::close(fd) == 0 && bOK;
+        if (!bOK)
+            return false;
+        save.Commit();
+        return true;
+    }
+    catch (const CFileException&)
     {
-        ::unlink(strTemp.c_str());
         return false;
     }
-    // The new name is only durable once the directory is on disk too. Some file
-    // systems cannot sync a directory; the file itself is complete either way.
-    int fdDir = ::open(strDir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fdDir >= 0)
-    {
-        ::fsync(fdDir);
-        ::close(fdDir);
-    }
-    return true;
 }
 
-int ParseLeadingInt(std::string_view str, int nDefault)
-{
-    str = Trim(str);
-    bool bNegative = false;
-    if (!str.empty() && (str.front() == '+' || str.front() == '-'))
-    {
-        bNegative = str.front() == '-';
-        str.remove_prefix(1);
-    }
-    if (str.empty() || str.front() < '0' || str.front() > '9')
-        return nDefault;
-    long long nValue = 0;
-    for (char ch : str)
-    {
-        if (ch < '0' || ch > '9')
-            break;
-        nValue = nValue * 10 + (ch - '0');
-        if (nValue > static_cast<long long>(INT_MAX) + 1)
-            nValue = static_cast<long long>(INT_MAX) + 1;
-    }
-    if (bNegative)
-        nValue = -nValue;
-    if (nValue > INT_MAX)
-        nValue = INT_MAX;
-    return static_cast<int>(nValue);
-}
 } // namespace
 
 std::string CProfileFile::GetString(std::string_view strSection, std::string_view strKey,
@@ -338,7 +288,9 @@ int CProfileFile::GetInt(std::string_view strSection, std::string_view strKey, i
     std::string strValue = GetString(strSection, strKey, strMissing);
     if (strValue == strMissing)
         return nDefault;
-    return ParseLeadingInt(strValue, nDefault);
+    int nValue = nDefault;
+    ReadLeadingInteger(strValue, nValue);
+    return nValue;
 }
 
 bool CProfileFile::WriteString(std::string_view strSection, std::string_view strKey,

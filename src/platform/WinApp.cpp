@@ -17,15 +17,15 @@
 #include <filesystem>
 #include <stdexcept>
 
-namespace
-{
-CWinApp* s_pApp = nullptr;
-
-const SCommandEntry<CWinApp> s_commandMap[] = {
+const SCommandEntry<CWinApp> CWinApp::s_commandMap[] = {
     {ID_FILE_NEW, &CWinApp::OnFileNew, nullptr},
     {ID_FILE_OPEN, &CWinApp::OnFileOpen, nullptr},
     {ID_APP_EXIT, &CWinApp::OnAppExit, nullptr},
 };
+
+namespace
+{
+CWinApp* s_pApp = nullptr;
 
 // The same file reached by another way (relative, "..") is the same document.
 std::string FullPath(const std::string& strPath)
@@ -310,19 +310,17 @@ void CWinApp::RecentFilesChanged()
 
 void CWinApp::WinHelp(unsigned nData, EHelpCommand eCommand)
 {
-    CHelpService* pHelp = GetHelpService();
-    if (!pHelp)
-        return;
+    CHelpService& help = *GetHelpService();
     switch (eCommand)
     {
     case EHelpCommand::Context:
-        pHelp->ShowContext(nData);
+        help.ShowContext(nData);
         break;
     case EHelpCommand::Index:
-        pHelp->ShowIndex();
+        help.ShowIndex();
         break;
     case EHelpCommand::HelpOnHelp:
-        pHelp->ShowHelpOnHelp();
+        help.ShowHelpOnHelp();
         break;
     }
 }

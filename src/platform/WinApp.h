@@ -117,6 +117,7 @@ public:
 
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
+protected:
     // Command handlers.
     void OnFileNew();
     void OnFileOpen();
@@ -125,6 +126,8 @@ public:
     void OnUpdateRecentFileMenu(CCmdUI& cmdUI);
 
 private:
+    static const SCommandEntry<CWinApp> s_commandMap[];
+
     void RecentFilesChanged();
     CDocument* CreateDocumentWindow(CDocTemplate& docTemplate, std::unique_ptr<CDocument> pNew);
     CDocTemplate* FindTemplate(const CDocument& document) const;

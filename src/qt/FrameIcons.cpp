@@ -223,6 +223,17 @@ void DrawUnknown(QPainter& p)
     p.drawRect(QRectF(2.5, 2.5, 11, 11));
 }
 
+// Two chevrons pointing right: the toolbar or menu bar has more than it shows.
+void DrawExtension(QPainter& p)
+{
+    p.setPen(QPen(INK, 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (qreal x : {4.5, 8.5})
+    {
+        const QPointF chevron[] = {{x, 4.5}, {x + 3.5, 8}, {x, 11.5}};
+        p.drawPolyline(chevron, 3);
+    }
+}
+
 void DrawApplication(QPainter& p)
 {
     // The tower.
@@ -283,6 +294,11 @@ QIcon ToolbarIcon(const char* pszIconName)
         if (pszIconName && std::strcmp(drawn.pszName, pszIconName) == 0)
             return Draw(drawn.pfnDraw);
     return Draw(DrawUnknown);
+}
+
+QIcon ExtensionIcon()
+{
+    return Draw(DrawExtension);
 }
 
 QIcon ApplicationIcon()

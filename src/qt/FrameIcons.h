@@ -9,3 +9,5 @@
 QIcon ToolbarIcon(const char* pszIconName);
 // The program's icon: a server tower with a shield.
 QIcon ApplicationIcon();
+// The button of a toolbar or menu bar whose items do not all fit.
+QIcon ExtensionIcon();

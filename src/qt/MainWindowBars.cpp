@@ -10,6 +10,7 @@
 #include "qt/QtText.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
+#include "res/StringIds.h"
 
 #include <QAction>
 #include <QMenu>
@@ -70,7 +71,7 @@ QString ToolTipOf(unsigned nID)
                 return strText;
         }
     if (nID == ID_CONTEXT_HELP)
-        return QStringLiteral("Context Help");
+        return ToQString(LoadString(IDS_CONTEXT_HELP_TIP));
     return ToQString(strPrompt);
 }
 
@@ -100,7 +101,8 @@ void CQtMainWindow::CreateToolBar()
     CControlBar* pBar = m_frame.GetControlBar(ID_VIEW_TOOLBAR);
     if (!pBar)
         return;
-    m_pToolBar = addToolBar(QStringLiteral("Toolbar"));
+    // Named as the View menu names it.
+    m_pToolBar = addToolBar(ToolTipOf(ID_VIEW_TOOLBAR));
     m_pToolBar->setObjectName(QStringLiteral("toolbar"));
     m_pToolBar->setMovable(false);
     m_pToolBar->setFloatable(false);

@@ -1,7 +1,9 @@
 #include "qt/QtFileDialog.h"
 
+#include "platform/StringTable.h"
 #include "qt/QtModalRunner.h"
 #include "qt/QtText.h"
+#include "res/StringIds.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -30,7 +32,7 @@ QStringList CQtFileDialog::NameFilters(const std::string& strFilter)
     {
         filters << strText;
     }
-    filters << QStringLiteral("All files (*)");
+    filters << ToQString(LoadString(IDS_ALL_FILES_FILTER));
     return filters;
 }
 
@@ -120,7 +122,7 @@ bool CQtFileDialog::Run(bool bSave, const SFileDialogRequest& request, std::stri
 
 void CQtFileDialog::Configure(QFileDialog& dialog, bool bSave, const SFileDialogRequest& request)
 {
-    dialog.setWindowTitle(bSave ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    dialog.setWindowTitle(ToQString(LoadString(bSave ? IDS_SAVE_AS_FILE_TITLE : IDS_OPEN_FILE_TITLE)));
     dialog.setAcceptMode(bSave ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(bSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(NameFilters(request.strFilter));

@@ -107,17 +107,17 @@ void CQtHelpViewer::Show(const QString& strAnchor)
     {
         // The viewer's own complaint, as a separate help program would make it.
         QMessageBox::warning(nullptr, ToQString(LoadString(IDS_APP_TITLE)),
-                             QStringLiteral("Cannot open the help file %1.").arg(m_strPath));
+                             ToQString(LoadString(IDS_NO_HELP_FILE)).arg(m_strPath));
         return;
     }
     if (!m_pWindow)
     {
         m_pWindow = std::make_unique<QWidget>(nullptr, Qt::Window);
-        m_pWindow->setWindowTitle(ToQString(LoadString(IDS_APP_TITLE)).trimmed() + QStringLiteral(" Help"));
+        m_pWindow->setWindowTitle(ToQString(FormatString1(IDS_HELP_WINDOW_TITLE, LoadString(IDS_MAINFRAME_TITLE))));
         auto* pLayout = new QVBoxLayout(m_pWindow.get());
         auto* pButtons = new QHBoxLayout;
-        auto* pContents = new QPushButton(QStringLiteral("&Contents"), m_pWindow.get());
-        auto* pBack = new QPushButton(QStringLiteral("&Back"), m_pWindow.get());
+        auto* pContents = new QPushButton(ToQString(LoadString(IDS_HELP_CONTENTS)), m_pWindow.get());
+        auto* pBack = new QPushButton(ToQString(LoadString(IDS_HELP_BACK)), m_pWindow.get());
         pButtons->addWidget(pContents);
         pButtons->addWidget(pBack);
         pButtons->addStretch();

@@ -2,6 +2,8 @@
 
 #include "qt/QtText.h"
 
+#include <algorithm>
+
 CQtListModel::CQtListModel(const CControl& control, QObject* pParent)
     : QAbstractListModel(pParent), m_control(control)
 {
@@ -12,13 +14,48 @@ int CQtListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : m_control.GetCount();
 }
 
+std::string CQtListModel::ShownPart(const std::string& strLine)
+{
+    if (strLine.size() <= SHOWN_CHARS)
+        return strLine;
+    std::string strShown;
+    std::size_t nAt = 0;
+    for (std::size_t nColumn = 0; nColumn < SHOWN_COLUMNS; ++nColumn)
+    {
+        const std::size_t nTab = strLine.find('\t', nAt);
+        const std::size_t nEnd = nTab == std::string::npos ? strLine.size() : nTab;
+        strShown.append(strLine, nAt, std::min(nEnd - nAt, SHOWN_CHARS));
+        if (nTab == std::string::npos)
+            break;
+        strShown += '\t';
+        nAt = nTab + 1;
+    }
+    return strShown;
+}
+
+QString CQtListModel::ShownText(int nRow) const
+{
+    const std::string& strLine = m_control.GetItems()[nRow].strText;
+    if (strLine.size() <= SHOWN_CHARS)
+        return ToQString(strLine);
+    if (m_nShownRevision != m_control.GetRevision())
+    {
+        m_shown.clear();
+        m_nShownRevision = m_control.GetRevision();
+    }
+    auto it = m_shown.find(nRow);
+    if (it == m_shown.end())
+        it = m_shown.emplace(nRow, ToQString(ShownPart(strLine))).first;
+    return it->second;
+}
+
 QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
 {
     // The items may change before the views hear of it: a row past the end shows nothing.
     if (!index.isValid() || index.row() >= m_control.GetCount())
         return {};
     if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
-        return ToQString(m_control.GetItems()[index.row()].strText);
+        return ShownText(index.row());
     // A line cut at its column shows in full under the pointer.
     if (nRole == Qt::ToolTipRole)
         return ToQString(m_control.GetItems()[index.row()].strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
@@ -28,5 +65,6 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
 void CQtListModel::Reset()
 {
     beginResetModel();
+    m_shown.clear();
     endResetModel();
 }

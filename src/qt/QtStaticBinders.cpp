@@ -37,6 +37,7 @@ CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)
     : CQtControlBinder(window, control), m_pGroup(new CQtGroupBox(&window))
 {
     SetWidget(m_pGroup);
+    m_pGroup->lower(); // behind every control, those before it and those after
 }
 
 void CQtGroupBoxBinder::CopyKind(unsigned nWhat)

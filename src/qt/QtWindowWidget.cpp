@@ -92,12 +92,6 @@ void CQtWindowWidget::CreateBinders()
         }
         m_binders.push_back(std::move(pBinder));
     }
-    // Frames go behind everything.
-    for (const auto& pBinder : m_binders)
-    {
-        if (pBinder->GetControl().GetKind() == EControlKind::GroupBox)
-            pBinder->GetWidget()->lower();
-    }
 }
 
 QWidget* CQtWindowWidget::GetControlWidget(unsigned nID) const
@@ -266,9 +260,11 @@ void CQtWindowWidget::OnFocusIn(CQtControlBinder& binder, Qt::FocusReason eReaso
 {
     if (IsCopying() || m_bEnded)
         return;
-    // The window coming back to the front, or a combo box's list closing, is no move of the user's.
-    if (eReason == Qt::ActiveWindowFocusReason || eReason == Qt::PopupFocusReason ||
-        eReason == Qt::MenuBarFocusReason)
+    // The window coming back to the front, or a combo box's list closing, is no
+    // move of the user's; but a window whose model has no focus yet takes it so.
+    if ((eReason == Qt::ActiveWindowFocusReason || eReason == Qt::PopupFocusReason ||
+         eReason == Qt::MenuBarFocusReason) &&
+        m_wnd.GetFocusID() != 0)
         return;
     const CControl& control = binder.GetControl();
     const unsigned nID = control.GetID();

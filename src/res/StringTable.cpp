@@ -37,9 +37,19 @@ const SStringResource g_stringTable[] = {
     {40, "Could not rename %1 to its backup %2. The file was not saved."},
     {41, "Missing end of section!\n\nThe section \"%1\" is not closed before the [CORVANE] section ends.\n\nThe section will be discarded."},
     {42, "No backup name is free for %1: the backups %2.001 to %2.999 all exist. The file was not saved."},
-    {43, "Could not save %1.\n\n%2"},
     // Messages of the response tables editor
     {44, "A Response Table named %1 already exists."},
+    // Texts of the program's own windows
+    {50, "The file named on the command line could not be opened; the editor starts without it.\n\n%1"},
+    {51, "Untitled"},
+    {52, "Open"},
+    {53, "Save As"},
+    {54, "All files (*)"},
+    {55, "Cannot open the help file %1."},
+    {56, "%1 Help"},
+    {57, "&Contents"},
+    {58, "&Back"},
+    {59, "Context Help"},
     // Built-in INTERNAL response table: count, header, entries
     {512, "0x21"},
     {513, "ID=INTERNAL;"},

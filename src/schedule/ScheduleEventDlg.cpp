@@ -10,6 +10,8 @@
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 #include "responses/ResponseField.h"
+#include "scanners/DosScanDlg.h"
+#include "scanners/ServerScanDlg.h"
 #include "schedule/EventDescription.h"
 #include "schedule/EventLists.h"
 
@@ -27,6 +29,7 @@ const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_EVENT_USER, &CScheduleEventDlg::OnClickedLocation},
     {ENotify::DropDown, IDC_EVENT_USER_NAME, &CScheduleEventDlg::OnDropDownUserName},
     {ENotify::DropDown, IDC_EVENT_COMMAND, &CScheduleEventDlg::OnDropDownCommand},
+    {ENotify::Clicked, IDC_EVENT_SCANNER, &CScheduleEventDlg::OnClickedScanner},
     {ENotify::DropDown, IDC_RESPONSE, &CScheduleEventDlg::OnDropDownResponse},
     {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CScheduleEventDlg::OnClickedResponseEditor},
     {ENotify::DropDown, IDC_NOTIFY, &CScheduleEventDlg::OnDropDownNotify},
@@ -288,6 +291,30 @@ void CScheduleEventDlg::OnDropDownCommand()
     LoadCommandList();
 }
 
+// The options of the scanner that runs where the event does. A command that is
+// not that scanner's makes it close as cancelled, leaving the command as it was.
+void CScheduleEventDlg::OnClickedScanner()
+{
+    const std::string strCommand = m_pCommand->GetText();
+    if (m_fields.m_nLocation == LOCATION_USER)
+    {
+        CDosScanDlg dlg;
+        if (!strCommand.empty())
+            dlg.m_strCommand = strCommand;
+        if (dlg.DoModal() == IDOK)
+            m_pCommand->SetText(dlg.m_strCommand);
+        return;
+    }
+    CServerScanDlg dlg;
+    if (!strCommand.empty())
+        dlg.m_strCommand = strCommand;
+    dlg.m_strVolumeList = m_strVolumeList;
+    if (dlg.DoModal() == IDOK)
+        m_pCommand->SetText(dlg.m_strCommand);
+    // It changes only when the scanner dialog was confirmed.
+    m_strVolumeList = dlg.m_strVolumeList;
+}
+
 void CScheduleEventDlg::OnDropDownResponse()
 {
     if (m_pDocument)
@@ -314,7 +341,7 @@ void CScheduleEventDlg::OnKillFocusNotify()
 // is refused and the dialog stays open.
 void CScheduleEventDlg::OnOK()
 {
-    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+    if (!ConfirmKeepChanges())
         return;
     if (ReadFields())
         EndDialog(IDOK);

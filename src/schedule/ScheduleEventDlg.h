@@ -46,6 +46,7 @@ private:
     void OnClickedLocation();
     void OnDropDownUserName();
     void OnDropDownCommand();
+    void OnClickedScanner();
     void OnDropDownResponse();
     void OnClickedResponseEditor();
     void OnDropDownNotify();

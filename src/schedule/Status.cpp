@@ -29,6 +29,10 @@ const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
     {ID_MONITOR_MOUNT, &CStatus::OnMonitorMount, nullptr},
     {ID_MONITOR_FILEACCESS, &CStatus::OnMonitorFileAccess, nullptr},
+    {ID_EDIT_COPY, &CStatus::OnEditCopy, &CStatus::OnUpdateEditCutCopy},
+    {ID_EDIT_CUT, &CStatus::OnEditCut, &CStatus::OnUpdateEditCutCopy},
+    {ID_EDIT_PASTE, &CStatus::OnEditPaste, &CStatus::OnUpdateEditPaste},
+    {ID_EDIT_SELECT_ALL, &CStatus::OnEditSelectAll, &CStatus::OnUpdateEditSelectAll},
 };
 
 const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
@@ -134,6 +138,7 @@ void CStatus::SelectLine(int nLine)
 {
     m_pScheduleList->SetSel(-1, false);
     m_pScheduleList->SetSel(nLine, true);
+    m_pScheduleList->SetCaretIndex(nLine);
 }
 
 void CStatus::ForgetLocalRemoteChoice()

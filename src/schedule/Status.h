@@ -50,6 +50,18 @@ private:
     void OnMonitorMount();
     void OnMonitorFileAccess();
 
+    // The event clipboard (StatusClipboard.cpp).
+    void OnEditCopy();
+    void OnEditCut();
+    void OnEditPaste();
+    void OnEditSelectAll();
+    void OnUpdateEditCutCopy(CCmdUI& cmdUI);
+    void OnUpdateEditPaste(CCmdUI& cmdUI);
+    void OnUpdateEditSelectAll(CCmdUI& cmdUI);
+    // Puts the selected events on the clipboard; false when none was selected
+    // or the copy ran out of memory.
+    bool CopySelectedEvents();
+
     // The switches: On and Off of each monitor.
     void OnConnectionsOn();
     void OnConnectionsOff();
@@ -61,7 +73,7 @@ private:
     void OnFileAccessOff();
 
     void FillScheduleList();
-    // Selects this line alone.
+    // Selects this line alone and puts the keyboard on it.
     void SelectLine(int nLine);
     void ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff);
     void SetSwitch(EMonitor eMonitor, bool bOn);

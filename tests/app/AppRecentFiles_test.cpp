@@ -84,6 +84,7 @@ TEST_F(AppRecentFiles, EntryThatNoLongerOpensIsReportedAndLeavesTheList)
     profile.WriteString("Recent File List", "File1", m_dir / "GONE.CFG");
     profile.WriteString("Recent File List", "File2", m_dir / "B.CFG");
     Start();
+    m_boxes.Expect(IDS_COMMAND_FAILED);
     EXPECT_TRUE(Frame().OnCommand(ID_FILE_MRU_FILE1));
     EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + (m_dir / "GONE.CFG") + ": No such file or directory"));
     EXPECT_THAT(Files(), ElementsAre(m_dir / "B.CFG"));

@@ -144,13 +144,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(AppStartup, FileThatCannotBeOpenedIsReportedAndStartupGoesOn)
 {
     std::string strMissing = m_dir / "GONE.CFG";
+    m_boxes.Expect(IDS_COMMAND_LINE_FILE_FAILED);
     Start({strMissing});
     EXPECT_TRUE(Frame().IsVisible());
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_EQ(Frame().GetMenuID(), 2u);
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, HasSubstr(strMissing));
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, HasSubstr("No such file or directory"));
+    EXPECT_EQ(m_boxes.m_boxes[0].strText, "The file named on the command line could not be opened; the editor "
+                                          "starts without it.\n\n" +
+                                              strMissing + ": No such file or directory");
     EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
 }
 

@@ -126,8 +126,7 @@ TEST_F(CommandLine, FailedSaveIsReportedWithStatusOne)
 {
     SRun run = RunNcvedit({"--new", Path("NO/DIR/N.CFG")});
     EXPECT_EQ(run.nStatus, 1);
-    EXPECT_EQ(run.strErr, Path("NO/DIR/N.CFG") + ": Could not save " + Path("NO/DIR/N.CFG") +
-                              ". No such file or directory\n");
+    EXPECT_EQ(run.strErr, Path("NO/DIR/N.CFG") + ": cannot save: No such file or directory\n");
 
     run = RunNcvedit({"--resave", Path("MISSING.CFG")});
     EXPECT_EQ(run.nStatus, 2);

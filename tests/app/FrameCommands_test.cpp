@@ -65,13 +65,16 @@ TEST_F(FrameCommands, MenusSwapAsTheFirstDocumentOpensAndTheLastCloses)
     EXPECT_THAT(menus, ElementsAre("menu 3", "menu 2"));
 }
 
-TEST_F(FrameCommands, WithADocumentOnlyTheCommandsBuiltSoFarAreEnabled)
+TEST_F(FrameCommands, WithADocumentTheWindowsCommandsFollowTheirState)
 {
     OpenThroughMenu(WriteConfig("A.CFG"));
     for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_FILE_CLOSE, ID_FILE_SAVE,
                          ID_FILE_SAVE_AS, ID_RESPONSE_TABLES})
         EXPECT_TRUE(IsEnabled(nID)) << nID;
-    for (unsigned nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
+    // The clipboard commands follow the list and the clipboard: lines, none
+    // selected, nothing to paste.
+    EXPECT_TRUE(IsEnabled(ID_EDIT_SELECT_ALL));
+    for (unsigned nID : {ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE})
     {
         EXPECT_FALSE(IsEnabled(nID)) << nID;
         EXPECT_FALSE(Frame().OnCommand(nID)) << nID;

@@ -63,6 +63,7 @@ TEST_F(ShellFiles, OpenCancelledOpensNothing)
 TEST_F(ShellFiles, FileThatCannotBeOpenedReportsCommandFailedWithTheReason)
 {
     std::string strPath = m_dir / "MISSING.CFG";
+    m_boxes.Expect(IDS_COMMAND_FAILED);
     OpenThroughMenu(strPath);
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_TRUE(App().GetDocuments().empty());
@@ -75,6 +76,7 @@ TEST_F(ShellFiles, DirectoryChosenAsAFileIsReportedAndOpensNothing)
 {
     std::string strPath = m_dir / "FOLDER.CFG";
     std::filesystem::create_directory(strPath);
+    m_boxes.Expect(IDS_COMMAND_FAILED);
     OpenThroughMenu(strPath);
     EXPECT_TRUE(Frame().GetChildren().empty());
     EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": Is a directory"));
@@ -182,12 +184,13 @@ TEST_F(ShellFiles, SaveFailureReportsCommandFailedAndKeepsTheDocumentModified)
     OpenThroughMenu(strPath);
     ActiveView().Click(IDC_CONNECTIONS_OFF);
     m_fileDialog.Choose(m_dir / "no such dir/OTHER.CFG");
+    m_boxes.Expect(IDS_COMMAND_FAILED);
     EXPECT_TRUE(Frame().OnCommand(ID_FILE_SAVE_AS));
 
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, StartsWith("Command failed.\n\n"));
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, HasSubstr(m_dir / "no such dir"));
-    EXPECT_THAT(m_boxes.m_boxes[0].strText, HasSubstr("No such file or directory"));
+    EXPECT_EQ(m_boxes.m_boxes[0].strText,
+              "Command failed.\n\n" + (m_dir / "no such dir/OTHER.CFG") + ": No such file or directory");
+    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 61705);
     EXPECT_TRUE(ActiveDoc().IsModified());
     EXPECT_EQ(ActiveDoc().GetPathName(), strPath);
     EXPECT_EQ(ReadTextFile(strPath), SAMPLE_CONFIG);
@@ -299,8 +302,9 @@ TEST_F(ShellFiles, ExitWithAFailedSaveKeepsTheProgramRunning)
 {
     Frame().OnCommand(ID_FILE_NEW);
     ActiveView().Click(IDC_ALERTS_ON);
-    m_boxes.Answer(IDYES);
+    m_boxes.Expect(IDS_SAVE_CHANGES, IDYES);
     m_fileDialog.Choose(m_dir / "missing dir/X.CFG");
+    m_boxes.Expect(IDS_COMMAND_FAILED);
     EXPECT_FALSE(Frame().OnClose());
     ASSERT_EQ(m_boxes.m_boxes.size(), 2u);
     EXPECT_THAT(m_boxes.m_boxes[1].strText, StartsWith("Command failed."));

@@ -7,6 +7,7 @@
 #include "platform/MDIFrameWnd.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/TestModalRunner.h"
+#include "res/StringIds.h"
 #include "schedule/Status.h"
 
 #include <gtest/gtest.h>

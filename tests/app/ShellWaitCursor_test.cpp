@@ -27,6 +27,7 @@ TEST_F(ShellWaitCursor, OpenAndSaveShowTheWaitCursorAndTakeItAwayAgain)
 
 TEST_F(ShellWaitCursor, AFileThatCannotBeOpenedStillTakesTheWaitCursorAway)
 {
+    m_boxes.Expect(IDS_COMMAND_FAILED);
     OpenThroughMenu(m_dir / "MISSING.CFG");
     EXPECT_EQ(Active(), nullptr);
     EXPECT_EQ(m_cursor.m_nShown, 1);

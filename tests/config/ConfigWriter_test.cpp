@@ -3,7 +3,9 @@
 #include "config/TestDirectory.h"
 #include "config/WorkedExample.h"
 #include "config/ZelDoc.h"
-#include "platform/ScriptedMessageBox.h"
+#include "config/ReportSink.h"
+#include "platform/FileException.h"
+#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +68,13 @@ protected:
     std::unique_ptr<CZelDoc> Open(const std::string& strName)
     {
         auto pDoc = std::make_unique<CZelDoc>();
+        pDoc->SetReportSink(&m_sink);
         EXPECT_TRUE(pDoc->OnOpenDocument(Path(strName)));
         return pDoc;
     }
 
     CTestDirectory m_dir;
-    CScriptedMessageBox m_box;
+    CReportList m_sink;
 };
 
 TEST_F(ConfigWriter, NewDocumentUnderANewNameIsTheWorkedExample)
@@ -79,17 +82,17 @@ TEST_F(ConfigWriter, NewDocumentUnderANewNameIsTheWorkedExample)
     CZelDoc doc;
     ASSERT_TRUE(doc.OnNewDocument());
     doc.SetModifiedFlag();
-    ASSERT_TRUE(WriteConfigFile(doc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(doc, Path("NEW.CFG"), m_sink));
 
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), NEW_FILE);
     EXPECT_EQ(Names(), std::vector<std::string>{"NEW.CFG"});
     EXPECT_FALSE(doc.IsModified());
-    EXPECT_TRUE(m_box.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 
     // The file this document created needs no backup of its own first version.
     EXPECT_TRUE(doc.IsBackupDone());
     doc.AppendEvent("A=1;");
-    ASSERT_TRUE(WriteConfigFile(doc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(doc, Path("NEW.CFG"), m_sink));
     EXPECT_EQ(Names(), std::vector<std::string>{"NEW.CFG"});
 }
 
@@ -97,14 +100,14 @@ TEST_F(ConfigWriter, ReopenedAndResavedWritesEmptyDefaultsAndKeepsABackup)
 {
     WriteFileBytes(Path("NEW.CFG"), NEW_FILE);
     auto pDoc = Open("NEW.CFG");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
 
     std::string strExpected = Replaced(NEW_FILE, "DEFAULTUSER(<EMPTY>)", "DEFAULTUSER()");
     strExpected = Replaced(strExpected, "DEFAULTGROUP(<EMPTY>)", "DEFAULTGROUP()");
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), strExpected);
     EXPECT_EQ(ReadFileBytes(Path("NEW.001")), NEW_FILE);
     EXPECT_TRUE(pDoc->IsBackupDone());
-    EXPECT_TRUE(m_box.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
 TEST_F(ConfigWriter, OtherSectionsStayInPlaceOnFirstAndLaterSaves)
@@ -118,11 +121,11 @@ TEST_F(ConfigWriter, OtherSectionsStayInPlaceOnFirstAndLaterSaves)
 
     const std::string strSection = Replaced(EMPTY_SECTION, "<< Scheduled Events >>\r\n\r\n",
                                             "<< Scheduled Events >>\r\n\r\nEVENT(A=1)\r\n\r\n");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("S.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("S.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("S.CFG")), strBefore + strSection + strAfter);
 
     pDoc->AppendEvent("C=3;");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("S.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("S.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("S.CFG")),
               strBefore + Replaced(strSection, "EVENT(A=1)\r\n\r\n", "EVENT(A=1)\r\n\r\nEVENT(C=3)\r\n\r\n") +
                   strAfter);
@@ -139,7 +142,7 @@ TEST_F(ConfigWriter, LinesOutsideTheSectionKeptInTextMode)
     const std::string strAfter = std::string("[X]\n\x80\0\n", 7) + strLong;
     WriteFileBytes(Path("T.CFG"), strBefore + "[CORVANE]\nEVENT(A=1)\n" + strAfter);
     auto pDoc = Open("T.CFG");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("T.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("T.CFG"), m_sink));
 
     std::string strSaved = ReadFileBytes(Path("T.CFG"));
     std::string strSection = Replaced(EMPTY_SECTION, "<< Scheduled Events >>\r\n\r\n",
@@ -156,9 +159,9 @@ TEST_F(ConfigWriter, FileWithLoneCrLineEndsKeepsItsEntriesAndSections)
     auto pDoc = Open("CR.CFG");
     EXPECT_EQ(pDoc->GetEventList(), (std::deque<std::string>{"TITLE=One;TIME=1:0;", "TITLE=Two;"}));
     EXPECT_EQ(pDoc->GetMonitor(MONITOR_ALERT), "STATUS=OFF;");
-    EXPECT_TRUE(m_box.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("CR.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("CR.CFG"), m_sink));
     const std::string strSaved = ReadFileBytes(Path("CR.CFG"));
     EXPECT_TRUE(strSaved.starts_with("; head\r\n[CORVANE]\r\n")) << strSaved;
     EXPECT_TRUE(strSaved.ends_with("\r\n[AFTER]\r\nK=V\r\n")) << strSaved;
@@ -172,13 +175,14 @@ TEST_F(ConfigWriter, FileWithoutTheSectionGetsItAtTheEndOnALineOfItsOwn)
 {
     WriteFileBytes(Path("P.CFG"), "[OTHER]\r\nlast line without its end");
     CZelDoc doc;
+    doc.SetReportSink(&m_sink);
     ASSERT_TRUE(doc.OnOpenDocument(Path("P.CFG")));
-    ASSERT_EQ(m_box.m_boxes.size(), 1u); // no header
-    ASSERT_TRUE(WriteConfigFile(doc, Path("P.CFG")));
+    ASSERT_EQ(m_sink.m_reports.size(), 1u); // no header
+    ASSERT_TRUE(WriteConfigFile(doc, Path("P.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("P.CFG")), "[OTHER]\r\nlast line without its end\r\n" + EMPTY_SECTION);
 
     auto pAgain = Open("P.CFG");
-    EXPECT_EQ(m_box.m_boxes.size(), 1u) << "the saved file opens without a message";
+    EXPECT_EQ(m_sink.m_reports.size(), 1u) << "the saved file opens without a message";
 }
 
 // A file with the editor's section between comment lines and sections of its own.
@@ -194,12 +198,12 @@ TEST_F(ConfigWriter, SaveAsToANewNameCopiesTheLinesOutsideTheSectionFromTheOrigi
     auto pDoc = Open("SERVER1.CFG");
     pDoc->SetPathName(Path("SERVER1.CFG"));
 
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), SERVER_HEAD + SERVER_SECTION + SERVER_TAIL)
         << "the same file a save over the original gives";
     EXPECT_EQ(ReadFileBytes(Path("SERVER1.CFG")), SERVER_FILE);
     EXPECT_EQ(Names(), (std::vector<std::string>{"NEW.CFG", "SERVER1.CFG"}));
-    EXPECT_TRUE(m_box.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
 TEST_F(ConfigWriter, SaveAsOverAnotherFileKeepsThatFilesOwnLines)
@@ -210,7 +214,7 @@ TEST_F(ConfigWriter, SaveAsOverAnotherFileKeepsThatFilesOwnLines)
     auto pDoc = Open("SERVER1.CFG");
     pDoc->SetPathName(Path("SERVER1.CFG"));
 
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("OTHER.CFG")), "; other\r\n" + SERVER_SECTION + "[MINE]\r\nK=V\r\n");
 }
 
@@ -221,7 +225,7 @@ TEST_F(ConfigWriter, SaveAsWhenTheOriginalIsGoneWritesTheSectionAlone)
     pDoc->SetPathName(Path("SERVER1.CFG"));
     fs::remove(Path("SERVER1.CFG"));
 
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), SERVER_SECTION);
 }
 
@@ -232,26 +236,26 @@ TEST_F(ConfigWriter, BackupFollowsThePathOncePerPath)
     WriteFileBytes(Path("OTHER.CFG"), strOther);
     auto pDoc = Open("SERVER1.CFG");
     pDoc->SetPathName(Path("SERVER1.CFG"));
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("SERVER1.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("SERVER1.CFG"), m_sink));
     ASSERT_EQ(ReadFileBytes(Path("SERVER1.001")), SERVER_FILE);
 
     // Save As over an existing other file keeps that file's previous version, once.
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG"), m_sink));
     pDoc->SetPathName(Path("OTHER.CFG"));
     EXPECT_EQ(ReadFileBytes(Path("OTHER.001")), strOther);
     pDoc->AppendEvent("C=3;");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("OTHER.CFG"), m_sink));
     EXPECT_NE(ReadFileBytes(Path("OTHER.CFG")).find("EVENT(C=3)"), std::string::npos);
 
     // A save that creates its file counts as that path's backup.
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
     pDoc->SetPathName(Path("NEW.CFG"));
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"NEW.CFG", "OTHER.001", "OTHER.CFG", "SERVER1.001",
                                                  "SERVER1.CFG"}));
     EXPECT_EQ(ReadFileBytes(Path("OTHER.001")), strOther);
-    EXPECT_TRUE(m_box.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
 TEST_F(ConfigWriter, BackupTakesTheFirstFreeNumberOnceADocument)
@@ -260,8 +264,8 @@ TEST_F(ConfigWriter, BackupTakesTheFirstFreeNumberOnceADocument)
     WriteFileBytes(Path("B.001"), "one");
     WriteFileBytes(Path("B.002"), "two");
     auto pDoc = Open("B.CFG");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("B.CFG")));
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("B.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("B.CFG"), m_sink));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("B.CFG"), m_sink));
 
     EXPECT_EQ(Names(), (std::vector<std::string>{"B.001", "B.002", "B.003", "B.CFG"}));
     EXPECT_EQ(ReadFileBytes(Path("B.001")), "one");
@@ -285,12 +289,12 @@ TEST_F(ConfigWriter, AllBackupNamesTakenFailsWithoutTouchingAnything)
     auto pDoc = Open("F.CFG");
     pDoc->SetModifiedFlag();
 
-    EXPECT_FALSE(WriteConfigFile(*pDoc, Path("F.CFG")));
-    ASSERT_EQ(m_box.m_boxes.size(), 1u);
-    EXPECT_EQ(m_box.m_boxes[0].strText, "No backup name is free for " + Path("F.CFG") + ": the backups " +
+    EXPECT_FALSE(WriteConfigFile(*pDoc, Path("F.CFG"), m_sink));
+    ASSERT_EQ(m_sink.m_reports.size(), 1u);
+    EXPECT_EQ(m_sink.m_reports[0].strText, "No backup name is free for " + Path("F.CFG") + ": the backups " +
                                             Path("F") + ".001 to " + Path("F") +
                                             ".999 all exist. The file was not saved.");
-    EXPECT_EQ(m_box.m_boxes[0].nHelpContext, 0x30000u + 42);
+    EXPECT_EQ(m_sink.m_reports[0].nIDPrompt, 42u);
     EXPECT_EQ(ReadFileBytes(Path("F.CFG")), strOriginal);
     EXPECT_EQ(ReadFileBytes(Path("F.999")), "F.999");
     EXPECT_EQ(Names().size(), 1000u);
@@ -308,13 +312,14 @@ TEST_F(ConfigWriter, FailedBackupReportedAndFileLeftAlone)
     auto pDoc = Open(strName);
     pDoc->SetModifiedFlag();
 
-    EXPECT_FALSE(WriteConfigFile(*pDoc, Path(strName)));
-    ASSERT_EQ(m_box.m_boxes.size(), 1u);
-    EXPECT_EQ(m_box.m_boxes[0].strText, "Could not rename " + Path(strName) + " to its backup " +
+    EXPECT_FALSE(WriteConfigFile(*pDoc, Path(strName), m_sink));
+    ASSERT_EQ(m_sink.m_reports.size(), 1u);
+    EXPECT_EQ(m_sink.m_reports[0].strText, "Could not rename " + Path(strName) + " to its backup " +
                                             Path(strName) + ".001. The file was not saved.\n\n" +
                                             "File name too long");
-    EXPECT_EQ(m_box.m_boxes[0].nHelpContext, 0x30000u + 40);
-    EXPECT_EQ(m_box.m_boxes[0].nType, MB_OK | MB_ICONEXCLAMATION);
+    EXPECT_EQ(m_sink.m_reports[0].nIDPrompt, 40u);
+    EXPECT_EQ(m_sink.m_reports[0].nIcon, unsigned(MB_ICONEXCLAMATION));
+    EXPECT_EQ(m_sink.m_reports[0].nLine, 0u);
     EXPECT_EQ(ReadFileBytes(Path(strName)), strOriginal);
     EXPECT_EQ(Names(), std::vector<std::string>{strName});
     EXPECT_TRUE(pDoc->IsModified());
@@ -328,7 +333,7 @@ TEST_F(ConfigWriter, FileVanishedSinceOpenIsWrittenAfresh)
     fs::remove(Path("V.CFG"));
     pDoc->SetModifiedFlag();
 
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("V.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("V.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("V.CFG")), EMPTY_SECTION);
     EXPECT_EQ(Names(), std::vector<std::string>{"V.CFG"});
     EXPECT_TRUE(pDoc->IsBackupDone()) << "the file it created is this document's own";
@@ -342,7 +347,7 @@ TEST_F(ConfigWriter, SymbolicLinkStaysALinkToTheReplacedFile)
     fs::create_symlink("real/R.CFG", m_dir.Path() / "L.CFG");
     auto pDoc = Open("L.CFG");
     pDoc->AppendEvent("B=2;");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("L.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("L.CFG"), m_sink));
 
     EXPECT_TRUE(fs::is_symlink(m_dir.Path() / "L.CFG"));
     EXPECT_EQ(fs::read_symlink(m_dir.Path() / "L.CFG"), "real/R.CFG");
@@ -355,14 +360,14 @@ TEST_F(ConfigWriter, SavedFileKeepsThePermissionsOfTheOldOne)
     WriteFileBytes(Path("M.CFG"), "[CORVANE]\r\n");
     fs::permissions(Path("M.CFG"), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     auto pDoc = Open("M.CFG");
-    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("M.CFG")));
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("M.CFG"), m_sink));
     EXPECT_EQ(fs::status(Path("M.CFG")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     mode_t nMask = ::umask(022);
     CZelDoc doc;
     doc.OnNewDocument();
-    ASSERT_TRUE(WriteConfigFile(doc, Path("N.CFG")));
+    ASSERT_TRUE(WriteConfigFile(doc, Path("N.CFG"), m_sink));
     ::umask(nMask);
     struct stat st;
     ASSERT_EQ(::stat(Path("N.CFG").c_str(), &st), 0);
@@ -370,17 +375,25 @@ TEST_F(ConfigWriter, SavedFileKeepsThePermissionsOfTheOldOne)
 }
 
 // The checks of a forked child: its exit code names the first one that failed.
-int ExpectSaveFailedAndNothingLost(CZelDoc& doc, const CScriptedMessageBox& box, const std::string& strPath,
-                                   const std::string& strOriginal, const std::string& strReason)
+int ExpectSaveFailedAndNothingLost(CZelDoc& doc, const std::string& strPath, const std::string& strOriginal,
+                                   const std::string& strReason)
 {
-    if (doc.DoSave(strPath))
+    CReportList sink;
+    doc.SetReportSink(&sink);
+    try
+    {
+        doc.OnSaveDocument(strPath);
         return 10;
-    if (box.m_boxes.size() != 1)
-        return 11;
-    if (box.m_boxes[0].strText != "Could not save " + strPath + ".\n\n" + strReason)
-        return 12;
-    if (box.m_boxes[0].nHelpContext != 0x30000 + 43)
-        return 13;
+    }
+    catch (const CFileException& e)
+    {
+        if (e.GetFileName() != strPath)
+            return 11;
+        if (e.GetReason() != strReason)
+            return 12;
+    }
+    if (!sink.m_reports.empty())
+        return 13; // a file error is raised, not reported
     if (ReadFileBytes(strPath) != strOriginal)
         return 14;
     if (!doc.IsModified() || doc.IsBackupDone())
@@ -409,12 +422,10 @@ TEST_F(ConfigWriterDeathTest, DirectoryNotWritableFailsTheSave)
             // Root writes anywhere: the child gives that up first.
             if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
                 std::_Exit(20);
-            CScriptedMessageBox box;
             CZelDoc doc;
             doc.OnOpenDocument(Path("ro/R.CFG"));
             doc.SetModifiedFlag();
-            std::_Exit(ExpectSaveFailedAndNothingLost(doc, box, Path("ro/R.CFG"), strOriginal,
-                                                      "Permission denied"));
+            std::_Exit(ExpectSaveFailedAndNothingLost(doc, Path("ro/R.CFG"), strOriginal, "Permission denied"));
         },
         testing::ExitedWithCode(0), "");
 }
@@ -427,7 +438,6 @@ TEST_F(ConfigWriterDeathTest, WriteFailingHalfWayFailsTheSave)
     WriteFileBytes(Path("full/F.CFG"), strOriginal);
     EXPECT_EXIT(
         {
-            CScriptedMessageBox box;
             CZelDoc doc;
             doc.OnOpenDocument(Path("full/F.CFG"));
             for (int i = 0; i < 2000; ++i)
@@ -438,8 +448,7 @@ TEST_F(ConfigWriterDeathTest, WriteFailingHalfWayFailsTheSave)
             limit.rlim_cur = limit.rlim_max = 10000;
             if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
                 std::_Exit(20);
-            std::_Exit(ExpectSaveFailedAndNothingLost(doc, box, Path("full/F.CFG"), strOriginal,
-                                                      "File too large"));
+            std::_Exit(ExpectSaveFailedAndNothingLost(doc, Path("full/F.CFG"), strOriginal, "File too large"));
         },
         testing::ExitedWithCode(0), "");
 }
@@ -450,9 +459,17 @@ TEST_F(ConfigWriter, UnreadableOldFileIsNotReplaced)
     fs::create_directory(m_dir.Path() / "D.CFG");
     CZelDoc doc;
     doc.OnNewDocument();
-    EXPECT_FALSE(doc.DoSave(Path("D.CFG")));
-    ASSERT_EQ(m_box.m_boxes.size(), 1u);
-    EXPECT_EQ(m_box.m_boxes[0].strText, "Could not save " + Path("D.CFG") + ".\n\nIs a directory");
+    try
+    {
+        WriteConfigFile(doc, Path("D.CFG"), m_sink);
+        ADD_FAILURE() << "saved over a directory";
+    }
+    catch (const CFileException& e)
+    {
+        EXPECT_EQ(e.GetFileName(), Path("D.CFG"));
+        EXPECT_EQ(e.GetReason(), "Is a directory");
+    }
+    EXPECT_TRUE(m_sink.m_reports.empty());
     EXPECT_TRUE(fs::is_directory(m_dir.Path() / "D.CFG"));
     EXPECT_EQ(Names(), std::vector<std::string>{"D.CFG"});
 }

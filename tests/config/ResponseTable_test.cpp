@@ -1,7 +1,7 @@
 #include "config/BuiltInTables.h"
 #include "config/ResponseTable.h"
 #include "platform/MessageBox.h"
-#include "platform/ScriptedMessageBox.h"
+#include "config/ReportSink.h"
 
 #include <gtest/gtest.h>
 
@@ -16,33 +16,33 @@ protected:
 
     const CResponseTable& BuiltInInternal() const { return *BuiltInTableList().GetAt(0); }
 
-    CScriptedMessageBox m_boxes;
+    CReportList m_sink;
     CResponseTableList m_list;
 };
 
 TEST_F(ResponseTableTest, HeaderThenEntry)
 {
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;", m_sink));
     ASSERT_EQ(m_list.GetCount(), 1u);
     EXPECT_EQ(m_list.GetAt(0)->m_strName, "MYTABLE");
     EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
 
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;R=1;A=APPLOG;M=x;"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;R=1;A=APPLOG;M=x;", m_sink));
     ASSERT_EQ(m_list.GetCount(), 1u);
     ASSERT_EQ(m_list.GetAt(0)->m_entries.size(), 1u);
     EXPECT_EQ(m_list.GetAt(0)->m_entries[0], "ID=MYTABLE;R=1;A=APPLOG;M=x;");
 
     // A header of an existing table adds nothing.
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=MYTABLE;", m_sink));
     EXPECT_EQ(m_list.GetCount(), 1u);
     EXPECT_EQ(m_list.GetAt(0)->m_entries.size(), 1u);
-    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
 TEST_F(ResponseTableTest, EntryWithoutHeaderCreatesTheTableAndIsKept)
 {
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=1;A=;M=x;"));
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=2;A=;M=y;"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=1;A=;M=x;", m_sink));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=2;A=;M=y;", m_sink));
     ASSERT_EQ(m_list.GetCount(), 1u);
     const CResponseTable& table = *m_list.GetAt(0);
     EXPECT_EQ(table.m_strName, "NEW");
@@ -50,46 +50,47 @@ TEST_F(ResponseTableTest, EntryWithoutHeaderCreatesTheTableAndIsKept)
     EXPECT_EQ(table.m_entries[0], "ID=NEW;R=1;A=;M=x;");
     EXPECT_EQ(table.m_entries[1], "ID=NEW;R=2;A=;M=y;");
     // The first entry takes part in the duplicate check like any other.
-    EXPECT_FALSE(AddResponseRecord(m_list, "ID=NEW;R=1;A=HOLD;M=again;"));
-    EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_FALSE(AddResponseRecord(m_list, "ID=NEW;R=1;A=HOLD;M=again;", m_sink));
+    EXPECT_EQ(m_sink.m_reports.size(), 1u);
 }
 
 TEST_F(ResponseTableTest, DuplicateResultIsReportedAndDropped)
 {
-    LoadDefaultTable(m_list, 1024);
+    LoadDefaultTable(m_list, 1024, m_sink);
     CResponseTable& table = *FindTable(m_list, "QSEXTENDED");
     ASSERT_EQ(table.m_entries.size(), 11u);
 
     // R=2; is not found inside R=20;, R=21; or R=22;.
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=QSEXTENDED;R=2;M=two;A=;"));
-    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=QSEXTENDED;R=2;M=two;A=;", m_sink));
+    EXPECT_TRUE(m_sink.m_reports.empty());
     ASSERT_EQ(table.m_entries.size(), 12u);
 
-    EXPECT_FALSE(AddResponseRecord(m_list, "ID=QSEXTENDED;R=20;M=dup;A=;"));
-    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
-    EXPECT_EQ(m_boxes.m_boxes[0].strText,
+    EXPECT_FALSE(AddResponseRecord(m_list, "ID=QSEXTENDED;R=20;M=dup;A=;", m_sink));
+    ASSERT_EQ(m_sink.m_reports.size(), 1u);
+    EXPECT_EQ(m_sink.m_reports[0].strText,
               "Duplicate Response Table Entry!\n\nAn entry with result \"R=20\" already exists in table "
               "QSEXTENDED.  The duplicate entry will be ignored.");
-    EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
-    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 29);
+    EXPECT_EQ(m_sink.m_reports[0].nIcon, unsigned(MB_ICONEXCLAMATION));
+    EXPECT_EQ(m_sink.m_reports[0].nIDPrompt, 29u);
+    EXPECT_EQ(m_sink.m_reports[0].nLine, 0u);
     EXPECT_EQ(table.m_entries.size(), 12u);
     EXPECT_EQ(table.m_entries.back(), "ID=QSEXTENDED;R=2;M=two;A=;");
 }
 
 TEST_F(ResponseTableTest, EveryDuplicateShowsItsOwnMessage)
 {
-    LoadDefaultTable(m_list, 768);
-    LoadDefaultTable(m_list, 768);
+    LoadDefaultTable(m_list, 768, m_sink);
+    LoadDefaultTable(m_list, 768, m_sink);
     EXPECT_EQ(m_list.GetCount(), 1u);
     EXPECT_EQ(m_list.GetAt(0)->m_entries.size(), 3u);
-    ASSERT_EQ(m_boxes.m_boxes.size(), 3u);
-    EXPECT_NE(m_boxes.m_boxes[2].strText.find("\"R=2\" already exists in table QSSTANDARD."), std::string::npos);
+    ASSERT_EQ(m_sink.m_reports.size(), 3u);
+    EXPECT_NE(m_sink.m_reports[2].strText.find("\"R=2\" already exists in table QSSTANDARD."), std::string::npos);
 }
 
 TEST_F(ResponseTableTest, TableNamesCompareExactly)
 {
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=INTERNAL"));
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=internal;"));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=INTERNAL", m_sink));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=internal;", m_sink));
     ASSERT_EQ(m_list.GetCount(), 2u);
     EXPECT_EQ(FindTable(m_list, "INTERNAL"), m_list.GetAt(0));
     EXPECT_EQ(FindTable(m_list, "internal"), m_list.GetAt(1));
@@ -115,7 +116,7 @@ TEST_F(ResponseTableTest, NameIsTheTrimmedValueBehindId)
     for (const SNameCase& row : cases)
     {
         CResponseTableList list;
-        EXPECT_TRUE(AddResponseRecord(list, row.pszRecord)) << row.pszName;
+        EXPECT_TRUE(AddResponseRecord(list, row.pszRecord, m_sink)) << row.pszName;
         ASSERT_EQ(list.GetCount(), 1u) << row.pszName;
         EXPECT_EQ(list.GetAt(0)->m_strName, row.pszTable) << row.pszName;
     }
@@ -123,10 +124,10 @@ TEST_F(ResponseTableTest, NameIsTheTrimmedValueBehindId)
 
 TEST_F(ResponseTableTest, RecordWithoutIdIsDroppedSilently)
 {
-    EXPECT_FALSE(AddResponseRecord(m_list, "R=1;A=;M=x;"));
-    EXPECT_FALSE(AddResponseRecord(m_list, ""));
+    EXPECT_FALSE(AddResponseRecord(m_list, "R=1;A=;M=x;", m_sink));
+    EXPECT_FALSE(AddResponseRecord(m_list, "", m_sink));
     EXPECT_TRUE(m_list.IsEmpty());
-    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
 TEST_F(ResponseTableTest, BuiltInListHoldsTheMarkedInternalEntries)
@@ -147,9 +148,9 @@ TEST_F(ResponseTableTest, BuiltInListHoldsTheMarkedInternalEntries)
 
 TEST_F(ResponseTableTest, NewDocumentTables)
 {
-    AddResponseRecord(m_list, "ID=INTERNAL");
-    LoadDefaultTable(m_list, 768);
-    LoadDefaultTable(m_list, 1024);
+    AddResponseRecord(m_list, "ID=INTERNAL", m_sink);
+    LoadDefaultTable(m_list, 768, m_sink);
+    LoadDefaultTable(m_list, 1024, m_sink);
     ASSERT_EQ(m_list.GetCount(), 3u);
     EXPECT_EQ(m_list.GetAt(0)->m_strName, "INTERNAL");
     EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
@@ -159,12 +160,12 @@ TEST_F(ResponseTableTest, NewDocumentTables)
     EXPECT_EQ(m_list.GetAt(1)->m_pBuiltIn, nullptr);
     EXPECT_EQ(m_list.GetAt(2)->m_strName, "QSEXTENDED");
     EXPECT_EQ(m_list.GetAt(2)->m_entries.size(), 11u);
-    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
 TEST_F(ResponseTableTest, LoadingTheInternalBlockIntoADocumentGivesOwnEntries)
 {
-    LoadDefaultTable(m_list, 512);
+    LoadDefaultTable(m_list, 512, m_sink);
     ASSERT_EQ(m_list.GetCount(), 1u);
     const CResponseTable& table = *m_list.GetAt(0);
     EXPECT_EQ(table.m_pBuiltIn, &BuiltInInternal().m_entries);
@@ -174,16 +175,16 @@ TEST_F(ResponseTableTest, LoadingTheInternalBlockIntoADocumentGivesOwnEntries)
 
 TEST_F(ResponseTableTest, MissingBlockLoadsNothing)
 {
-    LoadDefaultTable(m_list, 23);
-    LoadDefaultTable(m_list, 60000);
+    LoadDefaultTable(m_list, 23, m_sink);
+    LoadDefaultTable(m_list, 60000, m_sink);
     EXPECT_TRUE(m_list.IsEmpty());
 }
 
 TEST_F(ResponseTableTest, FindEntrySearchesTheChosenList)
 {
-    AddResponseRecord(m_list, "ID=INTERNAL");
-    AddResponseRecord(m_list, "ID=INTERNAL;R=0;A=APPLOG;M=Changed.;");
-    AddResponseRecord(m_list, "ID=OTHER;R=5;A=;M=x;");
+    AddResponseRecord(m_list, "ID=INTERNAL", m_sink);
+    AddResponseRecord(m_list, "ID=INTERNAL;R=0;A=APPLOG;M=Changed.;", m_sink);
+    AddResponseRecord(m_list, "ID=OTHER;R=5;A=;M=x;", m_sink);
     const CResponseTable& internal = *m_list.GetAt(0);
     const CResponseTable& other = *m_list.GetAt(1);
 
@@ -198,10 +199,10 @@ TEST_F(ResponseTableTest, FindEntrySearchesTheChosenList)
 
 TEST_F(ResponseTableTest, PrefixAllEntriesMarksEveryOwnEntry)
 {
-    AddResponseRecord(m_list, "ID=A;R=1;A=;M=x;");
-    AddResponseRecord(m_list, "ID=B");
-    AddResponseRecord(m_list, "ID=B;R=2;A=;M=y;");
-    AddResponseRecord(m_list, "ID=B;R=3;A=;M=z;");
+    AddResponseRecord(m_list, "ID=A;R=1;A=;M=x;", m_sink);
+    AddResponseRecord(m_list, "ID=B", m_sink);
+    AddResponseRecord(m_list, "ID=B;R=2;A=;M=y;", m_sink);
+    AddResponseRecord(m_list, "ID=B;R=3;A=;M=z;", m_sink);
     PrefixAllEntries(m_list, "!");
     EXPECT_EQ(m_list.GetAt(0)->m_entries[0], "!ID=A;R=1;A=;M=x;");
     EXPECT_EQ(m_list.GetAt(1)->m_entries[0], "!ID=B;R=2;A=;M=y;");

@@ -4,12 +4,12 @@
 #include "config/BuiltInTables.h"
 #include "config/ChildProcess.h"
 #include "config/ConfigWriter.h"
+#include "config/ReportSink.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/EndSignals.h"
 #include "platform/FileException.h"
 #include "platform/SafeSave.h"
-#include "platform/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -27,9 +27,11 @@ const std::string ORIGINAL = "; kept\r\n[CORVANE]\r\nEVENT(TITLE=Old)\r\n[AFTER]
 
 std::unique_ptr<CZelDoc> OpenEdited(const std::string& strPath, int nEvents = 1)
 {
-    CScriptedMessageBox box;
+    CReportList sink;
     auto pDoc = std::make_unique<CZelDoc>();
+    pDoc->SetReportSink(&sink);
     pDoc->OnOpenDocument(strPath);
+    pDoc->SetReportSink(nullptr);
     pDoc->SetPathName(strPath);
     for (int i = 0; i < nEvents; ++i)
         pDoc->AppendEvent("TITLE=New " + std::to_string(i) + ";COMMAND=NQUELLSC SYS:;");
@@ -38,15 +40,18 @@ std::unique_ptr<CZelDoc> OpenEdited(const std::string& strPath, int nEvents = 1)
 
 bool Save(CZelDoc& doc, const std::string& strPath)
 {
-    CScriptedMessageBox box;
+    CReportList sink;
+    doc.SetReportSink(&sink);
+    bool bSaved = false;
     try
     {
-        return doc.OnSaveDocument(strPath);
+        bSaved = doc.OnSaveDocument(strPath);
     }
     catch (const CFileException&)
     {
-        return false;
     }
+    doc.SetReportSink(nullptr);
+    return bSaved;
 }
 
 std::vector<std::string> TempFilesIn(const fs::path& dir)

@@ -5,11 +5,11 @@
 #include "config/BuiltInTables.h"
 #include "config/ChildProcess.h"
 #include "config/ConfigWriter.h"
+#include "config/ReportSink.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
 #include "platform/SafeSave.h"
-#include "platform/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -29,12 +29,14 @@ struct SSaveResult
 {
     bool bSaved = false;
     std::string strError;               // the system's reason of a file error
+    std::string strErrorFile;           // the file it names
     std::vector<std::string> messages;  // what the writer told the user
 };
 
 SSaveResult Save(CZelDoc& doc, const std::string& strPath)
 {
-    CScriptedMessageBox box;
+    CReportList sink;
+    doc.SetReportSink(&sink);
     SSaveResult result;
     try
     {
@@ -43,17 +45,21 @@ SSaveResult Save(CZelDoc& doc, const std::string& strPath)
     catch (const CFileException& e)
     {
         result.strError = e.GetReason();
+        result.strErrorFile = e.GetFileName();
     }
-    for (const auto& b : box.m_boxes)
-        result.messages.push_back(b.strText);
+    doc.SetReportSink(nullptr);
+    for (const auto& report : sink.m_reports)
+        result.messages.push_back(report.strText);
     return result;
 }
 
 std::unique_ptr<CZelDoc> OpenModified(const std::string& strPath)
 {
-    CScriptedMessageBox box;
+    CReportList sink;
     auto pDoc = std::make_unique<CZelDoc>();
+    pDoc->SetReportSink(&sink);
     pDoc->OnOpenDocument(strPath);
+    pDoc->SetReportSink(nullptr);
     pDoc->SetPathName(strPath);
     pDoc->AppendEvent("TITLE=New;");
     return pDoc;
@@ -85,6 +91,7 @@ void ExpectRefused(CChildChecks& checks, CZelDoc& doc, const std::string& strPat
     SSaveResult result = Save(doc, strPath);
     checks.Expect(!result.bSaved, "the save succeeded");
     checks.ExpectEq(result.strError, strReason, "error: " + result.strError);
+    checks.ExpectEq(result.strErrorFile, strPath, "the error names " + result.strErrorFile);
     checks.ExpectEq(ReadFileBytes(strPath), strBefore, "the file changed");
     checks.Expect(doc.IsModified() && !doc.IsBackupDone(), "the document looks saved");
     std::vector<std::string> names = NamesIn(fs::path(strPath).parent_path());

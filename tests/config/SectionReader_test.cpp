@@ -1,10 +1,12 @@
 #include "config/BuiltInTables.h"
 #include "config/ConfigFile.h"
+#include "config/ReportSink.h"
 #include "config/SectionReader.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/ScriptedMessageBox.h"
 #include "platform/View.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,8 @@ TEST_P(SectionReaderRead, StoresCompleteKnownEntries)
     CTestDirectory dir;
     WriteFileBytes(dir / "F.CFG", c.strFile);
     CScriptedMessageBox box;
+    for (unsigned nHelpContext : c.boxes)
+        box.Expect(nHelpContext - HID_BASE_PROMPT);
     CZelDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(dir / "F.CFG"));
 
@@ -184,10 +188,12 @@ class SectionReader : public testing::Test
 protected:
     void SetUp() override { LoadBuiltInTables(); }
 
-    std::vector<CScriptedMessageBox::SBox> Read(const std::string& strFile)
+    // Opens the file as File Open does, expecting the box of string nIDPrompt.
+    std::vector<CScriptedMessageBox::SBox> Read(const std::string& strFile, unsigned nIDPrompt)
     {
         WriteFileBytes(m_dir / "F.CFG", strFile);
         CScriptedMessageBox box;
+        box.Expect(nIDPrompt);
         CZelDoc doc;
         doc.OnOpenDocument(m_dir / "F.CFG");
         return box.m_boxes;
@@ -198,18 +204,18 @@ protected:
 
 TEST_F(SectionReader, MessagesHaveTheirExactTexts)
 {
-    auto boxes = Read("no section here\n");
+    auto boxes = Read("no section here\n", IDS_NO_SECTION_HEADER);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText,
               "Section header [CORVANE] not found.  Possibly not a NetWare Corvane Configration File.");
 
-    boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n");
+    boxes = Read("[CORVANE]\nALERT(A=1;\nEVENT(B=2)\r\n", IDS_MISSING_END_OF_SECTION);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText, "Missing end of section!\n\nUnexpected '(' found in line:\n\n"
                                 "EVENT(B=2)\n\nThe previous section, \"ALERT\", will be discarded.");
     EXPECT_EQ(boxes[0].nHelpContext, 0x30006u);
 
-    boxes = Read("[CORVANE]\n_MOUNT(A=1;\n[END]\n");
+    boxes = Read("[CORVANE]\n_MOUNT(A=1;\n[END]\n", IDS_ENTRY_OPEN_AT_SECTION_END);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].strText, "Missing end of section!\n\nThe section \"MOUNT\" is not closed "
                                 "before the [CORVANE] section ends.\n\nThe section will be discarded.");
@@ -234,10 +240,11 @@ TEST_F(SectionReader, ReadsFromTheStreamPositionAndRefreshesAllViews)
     ASSERT_TRUE(file.ReadLine(strLine));
     ASSERT_TRUE(file.ReadLine(strLine)); // past the first section's header and entry
 
-    ReadSection(file, doc);
+    CReportList sink;
+    ReadSection(file, doc, sink);
     EXPECT_EQ(doc.GetEventList(), Events{"A=2;"});
     EXPECT_EQ(view.m_hints, std::vector<unsigned long>{0});
-    EXPECT_EQ(GetReportLine(), 0u);
+    EXPECT_TRUE(sink.m_reports.empty());
     EXPECT_FALSE(doc.IsModified());
 }
 
@@ -247,12 +254,13 @@ TEST_F(SectionReader, DuplicateCheckSeesEntriesTheTablesHeldBeforeReading)
                                     "RESPONSE(ID=QSEXTENDED;R=2;M=new;A=)\n");
     CZelDoc doc;
     doc.OnNewDocument();
-    CScriptedMessageBox box;
+    CReportList sink;
     CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
-    ReadSection(file, doc);
+    ReadSection(file, doc, sink);
 
-    ASSERT_EQ(box.m_boxes.size(), 1u);
-    EXPECT_EQ(box.m_boxes[0].nHelpContext, 0x30000u + 29);
+    ASSERT_EQ(sink.m_reports.size(), 1u);
+    EXPECT_EQ(sink.m_reports[0].nIDPrompt, 29u);
+    EXPECT_EQ(sink.m_reports[0].nLine, 2u);
     const CResponseTable& table = *doc.GetTableList().GetAt(2);
     ASSERT_EQ(table.m_entries.size(), 12u);
     EXPECT_EQ(table.m_entries.back(), "ID=QSEXTENDED;R=2;M=new;A=;");
@@ -261,10 +269,49 @@ TEST_F(SectionReader, DuplicateCheckSeesEntriesTheTablesHeldBeforeReading)
 TEST_F(SectionReader, ParseEntryBuildsTheCanonicalRecord)
 {
     CZelDoc doc;
-    ParseEntry("EVENT", "(TITLE=x;\n      COMMAND=y;;\n      TIME=1)\n\n", doc);
-    ParseEntry("EVENT", "()\n", doc);
-    ParseEntry("EVENT", "(A=1;)", doc);
-    ParseEntry("OTHER", "(A=1)", doc);
+    CReportList sink;
+    ParseEntry("EVENT", "(TITLE=x;\n      COMMAND=y;;\n      TIME=1)\n\n", doc, sink);
+    ParseEntry("EVENT", "()\n", doc, sink);
+    ParseEntry("EVENT", "(A=1;)", doc, sink);
+    ParseEntry("OTHER", "(A=1)", doc, sink);
     EXPECT_EQ(doc.GetEventList(), (Events{"TITLE=x;COMMAND=y;TIME=1;", "A=1;"}));
+    EXPECT_TRUE(sink.m_reports.empty());
+}
+
+TEST_F(SectionReader, EachReportNamesItsStringIconAndTheLineItIsAbout)
+{
+    struct SReported
+    {
+        unsigned nIDPrompt;
+        std::size_t nLine;
+        bool operator==(const SReported&) const = default;
+    };
+    WriteFileBytes(m_dir / "F.CFG", "# comment\n[CORVANE]\n"
+                                    "RESPONSE(ID=T;R=1;M=a)\n"
+                                    "RESPONSE(ID=T;\n  R=1;M=b)\n"  // a duplicate, starting on line 4
+                                    "EVENT(A=1;\n"
+                                    "EVENT(B=2)\n"                   // line 7 opens while 6 is open
+                                    "\n"
+                                    "ALERT(A=1;\n"                   // open at the section's end
+                                    "[NEXT]\n");
+    CZelDoc doc;
+    CReportList sink;
+    CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
+    ReadSection(file, doc, sink);
+    std::vector<SReported> reported;
+    for (const auto& report : sink.m_reports)
+    {
+        reported.push_back({report.nIDPrompt, report.nLine});
+        EXPECT_EQ(report.nIcon, unsigned(MB_ICONEXCLAMATION));
+    }
+    EXPECT_EQ(reported, (std::vector<SReported>{{29, 4}, {6, 7}, {41, 9}}));
+
+    WriteFileBytes(m_dir / "N.CFG", "one\ntwo\nthree\n");
+    CConfigFile none(m_dir / "N.CFG", CConfigFile::modeRead);
+    CReportList noHeader;
+    ReadSection(none, doc, noHeader);
+    ASSERT_EQ(noHeader.m_reports.size(), 1u);
+    EXPECT_EQ(noHeader.m_reports[0].nIDPrompt, 25u);
+    EXPECT_EQ(noHeader.m_reports[0].nLine, 3u) << "the last line read";
 }
 } // namespace

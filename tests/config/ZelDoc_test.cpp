@@ -1,4 +1,5 @@
 #include "config/BuiltInTables.h"
+#include "config/ReportSink.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
@@ -160,21 +161,46 @@ TEST_F(ZelDoc, RemoveEventsTakesOutExactlyTheGivenPositions)
     EXPECT_EQ(m_doc.GetEventList()[49999], "99998");
 }
 
-TEST_F(ZelDoc, SaveDocumentReportsAFileErrorWithPathAndReason)
+TEST_F(ZelDoc, SaveDocumentRaisesAFileErrorAndStaysModified)
 {
     m_doc.OnNewDocument();
     m_doc.SetModifiedFlag();
     const std::string strPath = m_dir / "NO/SUCH/DIR.CFG";
-    EXPECT_FALSE(m_doc.DoSave(strPath));
-    ASSERT_EQ(m_box.m_boxes.size(), 1u);
-    EXPECT_EQ(m_box.m_boxes[0].strText, "Could not save " + strPath + ".\n\nNo such file or directory");
-    EXPECT_EQ(m_box.m_boxes[0].nType, MB_OK | MB_ICONEXCLAMATION);
+    try
+    {
+        m_doc.OnSaveDocument(strPath);
+        ADD_FAILURE() << "saved into a missing directory";
+    }
+    catch (const CFileException& e)
+    {
+        EXPECT_EQ(e.GetFileName(), strPath);
+        EXPECT_EQ(e.GetReason(), "No such file or directory");
+    }
+    EXPECT_TRUE(m_box.m_boxes.empty()) << "the command that saves reports it";
     EXPECT_TRUE(m_doc.IsModified());
-    EXPECT_EQ(m_doc.GetPathName(), "");
 
-    EXPECT_TRUE(m_doc.DoSave(m_dir / "OK.CFG"));
-    EXPECT_EQ(m_doc.GetPathName(), m_dir / "OK.CFG");
-    EXPECT_EQ(m_doc.GetTitle(), "OK.CFG");
+    EXPECT_TRUE(m_doc.OnSaveDocument(m_dir / "OK.CFG"));
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(ZelDoc, ReportsGoToTheSinkSetAndOtherwiseToMessageBoxes)
+{
+    const std::string strDuplicate = "[CORVANE]\nRESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\n";
+    CReportList sink;
+    m_doc.SetReportSink(&sink);
+    Open(strDuplicate);
+    EXPECT_FALSE(m_doc.AddEntry("ID=T;R=1;M=c;"));
+    ASSERT_EQ(sink.m_reports.size(), 2u);
+    EXPECT_EQ(sink.m_reports[0].nLine, 3u);
+    EXPECT_EQ(sink.m_reports[1].nLine, 0u);
+    EXPECT_TRUE(m_box.m_boxes.empty());
+
+    m_doc.SetReportSink(nullptr);
+    m_box.Answer(IDOK);
+    Open(strDuplicate);
+    ASSERT_EQ(m_box.m_boxes.size(), 1u);
+    EXPECT_EQ(m_box.m_boxes[0].nHelpContext, 0x30000u + 29);
+    EXPECT_EQ(m_box.m_boxes[0].nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_EQ(sink.m_reports.size(), 2u);
 }
 } // namespace

@@ -41,7 +41,11 @@ class CDialogUser
 public:
     using FnAct = std::function<void(CQtWindowWidget&)>;
 
-    void Add(const char* pszCaption, FnAct fnAct) { m_steps.push_back({pszCaption, std::move(fnAct)}); }
+    // pszNotWhile: a dialog over it that must have gone first.
+    void Add(const char* pszCaption, FnAct fnAct, const char* pszNotWhile = nullptr)
+    {
+        m_steps.push_back({pszCaption, pszNotWhile, std::move(fnAct)});
+    }
 
     void Start()
     {
@@ -55,6 +59,7 @@ private:
     struct SStep
     {
         const char* pszCaption;
+        const char* pszNotWhile;
         FnAct fnAct;
     };
 
@@ -72,7 +77,9 @@ private:
                         pDialog->EndDialog(IDCANCEL);
             return;
         }
-        if (CQtDialogWindow* pWindow = DialogWindow(m_steps.front().pszCaption))
+        const SStep& step = m_steps.front();
+        CQtDialogWindow* pWindow = DialogWindow(step.pszCaption);
+        if (pWindow && !(step.pszNotWhile && DialogWindow(step.pszNotWhile)))
         {
             FnAct fnAct = std::move(m_steps.front().fnAct);
             m_steps.pop_front();
@@ -172,8 +179,10 @@ const char* const ONE_EVENT =
     "[CORVANE]\r\n"
     "EVENT(TITLE=Backup;COMMAND=NQUELLSC SYS:;DAY=3;TIME=22:15;TIMEDESC=Weekly on Wed at 22:15.)\r\n";
 
-TEST_F(CScheduleEventWindowTest, InsertAddsAWorkstationEventThroughTheDialogsAndSaveWritesIt)
+TEST_F(CScheduleEventWindowTest, InsertAddsAWorkstationEventThroughTheDialogsAndTheScannerOptionsAndSaveWritesIt)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES); // the scanner options
+    m_boxes.Expect(IDS_KEEP_CHANGES); // the event
     StartWith(ONE_EVENT);
     m_user.Add("Local/Remote", [](CQtWindowWidget& w) {
         ClickButton(w, IDC_LOCATION_WORKSTATION);
@@ -187,13 +196,25 @@ TEST_F(CScheduleEventWindowTest, InsertAddsAWorkstationEventThroughTheDialogsAnd
         TypeInto(w, IDC_NOTIFY, QStringLiteral("ops"));
         EXPECT_EQ(Control<QLineEdit>(w, IDC_EVENT_HOUR)->text(), QStringLiteral("03")) << "padded when left";
         EXPECT_EQ(Control<QLabel>(w, IDC_EVENT_DESCRIPTION)->text(), QStringLiteral("Weekly on Fri at 03:00."));
+        ClickButton(w, IDC_EVENT_SCANNER);
+    });
+    m_user.Add("DOS Quellscan Options", [](CQtWindowWidget& w) {
+        ClickButton(w, IDC_DOS_MUTANTS);
         ClickButton(w, IDOK);
     });
+    m_user.Add(
+        "Schedule Event",
+        [](CQtWindowWidget& w) {
+            EXPECT_EQ(Control<QComboBox>(w, IDC_EVENT_COMMAND)->currentText(),
+                      QStringLiteral("QUELLSCN /LOCAL /MUTANTS"));
+            ClickButton(w, IDOK);
+        },
+        "DOS Quellscan Options");
 
     ListView()->setFocus();
     Play([&] { PressKey(Qt::Key_Insert); });
 
-    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Are you sure you want to keep any changes?"});
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>(2, "Are you sure you want to keep any changes?"));
     ASSERT_EQ(ListLines().size(), 2);
     EXPECT_EQ(ListLines()[1], QStringLiteral("<w>\t002 - Nightly check\tWeekly on Fri at 03:00.\t"));
     const QModelIndexList selected = ListView()->selectionModel()->selectedRows();
@@ -205,7 +226,7 @@ TEST_F(CScheduleEventWindowTest, InsertAddsAWorkstationEventThroughTheDialogsAnd
                                              "      NOTIFYU=SUPERVISOR;\r\n"
                                              "      TITLE=Nightly check;\r\n"
                                              "      USER=GUEST;\r\n"
-                                             "      COMMAND=QUELLSCN /LOCAL;\r\n"
+                                             "      COMMAND=QUELLSCN /LOCAL /MUTANTS;\r\n"
                                              "      DAY=5;\r\n"
                                              "      TIME=3:0;\r\n"
                                              "      TIMEDESC=Weekly on Fri at 03:00.;\r\n"
@@ -215,6 +236,7 @@ TEST_F(CScheduleEventWindowTest, InsertAddsAWorkstationEventThroughTheDialogsAnd
 
 TEST_F(CScheduleEventWindowTest, DoubleClickEditsAWeeklyEventIntoAMonthlyOneAndSaveRewritesIt)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     StartWith(ONE_EVENT);
     m_user.Add("Schedule Event", [](CQtWindowWidget& w) {
         EXPECT_EQ(Control<QComboBox>(w, IDC_EVENT_DAY)->currentText(), QStringLiteral("Wed"));

@@ -3,8 +3,10 @@
 // events: the shell's fixture (scripted boxes, dialogs, file dialogs, help and
 // its own profile) with the main window on top.
 #include "app/ShellFixture.h"
+#include "platform/Dialog.h"
 #include "qt/MainWindow.h"
 #include "qt/MdiChild.h"
+#include "qt/QtDialogWindow.h"
 #include "qt/QtWindowWidget.h"
 
 #include <QAction>
@@ -18,8 +20,22 @@
 class CShellWindowTest : public CShellTest
 {
 protected:
+    CShellWindowTest()
+    {
+        // A failed action (a broken script, a box no script expected) fails the
+        // test and ends the dialogs left open, instead of showing the program's
+        // own "Command failed." box from inside a dialog's loop, which would wait.
+        CQtWindowWidget::SetActionFailureHandler([](const std::exception& e) {
+            ADD_FAILURE() << "an action failed: " << e.what();
+            for (QWidget* pWidget : QApplication::topLevelWidgets())
+                if (auto* pWindow = qobject_cast<CQtDialogWindow*>(pWidget); pWindow && pWindow->isVisible())
+                    if (auto* pDialog = dynamic_cast<CDialog*>(&pWindow->GetWidget()->GetModel()))
+                        pDialog->EndDialog(IDCANCEL);
+        });
+    }
     ~CShellWindowTest() override
     {
+        CQtWindowWidget::SetActionFailureHandler({});
         // The window before the application whose frame it shows.
         m_pWindow.reset();
         QApplication::processEvents();

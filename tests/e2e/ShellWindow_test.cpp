@@ -90,6 +90,7 @@ TEST_F(CShellWindowShellTest, PathWithBlanksGivenAsSeveralArgumentsOpens)
 
 TEST_F(CShellWindowShellTest, FileThatCannotBeOpenedIsReportedAndTheWindowStartsEmpty)
 {
+    m_boxes.Expect(IDS_COMMAND_LINE_FILE_FAILED);
     StartWindow({m_dir / "MISSING.CFG"});
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
     EXPECT_NE(m_boxes.m_boxes[0].strText.find("MISSING.CFG"), std::string::npos) << m_boxes.m_boxes[0].strText;

@@ -5,6 +5,7 @@
 #include "monitors/MonitorDlgFixture.h"
 #include "platform/Control.h"
 #include "res/ResourceIds.h"
+#include "scanners/ServerScanDlg.h"
 
 #include <gmock/gmock.h>
 
@@ -29,6 +30,7 @@ TEST_F(AlertMonitorDlgTest, DefaultRecordOpensWithInternalAndSupervisor)
 
 TEST_F(AlertMonitorDlgTest, NotifyIsUpperCasedWhenLeftAndStoredAfterOk)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {
         dlg.Type(IDC_NOTIFY, "admin, ops");
         dlg.MoveFocus(IDC_RESPONSE);
@@ -43,10 +45,24 @@ TEST_F(AlertMonitorDlgTest, NotifyIsUpperCasedWhenLeftAndStoredAfterOk)
     EXPECT_EQ(PickList("NotifyLists")[0], "ADMIN, OPS");
 }
 
+TEST_F(AlertMonitorDlgTest, EnterInTheNotifyFieldLeavesItForTheQuestion)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_runner.Expect(IDD_ALERT_MONITOR, [](CDialog& dlg) {
+        dlg.Type(IDC_NOTIFY, "admin");
+        dlg.PressEnter();
+        EXPECT_EQ(dlg.GetFocusID(), static_cast<unsigned>(IDC_NOTIFY));
+    });
+    EXPECT_TRUE(EditAlertMonitor(m_doc));
+    ExpectKeepChangesAsked();
+    EXPECT_EQ(m_doc.GetMonitor(MONITOR_ALERT), "STATUS=OFF;NOTIFY=ADMIN;RESPONSE=INTERNAL;");
+}
+
 // The field takes only what fits as typed, but a value read from the file is
 // shown and written back whole, however long.
 TEST_F(AlertMonitorDlgTest, LongValuesFromTheRecordPassThroughWhole)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     std::string strNotify;
     for (int n = 0; n < 60; ++n)
         strNotify += "USER" + std::to_string(n) + ",";
@@ -90,6 +106,7 @@ TEST_F(VolumeMountDlgTest, DefaultRecordOpensWithBothBoxesTicked)
 
 TEST_F(VolumeMountDlgTest, OkWithNothingChangedStoresCommandThenNotify)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) { dlg.Click(IDOK); });
     EXPECT_TRUE(EditMountMonitor(m_doc));
     EXPECT_EQ(m_doc.GetMonitor(MONITOR_MOUNT), "STATUS=OFF;WHEN=STARTUP+ANYVOLMOUNT;NOTIFY=SUPERVISOR;"
@@ -100,6 +117,7 @@ TEST_F(VolumeMountDlgTest, OkWithNothingChangedStoresCommandThenNotify)
 
 TEST_F(VolumeMountDlgTest, UntickingBothBoxesRemovesWhen)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) {
         dlg.Click(IDC_MOUNT_STARTUP);
         dlg.Click(IDC_MOUNT_ANYVOLMOUNT);
@@ -111,6 +129,7 @@ TEST_F(VolumeMountDlgTest, UntickingBothBoxesRemovesWhen)
 
 TEST_F(VolumeMountDlgTest, EmptyCommandRemovesCommandAndStoresNoPickList)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     StorePickList("QS-NetWare", {"NQUELLSC SYS:"});
     m_runner.Expect(IDD_VOLUME_MOUNT, [](CDialog& dlg) {
         dlg.Type(IDC_MOUNT_COMMAND, "");
@@ -124,6 +143,7 @@ TEST_F(VolumeMountDlgTest, EmptyCommandRemovesCommandAndStoresNoPickList)
 
 TEST_F(VolumeMountDlgTest, CommandIsKeptAsTypedWhenLeftAndPickListLoadsOnce)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     StorePickList("QS-NetWare", {"NQUELLSC SYS:", "NQUELLSC VOL1:"});
     m_runner.Expect(IDD_VOLUME_MOUNT, [this](CDialog& dlg) {
         dlg.Type(IDC_MOUNT_COMMAND, "nquellsc %volid /m");
@@ -138,6 +158,39 @@ TEST_F(VolumeMountDlgTest, CommandIsKeptAsTypedWhenLeftAndPickListLoadsOnce)
     EXPECT_NE(m_doc.GetMonitor(MONITOR_MOUNT).find("COMMAND=nquellsc %volid /m;"), std::string::npos);
     EXPECT_THAT(PickList("QS-NetWare"),
                 ElementsAre("NQUELLSC %VOLID /M", "NQUELLSC SYS:", "NQUELLSC VOL1:", "", "", "", "", ""));
+}
+
+TEST_F(VolumeMountDlgTest, ScannerButtonComposesTheCommandWithoutAVolumeList)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    const std::string strVolumes = m_doc.GetVolumes();
+    std::string strComposed;
+    m_runner.Expect<CServerScanDlg>(IDD_SERVER_SCAN, [&](CServerScanDlg& dlg) {
+        EXPECT_EQ(dlg.m_strCommand, "NQUELLSC %VOLID");
+        EXPECT_EQ(dlg.m_strVolumeList, "");
+        EXPECT_EQ(dlg.GetControl(IDC_NQS_VOLUMES).GetCount(), 0);
+        dlg.Click(IDC_NQS_DATAFILES);
+        strComposed = dlg.GetControl(IDC_SCAN_PREVIEW).GetText();
+        dlg.Click(IDOK);
+    });
+    m_runner.Expect<CServerScanDlg>(IDD_SERVER_SCAN, [&](CServerScanDlg& dlg) {
+        EXPECT_EQ(dlg.m_strCommand, strComposed);
+        dlg.Click(IDC_NQS_DATAFILES);
+        dlg.PressEscape();
+    });
+    m_runner.Expect(IDD_VOLUME_MOUNT, [&](CDialog& dlg) {
+        dlg.Click(IDC_MOUNT_SCANNER);
+        EXPECT_EQ(dlg.GetControl(IDC_MOUNT_COMMAND).GetText(), strComposed);
+        dlg.Click(IDC_MOUNT_SCANNER);
+        EXPECT_EQ(dlg.GetControl(IDC_MOUNT_COMMAND).GetText(), strComposed);
+        dlg.Click(IDOK);
+    });
+    EXPECT_TRUE(EditMountMonitor(m_doc));
+    EXPECT_NE(strComposed, "NQUELLSC %VOLID");
+    EXPECT_NE(m_doc.GetMonitor(MONITOR_MOUNT).find("COMMAND=" + strComposed + ";"), std::string::npos)
+        << m_doc.GetMonitor(MONITOR_MOUNT);
+    EXPECT_EQ(m_doc.GetVolumes(), strVolumes) << "the scanner's volume list goes nowhere";
 }
 
 TEST_F(VolumeMountDlgTest, HelpOpensTheTopicOfTemplateFour)

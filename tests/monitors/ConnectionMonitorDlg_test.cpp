@@ -50,6 +50,7 @@ TEST_F(ConnectionMonitorDlgTest, DefaultRecordOpensAsTheDefaultsSay)
 
 TEST_F(ConnectionMonitorDlgTest, OkWithNothingChangedWritesTheItemsInTheirOrder)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) { dlg.Click(IDOK); });
     EXPECT_TRUE(EditConnectionMonitor(m_doc));
     EXPECT_EQ(Record(), "STATUS=OFF;WHEN=NEWUSER;NOTIFY=SUPERVISOR;RESPONSE=INTERNAL;"
@@ -105,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ConnectionMonitorDlgTest, EditsOfEveryFieldReachTheRecord)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetRecord("STATUS=ON;FUTURE=KEPT;RTIMEOUT=1:30;");
     m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) {
         EXPECT_EQ(dlg.GetControl(IDC_CONNECTION_NEWUSER).GetCheck(), 0);
@@ -132,6 +134,7 @@ TEST_F(ConnectionMonitorDlgTest, EditsOfEveryFieldReachTheRecord)
 
 TEST_F(ConnectionMonitorDlgTest, CancelInTheRemoteCommandKeepsTheConnectionFields)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetRecord("COMMAND=QUELLSCN C:;RTIMEOUT=5;");
     m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) {
         dlg.Click(IDC_CONNECTION_COMMAND);
@@ -155,6 +158,7 @@ TEST_F(ConnectionMonitorDlgTest, CancelInTheRemoteCommandKeepsTheConnectionField
 }
 TEST_F(ConnectionMonitorDlgTest, ClearInTheRemoteCommandWritesNoCommand)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetRecord("COMMAND=QUELLSCN C:;GUARDMODE=WAITIFWINDOWS;RTIMEOUT=12;");
     m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) {
         dlg.Click(IDC_CONNECTION_COMMAND);
@@ -174,7 +178,8 @@ TEST_F(ConnectionMonitorDlgTest, ClearInTheRemoteCommandWritesNoCommand)
 
 TEST_F(ConnectionMonitorDlgTest, CancelInTheConfirmationKeepsTheDialogOpenAndStoresNoPickList)
 {
-    m_boxes.Answer(IDCANCEL);
+    m_boxes.Expect(IDS_KEEP_CHANGES, IDCANCEL);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_CONNECTION_MONITOR, [this](CDialog& dlg) {
         dlg.Type(IDC_CONNECTION_NOTIFY, "ops");
         dlg.Type(IDC_CONNECTION_EXCLUDE, "guests");
@@ -200,6 +205,7 @@ TEST_F(ConnectionMonitorDlgTest, CancelInTheConfirmationKeepsTheDialogOpenAndSto
 
 TEST_F(ConnectionMonitorDlgTest, PickListsLoadOnTheirFirstDropDownAndBeforeTheyAreSaved)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     StorePickList("IncludeGroups", {"STAFF", "ADMINS"});
     StorePickList("ExcludeGroups", {"OLD1", "OLD2"});
     m_runner.Expect(IDD_CONNECTION_MONITOR, [this](CDialog& dlg) {
@@ -224,6 +230,7 @@ TEST_F(ConnectionMonitorDlgTest, PickListsLoadOnTheirFirstDropDownAndBeforeTheyA
 
 TEST_F(ConnectionMonitorDlgTest, ResponseListShowsTheDocumentsTablesOnEachDropDown)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_CONNECTION_MONITOR, [this](CDialog& dlg) {
         CControl& response = dlg.GetControl(IDC_RESPONSE);
         EXPECT_EQ(response.GetCount(), 0);
@@ -255,6 +262,7 @@ TEST_F(ConnectionMonitorDlgTest, HelpOpensTheTopicOfTemplateSix)
 }
 TEST_F(ConnectionMonitorDlgTest, ResponseEditorClosedWithNoTableSelectedEmptiesTheResponse)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) {
         dlg.Click(IDC_RESPONSE_EDITOR);
         EXPECT_EQ(dlg.GetControl(IDC_RESPONSE).GetText(), "");

@@ -20,8 +20,10 @@ class FileAccessDlgTest : public MonitorDlgTest
 {
 protected:
     const std::string& Record() const { return m_doc.GetMonitor(MONITOR_FILEACCESS); }
+    // Runs the dialog, then OK, and confirms the question it asks.
     bool RunAndConfirm(std::function<void(CDialog&)> script)
     {
+        m_boxes.Expect(IDS_KEEP_CHANGES);
         m_runner.Expect(IDD_FILE_ACCESS, [script](CDialog& dlg) {
             script(dlg);
             dlg.Click(IDOK);

@@ -5,6 +5,7 @@
 #include "platform/Help.h"
 #include "platform/ProfileFile.h"
 #include "platform/ScriptedMessageBox.h"
+#include "res/StringIds.h"
 #include "platform/TestModalRunner.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "monitors/MonitorDlgFixture.h"
 #include "platform/Control.h"
 #include "res/ResourceIds.h"
+#include "scanners/DosScanDlg.h"
 
 #include <gmock/gmock.h>
 
@@ -96,6 +97,7 @@ TEST_F(RemoteCommandDlgTest, OkTakesTheFieldsWithoutAskingAndStoresTheCommand)
 
 TEST_F(RemoteCommandDlgTest, TimeoutThatIsNoNumberKeepsTheDialogOpen)
 {
+    m_boxes.Expect(IDS_PARSE_INT);
     m_dlg.m_strCommand = "QUELLSCN C:";
     m_dlg.m_nTimeout = 5;
     Run([this](CDialog& dlg) {
@@ -131,6 +133,33 @@ TEST_F(RemoteCommandDlgTest, CommandFieldTakesAtMost256CharactersButKeepsALonger
     });
     typed.DoModal();
     EXPECT_EQ(typed.m_strCommand, strLong.substr(0, 256));
+}
+
+TEST_F(RemoteCommandDlgTest, ScannerButtonComposesTheCommandAndOnlyItsOkChangesTheField)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    std::string strComposed;
+    m_runner.Expect<CDosScanDlg>(IDD_DOS_SCAN, [&](CDosScanDlg& dlg) {
+        // An empty field goes in too: the scanner starts on its bare program word.
+        EXPECT_EQ(dlg.GetControl(IDC_SCAN_PREVIEW).GetText(), "QUELLSCN");
+        dlg.Click(IDC_DOS_MUTANTS);
+        strComposed = dlg.GetControl(IDC_SCAN_PREVIEW).GetText();
+        dlg.Click(IDOK);
+    });
+    m_runner.Expect<CDosScanDlg>(IDD_DOS_SCAN, [&](CDosScanDlg& dlg) {
+        EXPECT_EQ(dlg.m_strCommand, strComposed);
+        dlg.Click(IDC_DOS_MUTANTS);
+        dlg.Click(IDCANCEL);
+    });
+    Run([&](CDialog& dlg) {
+        dlg.Click(IDC_REMOTE_SCANNER);
+        EXPECT_EQ(dlg.GetControl(IDC_REMOTE_COMMAND).GetText(), strComposed);
+        dlg.Click(IDC_REMOTE_SCANNER);
+        EXPECT_EQ(dlg.GetControl(IDC_REMOTE_COMMAND).GetText(), strComposed);
+        dlg.Click(IDOK);
+    });
+    EXPECT_NE(strComposed.find("QUELLSCN"), std::string::npos) << strComposed;
+    EXPECT_EQ(m_dlg.m_strCommand, strComposed);
 }
 
 TEST_F(RemoteCommandDlgTest, HelpOpensTheTopicOfTemplateSeven)

@@ -3,6 +3,7 @@
 #include "platform/ControlModelTemplates.h"
 #include "platform/Dialog.h"
 #include "platform/ScriptedMessageBox.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,7 @@ TEST_P(DataExchangeFailureTest, AFailedCheckShowsItsMessageMovesTheFocusAndKeeps
     const SFailureCase& c = GetParam();
     m_dlg.Type(c.nField, c.pszTyped);
     m_dlg.Type(ID_NAME, "changed");
+    m_boxes.Expect(c.nHelpContext - HID_BASE_PROMPT);
     m_dlg.Click(IDOK);
 
     EXPECT_FALSE(m_dlg.IsEnded());
@@ -144,6 +146,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DataExchangeTest, TheDialogClosesOnceTheFieldIsMended)
 {
     m_dlg.Type(ID_HOUR, "24");
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
     m_dlg.Click(IDOK);
     ASSERT_FALSE(m_dlg.IsEnded());
     m_dlg.Type(ID_HOUR, "12");

@@ -44,6 +44,7 @@ TEST(MessageBox, StringBoxCarriesItsTextIconAndHelpContext)
 TEST(MessageBox, FormattedBoxKeepsTheStringsHelpContext)
 {
     CScriptedMessageBox boxes;
+    boxes.Expect(IDS_EXPECTING_COMMAND);
     ShowMessageBox(IDS_EXPECTING_COMMAND, FormatString1(IDS_EXPECTING_COMMAND, "NQUELLSC"), MB_OK);
     ASSERT_EQ(boxes.m_boxes.size(), 1u);
     EXPECT_EQ(boxes.m_boxes[0].strText, "Expecting to edit \"NQUELLSC\" command.");
@@ -51,15 +52,38 @@ TEST(MessageBox, FormattedBoxKeepsTheStringsHelpContext)
     EXPECT_EQ(boxes.m_boxes[0].nHelpContext, 0x30000u + 27);
 }
 
-TEST(MessageBox, ScriptAnswersInOrderThenDefaults)
+TEST(MessageBox, ScriptAnswersInOrderAndRefusesABoxItDidNotExpect)
 {
     CScriptedMessageBox boxes;
     boxes.Answer(IDNO);
+    boxes.Expect(IDS_DELETE_EVENTS, IDCANCEL);
     EXPECT_EQ(ShowMessageBox("a", MB_YESNO), IDNO);
-    EXPECT_EQ(ShowMessageBox("b", MB_YESNOCANCEL), IDYES);
-    EXPECT_EQ(ShowMessageBox("c", MB_OKCANCEL), IDOK);
+    EXPECT_EQ(ShowMessageBox(IDS_DELETE_EVENTS, MB_OKCANCEL), IDCANCEL);
+    EXPECT_THROW(ShowMessageBox("forgotten", MB_YESNOCANCEL), CMessageBoxScriptError);
     EXPECT_EQ(boxes.m_boxes.size(), 3u);
     EXPECT_EQ(boxes.m_boxes[0].nHelpContext, 0u);
+    ASSERT_EQ(boxes.GetFailures().size(), 1u);
+    EXPECT_EQ(boxes.GetFailures()[0], "unexpected message box: \"forgotten\"");
+    EXPECT_TRUE(boxes.GetUnused().empty());
+}
+
+TEST(MessageBox, ScriptRefusesAnotherBoxThanTheOneExpected)
+{
+    CScriptedMessageBox boxes;
+    boxes.Expect(IDS_KEEP_CHANGES, IDYES);
+    boxes.Expect(IDS_DELETE_EVENTS, IDOK);
+    EXPECT_THROW(ShowMessageBox(IDS_DELETE_EVENTS, MB_OKCANCEL), CMessageBoxScriptError);
+    ASSERT_EQ(boxes.GetFailures().size(), 1u);
+    EXPECT_EQ(boxes.GetFailures()[0],
+              "expected the message box of string 26, got \"Delete selected events from schedule?\"");
+    EXPECT_EQ(boxes.GetUnused(), std::vector<unsigned>{0x30000u + IDS_DELETE_EVENTS});
+}
+
+TEST(MessageBox, NoServiceInstalledIsAnErrorNotAnAnswer)
+{
+    CMessageBoxService* pBefore = SetMessageBoxService(nullptr);
+    EXPECT_THROW(ShowMessageBox(IDS_SAVE_CHANGES, MB_YESNOCANCEL), std::logic_error);
+    SetMessageBoxService(pBefore);
 }
 
 TEST(MessageBox, ScriptedServiceRestoresThePreviousOneWhenItEnds)
@@ -69,9 +93,11 @@ TEST(MessageBox, ScriptedServiceRestoresThePreviousOneWhenItEnds)
         CScriptedMessageBox outer;
         {
             CScriptedMessageBox inner;
+            inner.Answer(IDOK);
             ShowMessageBox("x");
             EXPECT_EQ(inner.m_boxes.size(), 1u);
         }
+        outer.Answer(IDOK);
         ShowMessageBox("y");
         ASSERT_EQ(outer.m_boxes.size(), 1u);
         EXPECT_EQ(outer.m_boxes[0].strText, "y");

@@ -4,6 +4,7 @@
 #include "platform/Control.h"
 #include "platform/ScriptedMessageBox.h"
 #include "res/ResourceIds.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,8 @@ TEST_P(ResponseEntryResult, OkAcceptsAWholeNumberFrom0To65535)
     m_dlg.StartModal();
     m_dlg.Type(IDC_ENTRY_RESULT, c.pszTyped);
     m_dlg.Type(IDC_ENTRY_MESSAGE, "msg");
+    if (!c.accepted)
+        m_boxes.Expect(IDS_PARSE_INT);
     m_dlg.Click(IDOK);
     if (c.accepted)
     {

@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ResponseTablesProposal,
 
 TEST_F(ResponseTablesEntries, AddingAResultTheTableHasIsRefusedWithMessage29)
 {
+    m_boxes.Expect(IDS_DUPLICATE_ENTRY);
     Open("QSEXTENDED");
     ExpectEntry("48", "again");
     Dlg().Click(IDC_ENTRY_ADD);
@@ -142,6 +143,7 @@ TEST_F(ResponseTablesEntries, EditingABuiltInEntryChangesAnOwnCopy)
 
 TEST_F(ResponseTablesEntries, EditingToAResultAnotherOwnEntryHasShowsMessage29)
 {
+    m_boxes.Expect(IDS_DUPLICATE_ENTRY);
     Open("QSEXTENDED");
     ChooseResult("47");
     const std::vector<std::string> before = Table("QSEXTENDED").m_entries;
@@ -157,6 +159,7 @@ TEST_F(ResponseTablesEntries, EditingToAResultAnotherOwnEntryHasShowsMessage29)
 
 TEST_F(ResponseTablesEntries, EditingABuiltInEntryToAnOwnEntrysResultShowsMessage29)
 {
+    m_boxes.Expect(IDS_DUPLICATE_ENTRY);
     ASSERT_TRUE(m_doc.AddEntry("ID=INTERNAL;R=48;A=;M=Own.;"));
     m_doc.SetModifiedFlag(false);
     Open("INTERNAL");
@@ -171,6 +174,7 @@ TEST_F(ResponseTablesEntries, EditingABuiltInEntryToAnOwnEntrysResultShowsMessag
 
 TEST_F(ResponseTablesEntries, KeepingTheResultNeedsNoCheckAndAnEntryWithoutOneGetsChecked)
 {
+    m_boxes.Expect(IDS_DUPLICATE_ENTRY);
     CResponseTable& table = m_doc.CreateTable("T");
     m_doc.AppendEntry(table, "ID=T;R=3;M=three;A=;");
     m_doc.AppendEntry(table, "ID=T;M=none;A=;");

@@ -96,6 +96,7 @@ TEST_F(ResponseTablesTables, RenameGivesTheTableAndItsEntriesTheNewName)
 
 TEST_F(ResponseTablesTables, TheBuiltInTableCannotBeRenamed)
 {
+    m_boxes.Expect(IDS_NO_RENAME_BUILTIN_TABLE);
     Open("INTERNAL");
     // The button is off, but a double click on the line still asks.
     Dlg().DoubleClick(IDC_TABLES_LIST, Tables().GetCurSel());
@@ -118,6 +119,7 @@ TEST_F(ResponseTablesTables, DoubleClickingATableRenamesIt)
 
 TEST_F(ResponseTablesTables, RenamingToTheNameOfAnotherTableIsRefused)
 {
+    m_boxes.Expect(IDS_TABLE_NAME_EXISTS);
     Open("QSSTANDARD");
     ExpectName("QSEXTENDED");
     Dlg().Click(IDC_TABLE_RENAME);

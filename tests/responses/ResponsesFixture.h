@@ -6,6 +6,7 @@
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
 #include "platform/ScriptedMessageBox.h"
+#include "res/StringIds.h"
 #include "platform/TestModalRunner.h"
 #include "res/ResourceIds.h"
 #include "responses/ResponseEntryDlg.h"

@@ -1,8 +1,7 @@
 // The Schedule Event dialog's other fields: location and user, the pick lists,
-// the response list, help, and OK with its question and checks.
+// and OK with its question and checks.
 #include "ScheduleEventFixture.h"
 
-#include "platform/WinApp.h"
 
 #include <gmock/gmock.h>
 
@@ -20,6 +19,7 @@ std::string Text(CScheduleEventDlg& dlg, unsigned nID)
 
 TEST_F(CScheduleEventTest, TheUserComboIsEnabledOnlyForAWorkstationEvent)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
         EXPECT_EQ(dlg.GetControl(IDC_EVENT_SERVER).GetCheck(), 1);
         EXPECT_FALSE(dlg.GetControl(IDC_EVENT_USER_NAME).IsEnabled());
@@ -101,6 +101,7 @@ TEST_F(CScheduleEventTest, TheCommandDropDownOffersThePickListOfTheLocation)
 
 TEST_F(CScheduleEventTest, OkPushesTheCommandOntoThePickListOfTheLocation)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     WritePickList("QS-DOS", {"QUELLSCN /LOCAL"});
     WritePickList("QS-NetWare", {"NQUELLSC SYS:"});
     Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
@@ -119,6 +120,7 @@ TEST_F(CScheduleEventTest, OkPushesTheCommandOntoThePickListOfTheLocation)
 
 TEST_F(CScheduleEventTest, TheNotifyListIsLoadedOnceUpperCasedWhenLeftAndSavedOnOk)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     WritePickList("NotifyLists", {"SUPERVISOR", "OPS"});
     Run(SERVER_EVENT, [&](CScheduleEventDlg& dlg) {
         CControl& combo = dlg.GetControl(IDC_NOTIFY);
@@ -142,8 +144,29 @@ TEST_F(CScheduleEventTest, TheNotifyListIsLoadedOnceUpperCasedWhenLeftAndSavedOn
     EXPECT_EQ(Profile().GetString("NotifyLists", "COMMAND3", ""), "OPS");
 }
 
+TEST_F(CScheduleEventTest, EnterInAFieldGivesItsLostFocusStepBeforeTheQuestion)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_MINUTE, "5");
+        dlg.PressEnter();
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    EXPECT_EQ(m_dlg.GetControl(IDC_EVENT_MINUTE).GetText(), "05");
+    EXPECT_EQ(m_dlg.m_strDescription, "Daily at 12:05.");
+
+    Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_NOTIFY, "ops");
+        dlg.PressEnter();
+    });
+    EXPECT_EQ(m_dlg.m_fields.m_strNotify, "OPS");
+}
+
 TEST_F(CScheduleEventTest, OkWithANewUserUpperCasesItAndAddsItToTheUserList)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run(USER_EVENT, [](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_USER_NAME, "backup");
         dlg.Click(IDOK);
@@ -161,7 +184,8 @@ TEST_F(CScheduleEventTest, OkWithANewUserUpperCasesItAndAddsItToTheUserList)
 
 TEST_F(CScheduleEventTest, OkAsksFirstAndCancellingTheQuestionKeepsEditing)
 {
-    m_boxes.Answer(IDCANCEL);
+    m_boxes.Expect(IDS_KEEP_CHANGES, IDCANCEL);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run(SERVER_EVENT, [&](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_TITLE, "Renamed");
         dlg.Click(IDOK);
@@ -178,6 +202,9 @@ TEST_F(CScheduleEventTest, OkAsksFirstAndCancellingTheQuestionKeepsEditing)
 
 TEST_F(CScheduleEventTest, APeriodOfZeroIsRefusedUntilCorrected)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run("PERIOD=abc;", [&](CScheduleEventDlg& dlg) {
         EXPECT_EQ(Text(dlg, IDC_EVENT_PERIOD), "0000");
         dlg.Click(IDOK);
@@ -195,6 +222,10 @@ TEST_F(CScheduleEventTest, APeriodOfZeroIsRefusedUntilCorrected)
 
 TEST_F(CScheduleEventTest, AHiddenPeriodOfZeroIsRefusedAndTheTimingListOffersTheWayToCorrectIt)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run("TIME=12:0;PERIOD=0;", [&](CScheduleEventDlg& dlg) {
         EXPECT_EQ(Text(dlg, IDC_EVENT_TIMING), "Daily");
         EXPECT_FALSE(dlg.GetControl(IDC_EVENT_PERIOD).IsVisible());
@@ -218,6 +249,7 @@ TEST_F(CScheduleEventTest, AHiddenPeriodOfZeroIsRefusedAndTheTimingListOffersThe
 
 TEST_F(CScheduleEventTest, LeavingARefusedHourShowsTheMessageOnceAndComesBackToIt)
 {
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
     Run("TIME=12:0;", [&](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_HOUR, "24");
         dlg.MoveFocus(IDC_EVENT_MINUTE);
@@ -234,17 +266,22 @@ TEST_F(CScheduleEventTest, LeavingARefusedHourShowsTheMessageOnceAndComesBackToI
 
 TEST_F(CScheduleEventTest, ARefusedHourStillLetsThePickListsAndTheUserListLearnTheRest)
 {
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
     Run(USER_EVENT, [&](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_USER_NAME, "night");
         dlg.Type(IDC_NOTIFY, "OPS");
         dlg.ChooseItem(IDC_EVENT_TIMING, TIMING_DAILY);
         dlg.Type(IDC_EVENT_HOUR, "24");
-        dlg.PressEnter(); // no focus change: OK alone checks it
+        // The hour is left for the question's box, and checked again by OK.
+        dlg.PressEnter();
         EXPECT_FALSE(dlg.IsEnded());
         EXPECT_EQ(dlg.m_strUserList, "GUEST,SUPERVISOR,NIGHT");
         dlg.PressEscape();
     });
-    EXPECT_THAT(BoxTexts(), ElementsAre("Are you sure you want to keep any changes?",
+    EXPECT_THAT(BoxTexts(), ElementsAre("Please enter an integer between 0 and 23.",
+                                        "Are you sure you want to keep any changes?",
                                         "Please enter an integer between 0 and 23."));
     EXPECT_EQ(m_dlg.GetResult(), IDCANCEL);
     EXPECT_EQ(Profile().GetString("QS-DOS", "COMMAND1", ""), "QUELLSCN /LOCAL");
@@ -263,53 +300,4 @@ TEST_F(CScheduleEventTest, FieldsThatBecomeRecordValuesRefuseSemicolons)
     });
 }
 
-TEST_F(CScheduleEventTest, TheResponseDropDownListsTheDocumentsTablesInItsOrder)
-{
-    m_doc.CreateTable("MINE");
-    std::vector<std::string> names;
-    for (const auto& pTable : m_doc.GetTableList())
-        names.push_back(pTable->m_strName);
-    ASSERT_EQ(names.back(), "MINE");
-    Run("RESPONSE=GONE;TIME=1:0;", [&](CScheduleEventDlg& dlg) {
-        CControl& combo = dlg.GetControl(IDC_RESPONSE);
-        EXPECT_EQ(combo.GetText(), "GONE");
-        dlg.DropDown(IDC_RESPONSE);
-        EXPECT_EQ(Items(combo), names);
-        EXPECT_EQ(combo.GetText(), "GONE") << "the text being edited stays";
-        dlg.ChooseItem(IDC_RESPONSE, static_cast<int>(names.size()) - 1);
-        dlg.Click(IDOK);
-    });
-    EXPECT_EQ(m_dlg.m_fields.m_strResponse, "MINE");
-}
-
-TEST_F(CScheduleEventTest, TheResponseButtonRunsTheEditorOnTheFieldsTableAndTakesBackItsChoice)
-{
-    Run("RESPONSE=QSSTANDARD;TIME=1:0;", [this](CScheduleEventDlg& dlg) {
-        m_dialogs.Expect(IDD_RESPONSE_TABLES, [](CDialog& editor) {
-            CControl& tables = editor.GetControl(IDC_TABLES_LIST);
-            ASSERT_GE(tables.GetCurSel(), 0);
-            EXPECT_EQ(tables.GetItemText(tables.GetCurSel()), "QSSTANDARD");
-            editor.ChooseItem(IDC_TABLES_LIST, tables.FindStringExact(-1, "QSEXTENDED"));
-            editor.Click(IDC_TABLES_CLOSE);
-        });
-        dlg.Click(IDC_RESPONSE_EDITOR);
-        EXPECT_EQ(Text(dlg, IDC_RESPONSE), "QSEXTENDED");
-        dlg.Click(IDOK);
-    });
-    EXPECT_THAT(m_dialogs.GetOpened(), ElementsAre(IDD_SCHEDULE_EVENT, IDD_RESPONSE_TABLES));
-    EXPECT_EQ(m_dlg.m_fields.m_strResponse, "QSEXTENDED");
-}
-
-TEST_F(CScheduleEventTest, HelpOpensTheDialogsTopic)
-{
-    CWinApp app;
-    Run(SERVER_EVENT, [](CScheduleEventDlg& dlg) {
-        dlg.Click(IDC_HELP_BUTTON);
-        dlg.PressF1();
-        EXPECT_FALSE(dlg.IsEnded());
-        dlg.PressEscape();
-    });
-    const CHelpRecorder::SRequest topic{CHelpRecorder::EKind::Context, 0x20008};
-    EXPECT_THAT(m_help.m_requests, ElementsAre(topic, topic));
-}
 } // namespace

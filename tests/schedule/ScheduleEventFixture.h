@@ -7,6 +7,7 @@
 #include "platform/Help.h"
 #include "platform/ProfileFile.h"
 #include "platform/ScriptedMessageBox.h"
+#include "res/StringIds.h"
 #include "platform/TestModalRunner.h"
 #include "res/ResourceIds.h"
 #include "schedule/EventCodec.h"

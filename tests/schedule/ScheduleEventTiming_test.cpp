@@ -136,6 +136,7 @@ class ScheduleEventDay : public CScheduleEventTest, public ::testing::WithParamI
 TEST_P(ScheduleEventDay, AChangeOfKindKeepsTheDayOnlyWithinTheSameNames)
 {
     const SDayCase& c = GetParam();
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run(c.pszEvent, [&](CScheduleEventDlg& dlg) {
         dlg.ChooseItem(IDC_EVENT_TIMING, c.nKind);
         EXPECT_EQ(Text(dlg, IDC_EVENT_DAY), c.pszDay);
@@ -182,6 +183,8 @@ struct SLeapCase
 
 TEST_F(CScheduleEventTest, FebruaryPullsThe31stBackToItsLastDayAsSoonAsItIsChosen)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     const SLeapCase cases[] = {{"common year", 2023, "28th"}, {"leap year", 2024, "29th"}};
     for (const SLeapCase& c : cases)
     {

@@ -63,6 +63,7 @@ protected:
 
 TEST_F(StatusAddEdit, AddOnTheServerAppendsTheEventSelectedAndScrolledToTheTop)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetEvents(std::vector<std::string>(40, "TITLE=E;TIME=1:0;"));
     List().SetSel(3, true);
     ExpectLocalRemote(IDC_LOCATION_SERVER, IDC_LOCATION_SERVER);
@@ -85,6 +86,7 @@ TEST_F(StatusAddEdit, AddOnTheServerAppendsTheEventSelectedAndScrolledToTheTop)
 
 TEST_F(StatusAddEdit, AddOnAWorkstationStartsFromTheWorkstationDefault)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     ExpectLocalRemote(IDC_LOCATION_SERVER, IDC_LOCATION_WORKSTATION);
     ExpectEvent([](CScheduleEventDlg& dlg) {
         EXPECT_EQ(dlg.GetControl(IDC_EVENT_USER).GetCheck(), 1);
@@ -100,6 +102,7 @@ TEST_F(StatusAddEdit, AddOnAWorkstationStartsFromTheWorkstationDefault)
 
 TEST_F(StatusAddEdit, AddRemembersTheLastConfirmedLocationForTheRestOfTheRun)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     // Confirmed, though the event itself is cancelled: the choice stays.
     ExpectLocalRemote(IDC_LOCATION_SERVER, IDC_LOCATION_WORKSTATION);
     ExpectEvent([](CScheduleEventDlg& dlg) { dlg.Click(IDCANCEL); });
@@ -129,6 +132,7 @@ TEST_F(StatusAddEdit, AddRemembersTheLastConfirmedLocationForTheRestOfTheRun)
 
 TEST_F(StatusAddEdit, EditOpensTheFirstSelectedLineAndSelectsItAgain)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetEvents({"TITLE=A;TIME=1:0;", "TITLE=B;DAY=1;TIME=2:0;", "TITLE=C;TIME=3:0;"});
     m_view.SelectItems(IDC_SCHEDULE_LIST, {2, 1});
     ExpectEvent([](CScheduleEventDlg& dlg) {
@@ -150,6 +154,7 @@ TEST_F(StatusAddEdit, EditOpensTheFirstSelectedLineAndSelectsItAgain)
 
 TEST_F(StatusAddEdit, DoubleClickEditsTheLineClicked)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetEvents({"TITLE=A;TIME=1:0;", "TITLE=B;TIME=2:0;"});
     ExpectEvent([](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_TITLE, "Renamed");
@@ -182,6 +187,7 @@ TEST_F(StatusAddEdit, EditWithoutASelectionOrCancelledChangesNothing)
 
 TEST_F(StatusAddEdit, ANewUserNameIsStoredUpperCaseAndJoinsTheDocumentsUserList)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     SetEvents({"USER=GUEST;TIME=1:0;"});
     std::string strEvent = m_doc.GetEventList()[0];
     ExpectEvent([](CScheduleEventDlg& dlg) {
@@ -223,17 +229,62 @@ TEST_F(StatusAddEdit, CancelAfterTheUserListChangedAsksWhetherToKeepTheLists)
             dlg.PressEnter();
             dlg.PressEscape();
         });
-        m_boxes.Answer(IDOK);     // keep any changes?
-        m_boxes.Answer(IDOK);     // the range message
+        m_boxes.Answer(IDOK);      // the range message as the hour is left
+        m_boxes.Answer(IDOK);      // keep any changes?
+        m_boxes.Answer(IDOK);      // the range message of OK
         m_boxes.Answer(c.nAnswer); // keep the lists?
 
         EXPECT_FALSE(m_view.EditEvent(strEvent));
 
-        ASSERT_EQ(m_boxes.m_boxes.size(), 3u);
-        EXPECT_EQ(m_boxes.m_boxes[2].strText, "Keep changes to Volume or User lists?");
-        EXPECT_EQ(m_boxes.m_boxes[2].nType, unsigned(MB_OKCANCEL | MB_ICONEXCLAMATION));
+        ASSERT_EQ(m_boxes.m_boxes.size(), 4u);
+        EXPECT_EQ(m_boxes.m_boxes[3].strText, "Keep changes to Volume or User lists?");
+        EXPECT_EQ(m_boxes.m_boxes[3].nType, unsigned(MB_OKCANCEL | MB_ICONEXCLAMATION));
         EXPECT_EQ(strEvent, "USER=GUEST;TIME=1:0;");
         EXPECT_EQ(m_doc.GetUsers(), c.pszUsers);
+        EXPECT_EQ(m_doc.IsModified(), c.bModified);
+    }
+}
+
+TEST_F(StatusAddEdit, CancelAfterAConfirmedServerScannerChangedTheVolumeListAsksWhetherToKeepIt)
+{
+    struct SCase
+    {
+        const char* pszName;
+        int nAnswer;
+        const char* pszVolumes;
+        bool bModified;
+    };
+    const SCase cases[] = {{"kept", IDOK, "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:,VOL9:;", true},
+                           {"dropped", IDCANCEL, "VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;", false}};
+    for (const SCase& c : cases)
+    {
+        SCOPED_TRACE(c.pszName);
+        m_doc.SetVolumeList("VOLUMES=SYS:,VOL1:,VOL2:,VOL3:,VOL4:;");
+        m_doc.SetModifiedFlag(false);
+        m_boxes.m_boxes.clear();
+        std::string strEvent = "COMMAND=NQUELLSC SYS:;TIME=1:0;";
+        ExpectEvent([this](CScheduleEventDlg& dlg) {
+            m_dialogs.Expect(IDD_NEW_VOLUMES, [](CDialog& names) {
+                names.Type(IDC_NEW_VOLUMES_TEXT, "VOL9");
+                names.Click(IDOK);
+            });
+            m_dialogs.Expect(IDD_SERVER_SCAN, [](CDialog& scan) {
+                scan.Click(IDC_NQS_ADD);
+                scan.Click(IDOK);
+            });
+            dlg.Click(IDC_EVENT_SCANNER);
+            dlg.Click(IDCANCEL);
+        });
+        m_boxes.Answer(IDOK);      // the scanner's keep any changes?
+        m_boxes.Answer(c.nAnswer); // keep the lists?
+
+        EXPECT_FALSE(m_view.EditEvent(strEvent));
+
+        EXPECT_THAT(BoxTexts(), ElementsAre("Are you sure you want to keep any changes?",
+                                            "Keep changes to Volume or User lists?"));
+        EXPECT_EQ(strEvent, "COMMAND=NQUELLSC SYS:;TIME=1:0;");
+        EXPECT_EQ(m_doc.GetVolumes(), c.pszVolumes);
+        EXPECT_EQ(m_doc.GetUsers(), "ID=GUEST,SUPERVISOR;");
         EXPECT_EQ(m_doc.IsModified(), c.bModified);
     }
 }

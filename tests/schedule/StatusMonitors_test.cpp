@@ -7,6 +7,7 @@
 #include "platform/ScriptedMessageBox.h"
 #include "platform/TestModalRunner.h"
 #include "res/ResourceIds.h"
+#include "res/StringIds.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,10 @@ TEST_F(StatusMonitors, EachButtonOpensItsMonitorsDialogAndCancelChangesNothing)
 
 TEST_F(StatusMonitors, EveryMonitorChangedThroughItsDialogIsSavedAndReadBackInWriteOrder)
 {
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     m_runner.Expect(IDD_CONNECTION_MONITOR, [](CDialog& dlg) {
         EXPECT_EQ(dlg.GetControl(IDC_CONNECTION_NOTIFY).GetText(), "A,B");
         dlg.Click(IDC_CONNECTION_NEWUSER);

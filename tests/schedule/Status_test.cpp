@@ -338,12 +338,10 @@ TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
     EXPECT_THAT(help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20003}));
 }
 
-TEST_F(StatusTest, CommandsOfLaterWindowsAreNotHandledHere)
+TEST_F(StatusTest, EveryCommandOfTheWindowIsHandledHere)
 {
-    for (unsigned nID : {ID_EDIT_COPY})
-        EXPECT_FALSE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
     for (unsigned nID : {ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_MOUNT,
-                         ID_MONITOR_FILEACCESS})
+                         ID_MONITOR_FILEACCESS, ID_EDIT_COPY, ID_EDIT_CUT, ID_EDIT_PASTE, ID_EDIT_SELECT_ALL})
         EXPECT_TRUE(m_view.OnCmdMsg(nID, ECommand::Probe, nullptr)) << nID;
 }
 

@@ -1,0 +1,8 @@
+#include "config/ReportSink.h"
+
+#include "platform/MessageBox.h"
+
+void CMessageBoxSink::Report(unsigned nIDPrompt, const std::string& strText, std::size_t, unsigned nIcon)
+{
+    ShowMessageBox(nIDPrompt, strText, MB_OK | nIcon);
+}

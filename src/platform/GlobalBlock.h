@@ -1,0 +1,43 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+// A movable block of memory, as text travels through the clipboard: zero-filled
+// when it is allocated and where it grows. Memory that cannot be had is an
+// answer, not an exception, so that the caller can say so and carry on.
+class CGlobalBlock
+{
+public:
+    CGlobalBlock() = default;
+    CGlobalBlock(const CGlobalBlock&) = delete;
+    CGlobalBlock& operator=(const CGlobalBlock&) = delete;
+
+    // A block of nSize zero bytes; nullptr when the memory cannot be had.
+    static std::unique_ptr<CGlobalBlock> Alloc(std::size_t nSize);
+
+    // Grows (new bytes zero) or shrinks the block. False, leaving the block as
+    // it was, when the memory cannot be had.
+    bool ReAlloc(std::size_t nSize);
+
+    std::size_t GetSize() const { return m_data.size(); }
+    char* GetData() { return m_data.data(); }
+    const char* GetData() const { return m_data.data(); }
+
+private:
+    std::vector<char> m_data;
+};
+
+// For tests: while it lives, a block cannot be allocated or grown beyond
+// nMaxSize bytes, as if memory ran out there.
+class CGlobalMemoryLimit
+{
+public:
+    explicit CGlobalMemoryLimit(std::size_t nMaxSize);
+    ~CGlobalMemoryLimit();
+    CGlobalMemoryLimit(const CGlobalMemoryLimit&) = delete;
+    CGlobalMemoryLimit& operator=(const CGlobalMemoryLimit&) = delete;
+
+private:
+    std::size_t m_nPrevious;
+};
