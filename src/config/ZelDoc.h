@@ -12,6 +12,7 @@
 #include <vector>
 
 class CResponseRecordIndex;
+struct SBodyLine;
 class CTextStream;
 
 // The hint that names a monitor's record.
@@ -117,7 +118,8 @@ public:
 private:
     friend void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
     friend void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
-                           CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex);
+                           CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex,
+                           const std::vector<SBodyLine>* pLines);
 
     void OnUpdateMonitorConnection(CCmdUI& cmdUI);
     void OnUpdateMonitorAlert(CCmdUI& cmdUI);

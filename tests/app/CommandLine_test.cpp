@@ -74,6 +74,20 @@ TEST_F(CommandLine, CheckReportsEveryProblemOnALineOfItsOwn)
                                      "Corvane Configration File.\n");
 }
 
+TEST_F(CommandLine, CheckNamesEveryItemReadingLeavesOutWithItsLine)
+{
+    WriteFileBytes(Path("KEYS.CFG"), "[CORVANE]\r\n"
+                                     "EVENT(x=E)\r\n"
+                                     "EVENT(TITLE=Kept;\r\n"
+                                     "      =A;\r\n"
+                                     "      <EMPTY>)\r\n");
+    SRun run = RunNcvedit({"--check", Path("KEYS.CFG")});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr,
+              Path("KEYS.CFG") + ":2: The item \"x=E\" of EVENT was left out: it has no key in front of its \"=\".\n" +
+                  Path("KEYS.CFG") + ":4: The item \"=A\" of EVENT was left out: it has no key in front of its \"=\".\n");
+}
+
 TEST_F(CommandLine, CheckOfAnUnreadableFileGivesTheReasonAndGoesOn)
 {
     WriteFileBytes(Path("NONE.CFG"), "");
