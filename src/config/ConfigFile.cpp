@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 namespace
 {
@@ -17,6 +19,11 @@ CConfigFile::~CConfigFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+void CConfigFile::SDigestDeleter::operator()(XXH3_state_s* pState) const
+{
+    XXH3_freeState(pState);
 }
 
 void CConfigFile::Fail(int nError) const
@@ -30,6 +37,7 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
         ::close(m_fd);
     m_fd = -1;
     m_strPath = strPath;
+    m_nMode = nMode;
     m_nPos = m_nEnd = 0;
     m_bAfterCR = m_bEOF = false;
     m_out.clear();
@@ -42,6 +50,19 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     if (fd < 0)
         Fail(errno);
     m_fd = fd;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        Fail(errno);
+    m_nDevice = st.st_dev;
+    m_nInode = st.st_ino;
+    m_opened.nSize = st.st_size;
+    m_opened.nModifiedSeconds = st.st_mtim.tv_sec;
+    m_opened.nModifiedNanoseconds = st.st_mtim.tv_nsec;
+    if (!m_pDigest)
+        m_pDigest.reset(XXH3_createState());
+    if (!m_pDigest)
+        Fail(ENOMEM);
+    XXH3_64bits_reset(m_pDigest.get());
     if (nMode == modeRead)
         m_in.resize(BUFFER_SIZE);
     else
@@ -65,6 +86,7 @@ bool CConfigFile::Fill()
         m_bEOF = true;
         return false;
     }
+    XXH3_64bits_update(m_pDigest.get(), m_in.data(), static_cast<std::size_t>(n));
 
     char* pData = m_in.data();
     char* pIn = pData;
@@ -164,9 +186,43 @@ void CConfigFile::WriteAll(const char* pData, std::size_t nSize)
         }
         if (n == 0)
             Fail(ENOSPC);
+        XXH3_64bits_update(m_pDigest.get(), pData, static_cast<std::size_t>(n));
         pData += n;
         nSize -= static_cast<std::size_t>(n);
     }
+}
+
+SFileIdentity CConfigFile::GetIdentity()
+{
+    SFileIdentity identity;
+    if (m_fd < 0)
+        return identity;
+    if (m_nMode == modeRead)
+    {
+        while (Fill())
+            m_nPos = m_nEnd;
+        identity = m_opened;
+    }
+    else
+    {
+        Flush();
+        struct stat st;
+        if (::fstat(m_fd, &st) != 0)
+            Fail(errno);
+        identity.nSize = st.st_size;
+        identity.nModifiedSeconds = st.st_mtim.tv_sec;
+        identity.nModifiedNanoseconds = st.st_mtim.tv_nsec;
+    }
+    identity.nDigest = XXH3_64bits_digest(m_pDigest.get());
+    return identity;
+}
+
+bool CConfigFile::IsStillAt(const std::string& strPath) const
+{
+    struct stat st;
+    return m_fd >= 0 && ::stat(strPath.c_str(), &st) == 0 && st.st_dev == m_nDevice && st.st_ino == m_nInode &&
+           st.st_size == m_opened.nSize && st.st_mtim.tv_sec == m_opened.nModifiedSeconds &&
+           st.st_mtim.tv_nsec == m_opened.nModifiedNanoseconds;
 }
 
 void CConfigFile::Flush()
