@@ -162,3 +162,41 @@ TEST(ReadingItems, WindowIsNotTroubledWithLeftOutItems)
     EXPECT_TRUE(boxes.m_boxes.empty());
 }
 } // namespace
+
+namespace
+{
+// Sections put together from the pieces that trouble the reader, many times over.
+TEST(ReadingStableMix, SectionsMadeOfAwkwardPiecesReadTheSameAfterASave)
+{
+    LoadBuiltInTables();
+    const std::vector<std::string> pieces = {
+        "EVENT(", "_ALERT(", "CONNECTION(", "RESPONSE(", "GLOBAL(", "DEFAULTUSER(", "FOO(", "(", ")",
+        ";", "=", "==", "\n", "\r", "\r\n", "# c", "[X]", "_", "A", "a", " ", "\t", "ID=T", "R=1",
+        "STATUS=OFF", "<EMPTY>", "x=E", "\xE9", std::string(1, '\0'), std::string(250, 'v')};
+    CTestDirectory dir;
+    const std::string strPath = dir / "F.CFG";
+    std::uint32_t nSeed = 12345;
+    auto fnNext = [&nSeed] {
+        nSeed = nSeed * 1103515245u + 12345u;
+        return (nSeed >> 16) & 0x7FFF;
+    };
+    for (int nRound = 0; nRound < 300; ++nRound)
+    {
+        std::string strSection;
+        for (unsigned n = fnNext() % 40; n > 0; --n)
+            strSection += pieces[fnNext() % pieces.size()];
+        WriteFileBytes(strPath, "[CORVANE]\n" + strSection);
+        CReportList sink;
+        CZelDoc first;
+        first.SetReportSink(&sink);
+        first.OnOpenDocument(strPath);
+        first.SetPathName(strPath);
+        ASSERT_TRUE(WriteConfigFile(first, strPath, sink));
+        CZelDoc second;
+        second.SetReportSink(&sink);
+        second.OnOpenDocument(strPath);
+        ASSERT_EQ(Contents(second), Contents(first)) << "round " << nRound << ": "
+                                                     << testing::PrintToString(strSection);
+    }
+}
+} // namespace
