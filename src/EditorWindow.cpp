@@ -2,6 +2,7 @@
 
 #include "app/ZelApp.h"
 #include "platform/Clipboard.h"
+#include "platform/EndSignals.h"
 #include "platform/FileDialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
@@ -11,6 +12,7 @@
 #include "qt/FrameUnits.h"
 #include "qt/MainWindow.h"
 #include "qt/QtClipboard.h"
+#include "qt/QtEndSignals.h"
 #include "qt/QtFileDialog.h"
 #include "qt/QtHelpViewer.h"
 #include "qt/QtMessageBox.h"
@@ -54,6 +56,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     SetHelpService(pHelp.get());
 
     int nResult = 0;
+    int nEndSignal = 0;
     {
         CZelApp app;
         app.SetArguments(std::move(args));
@@ -65,6 +68,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         QObject::connect(&clipboard, &CQtClipboard::changed, &window, &CQtMainWindow::UpdateToolBar,
                          Qt::QueuedConnection);
         QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
+        CQtEndSignals endSignals(window);
         if (app.GetMainWnd()->IsVisible())
             window.show();
         if (fnShown)
@@ -73,6 +77,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         QTimer::singleShot(0, &qtApp, [] { QApplication::setWindowIcon(ApplicationIcon()); });
         nResult = QApplication::exec();
         app.ExitInstance();
+        nEndSignal = endSignals.GetEndSignal();
     }
     SetHelpService(nullptr);
     pHelp.reset();
@@ -81,5 +86,8 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     SetFileDialogService(nullptr);
     SetModalRunner(nullptr);
     SetMessageBoxService(nullptr);
+    // Asked to end by a signal, the program ends by it once all is closed.
+    if (nEndSignal != 0)
+        EndBySignal(nEndSignal);
     return nResult;
 }

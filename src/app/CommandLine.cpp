@@ -3,6 +3,7 @@
 #include "config/BuiltInTables.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
+#include "platform/EndSignals.h"
 #include "platform/FileException.h"
 #include "schedule/EventLine.h"
 
@@ -42,14 +43,29 @@ std::string FoldLines(const std::string& strText)
     return strResult;
 }
 
-// Prints each report as a line on the error stream, naming the file and, when
-// the report is about one, the line.
+// Prints each report and note as a line on the error stream, naming the file
+// and, when the report is about one, the line. Each question is printed too,
+// and answered No: the command line does nothing it would have to ask about.
 class CStreamReportSink : public CReportSink
 {
 public:
     CStreamReportSink(std::ostream& err, std::string strFile) : m_err(err), m_strFile(std::move(strFile)) {}
 
     void Report(unsigned, const std::string& strText, std::size_t nLine, unsigned) override
+    {
+        Print(strText, nLine);
+    }
+    void Note(unsigned, const std::string& strText, std::size_t nLine) override { Print(strText, nLine); }
+    bool Ask(unsigned, const std::string& strText) override
+    {
+        Print(strText, 0);
+        return false;
+    }
+
+    int GetCount() const { return m_nCount; }
+
+private:
+    void Print(const std::string& strText, std::size_t nLine)
     {
         m_err << m_strFile;
         if (nLine > 0)
@@ -58,9 +74,6 @@ public:
         ++m_nCount;
     }
 
-    int GetCount() const { return m_nCount; }
-
-private:
     std::ostream& m_err;
     std::string m_strFile;
     int m_nCount = 0;
@@ -179,6 +192,8 @@ void PrintUsage(std::ostream& stream)
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
+    // Ended by a signal, a save leaves no temporary file behind.
+    EndOnSignalsCleanly();
     LoadBuiltInTables();
     if (args.empty())
         return UsageError("no option given", err);

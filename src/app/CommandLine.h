@@ -12,7 +12,9 @@
 bool IsCommandLineMode(const std::vector<std::string>& args);
 
 // Runs the mode and returns the exit status: 0 success, 1 problems found or a
-// save failed, 2 a file could not be read or the command line is wrong.
+// save failed, 2 a file could not be read or the command line is wrong. From
+// here on SIGTERM, SIGINT and SIGHUP end the program by the signal, after the
+// save that is running has removed its temporary file.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 void PrintUsage(std::ostream& stream);

@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <xxhash.h>
 
 namespace
 {
@@ -17,6 +19,11 @@ CConfigFile::~CConfigFile()
 {
     if (m_fd >= 0)
         ::close(m_fd);
+}
+
+void CConfigFile::SDigestDeleter::operator()(XXH3_state_s* pState) const
+{
+    XXH3_freeState(pState);
 }
 
 void CConfigFile::Fail(int nError) const
@@ -30,8 +37,9 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
         ::close(m_fd);
     m_fd = -1;
     m_strPath = strPath;
+    m_nMode = nMode;
     m_nPos = m_nEnd = 0;
-    m_bHeldCR = m_bEOF = false;
+    m_bAfterCR = m_bEOF = false;
     m_out.clear();
     ResetLineCount();
     int nFlags = nMode == modeRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
@@ -42,61 +50,72 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     if (fd < 0)
         Fail(errno);
     m_fd = fd;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        Fail(errno);
+    m_nDevice = st.st_dev;
+    m_nInode = st.st_ino;
+    m_opened.nSize = st.st_size;
+    m_opened.nModifiedSeconds = st.st_mtim.tv_sec;
+    m_opened.nModifiedNanoseconds = st.st_mtim.tv_nsec;
+    if (!m_pDigest)
+        m_pDigest.reset(XXH3_createState());
+    if (!m_pDigest)
+        Fail(ENOMEM);
+    XXH3_64bits_reset(m_pDigest.get());
     if (nMode == modeRead)
-        m_in.resize(BUFFER_SIZE + 1);
+        m_in.resize(BUFFER_SIZE);
     else
         m_out.reserve(BUFFER_SIZE);
 }
 
-// Reads the next block and turns its CR LF pairs into LF. Returns false at the end.
+// Reads the next block and turns its line ends into LF: a CR LF pair, and a CR
+// alone, become one LF. Returns false at the end.
 bool CConfigFile::Fill()
 {
     if (m_bEOF)
         return false;
-    std::size_t nStart = 0;
-    if (m_bHeldCR)
-        m_in[nStart++] = '\r';
     ssize_t n;
     do
-        n = ::read(m_fd, m_in.data() + nStart, BUFFER_SIZE);
+        n = ::read(m_fd, m_in.data(), BUFFER_SIZE);
     while (n < 0 && errno == EINTR);
     if (n < 0)
         Fail(errno);
-    std::size_t nEnd = nStart + static_cast<std::size_t>(n);
-    m_bHeldCR = false;
     if (n == 0)
-        m_bEOF = true; // a held CR ends the file alone and stays
-    else if (m_in[nEnd - 1] == '\r')
     {
-        m_bHeldCR = true; // its line feed may start the next block
-        --nEnd;
+        m_bEOF = true;
+        return false;
     }
+    XXH3_64bits_update(m_pDigest.get(), m_in.data(), static_cast<std::size_t>(n));
 
-    // CR LF pairs become LF; the text between them moves forward.
     char* pData = m_in.data();
-    char* pLimit = pData + nEnd;
-    char* pOut = static_cast<char*>(std::memchr(pData, '\r', nEnd));
-    if (pOut)
+    char* pIn = pData;
+    char* pLimit = pData + n;
+    // The LF of a pair whose CR ended the last block was written with it.
+    if (m_bAfterCR && *pIn == '\n')
+        ++pIn;
+    m_bAfterCR = false;
+    char* pOut = pData;
+    while (pIn < pLimit)
     {
-        char* p = pOut;
-        while (p < pLimit)
-        {
-            // p points at a CR; copy it unless a LF follows.
-            if (p + 1 < pLimit && p[1] == '\n')
-                ++p;
-            else
-                *pOut++ = *p++;
-            char* pNext = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(pLimit - p)));
-            char* pStop = pNext ? pNext : pLimit;
-            std::memmove(pOut, p, static_cast<std::size_t>(pStop - p));
-            pOut += pStop - p;
-            p = pStop;
-        }
-        nEnd = static_cast<std::size_t>(pOut - pData);
+        char* pCR = static_cast<char*>(std::memchr(pIn, '\r', static_cast<std::size_t>(pLimit - pIn)));
+        char* pStop = pCR ? pCR : pLimit;
+        if (pOut != pIn)
+            std::memmove(pOut, pIn, static_cast<std::size_t>(pStop - pIn));
+        pOut += pStop - pIn;
+        pIn = pStop;
+        if (!pCR)
+            break;
+        *pOut++ = '\n';
+        ++pIn;
+        if (pIn == pLimit)
+            m_bAfterCR = true; // its LF may start the next block
+        else if (*pIn == '\n')
+            ++pIn;
     }
     m_nPos = 0;
-    m_nEnd = nEnd;
-    return nEnd > 0 || Fill();
+    m_nEnd = static_cast<std::size_t>(pOut - pData);
+    return m_nEnd > 0 || Fill();
 }
 
 bool CConfigFile::ReadLine(std::string& strLine)
@@ -167,9 +186,43 @@ void CConfigFile::WriteAll(const char* pData, std::size_t nSize)
         }
         if (n == 0)
             Fail(ENOSPC);
+        XXH3_64bits_update(m_pDigest.get(), pData, static_cast<std::size_t>(n));
         pData += n;
         nSize -= static_cast<std::size_t>(n);
     }
+}
+
+SFileIdentity CConfigFile::GetIdentity()
+{
+    SFileIdentity identity;
+    if (m_fd < 0)
+        return identity;
+    if (m_nMode == modeRead)
+    {
+        while (Fill())
+            m_nPos = m_nEnd;
+        identity = m_opened;
+    }
+    else
+    {
+        Flush();
+        struct stat st;
+        if (::fstat(m_fd, &st) != 0)
+            Fail(errno);
+        identity.nSize = st.st_size;
+        identity.nModifiedSeconds = st.st_mtim.tv_sec;
+        identity.nModifiedNanoseconds = st.st_mtim.tv_nsec;
+    }
+    identity.nDigest = XXH3_64bits_digest(m_pDigest.get());
+    return identity;
+}
+
+bool CConfigFile::IsStillAt(const std::string& strPath) const
+{
+    struct stat st;
+    return m_fd >= 0 && ::stat(strPath.c_str(), &st) == 0 && st.st_dev == m_nDevice && st.st_ino == m_nInode &&
+           st.st_size == m_opened.nSize && st.st_mtim.tv_sec == m_opened.nModifiedSeconds &&
+           st.st_mtim.tv_nsec == m_opened.nModifiedNanoseconds;
 }
 
 void CConfigFile::Flush()

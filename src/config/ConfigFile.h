@@ -1,13 +1,18 @@
 #pragma once
+#include "config/FileIdentity.h"
 #include "platform/TextStream.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 #include <vector>
 
+struct XXH3_state_s;
+
 // The text stream over a disk file, in text mode on every host: a carriage return
-// and line feed pair, or a line feed alone, ends a line when reading; every line
-// is written with a carriage return and line feed. File errors are raised as
+// and line feed pair, a line feed alone or a carriage return alone ends a line
+// when reading; every line is written with a carriage return and line feed. File errors are raised as
 // CFileException carrying the path and the system's reason.
 class CConfigFile : public CTextStream
 {
@@ -32,6 +37,13 @@ public:
     bool ReadLine(std::string& strLine) override;
     void WriteText(std::string_view strText) override;
 
+    // What the file is as this stream has seen it: for reading, its size and time
+    // when it was opened and the digest of all its bytes (what is still unread is
+    // read for it); for writing, the bytes written so far (flushed first).
+    SFileIdentity GetIdentity();
+    // Whether strPath still names the file opened, unchanged in size and time.
+    bool IsStillAt(const std::string& strPath) const;
+
     // Hands the buffered text to the system.
     void Flush();
     // Flushes and waits until the text is on the disk.
@@ -45,13 +57,24 @@ private:
     void WriteAll(const char* pData, std::size_t nSize);
     [[noreturn]] void Fail(int nError) const;
 
+    struct SDigestDeleter
+    {
+        void operator()(XXH3_state_s* pState) const;
+    };
+
     int m_fd = -1;
     std::string m_strPath;
-    // Reading: text already turned from CR LF into LF, m_nPos to m_nEnd unread.
+    EOpenMode m_nMode = modeRead;
+    // The file as it was opened, and the digest of every byte read or written.
+    dev_t m_nDevice = 0;
+    ino_t m_nInode = 0;
+    SFileIdentity m_opened;
+    std::unique_ptr<XXH3_state_s, SDigestDeleter> m_pDigest;
+    // Reading: text already turned from CR LF and CR into LF, m_nPos to m_nEnd unread.
     std::vector<char> m_in;
     std::size_t m_nPos = 0;
     std::size_t m_nEnd = 0;
-    bool m_bHeldCR = false; // a CR at the end of the last read, its pair not seen yet
+    bool m_bAfterCR = false; // the last read ended with a CR: a LF that follows is its pair
     bool m_bEOF = false;
     // Writing: text in its final form, waiting for the next flush.
     std::string m_out;

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <string_view>
 #include <unistd.h>
 
@@ -126,7 +127,10 @@ std::string FindBackupName(const std::string& strPath)
         char szExt[8];
         std::snprintf(szExt, sizeof szExt, ".%03d", n);
         std::string strName = strBase + szExt;
-        if (!FileExists(strName))
+        // A name taken in any form (a dangling link, a file no one may read, a
+        // directory) is skipped: the backup could not have it.
+        struct stat st;
+        if (::lstat(strName.c_str(), &st) != 0)
             return strName;
     }
     return std::string();
@@ -156,7 +160,8 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     // A new file (Save As) is a whole copy: its lines outside the section come
     // from the file the document was read from, while that still exists.
     CConfigFile source;
-    if (!OpenPreviousContent(source, strTarget) && !doc.GetPathName().empty())
+    const bool bOverwrites = OpenPreviousContent(source, strTarget);
+    if (!bOverwrites && !doc.GetPathName().empty())
         OpenPreviousContent(source, doc.GetPathName());
 
     CConfigFile out(save.CreateTempFile(), CConfigFile::modeCreate);
@@ -173,9 +178,20 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         out.WriteText(strLine);
         CopyLinesUntil(source, out, std::string_view(), strLine, bEndsLine);
     }
+    // The source has been read to its end: its digest is whole.
+    const SFileIdentity found = source.GetIdentity();
+    const bool bStillThere = bOverwrites && source.IsStillAt(strTarget);
     source.Close();
     out.Sync();
+    const SFileIdentity written = out.GetIdentity();
     out.Close();
+
+    // What another program made of the file since this document read or wrote
+    // it is not overwritten unasked, even when it changed while this save ran.
+    const SFileIdentity* pKnown = doc.GetFileIdentity(strPath);
+    if (bOverwrites && pKnown && (*pKnown != found || !bStillThere) &&
+        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM, FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, strPath)))
+        return false;
 
     if (bBackup)
     {
@@ -192,6 +208,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     // A file this save created holds nothing but this document's own version.
     if (bBackup || !bExists)
         doc.SetBackupDone(true, strTarget);
+    doc.SetFileIdentity(strPath, written);
     doc.SetModifiedFlag(false);
     return true;
 }

@@ -6,3 +6,10 @@ void CMessageBoxSink::Report(unsigned nIDPrompt, const std::string& strText, std
 {
     ShowMessageBox(nIDPrompt, strText, MB_OK | nIcon);
 }
+
+bool CMessageBoxSink::Ask(unsigned nIDPrompt, const std::string& strText)
+{
+    return ShowMessageBox(nIDPrompt, strText, MB_YESNO) == IDYES;
+}
+
+void CReportSink::Note(unsigned, const std::string&, std::size_t) {}

@@ -5,8 +5,9 @@
 
 // Where the file layer tells what is wrong with a file while it reads or writes
 // it (no section header, an entry left open, a duplicate response entry, no
-// backup possible). The caller chooses: the document shows message boxes, the
-// command line prints lines, tests keep a list.
+// backup possible), and asks before it overwrites a file another program has
+// changed. The caller chooses: the document shows message boxes, the command
+// line prints lines, tests keep a list.
 class CReportSink
 {
 public:
@@ -14,17 +15,24 @@ public:
     // nIDPrompt: the string the text was made from; nLine: the line of the file
     // the report is about, 0 for none; nIcon: MB_ICONEXCLAMATION and the like.
     virtual void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) = 0;
+    // Something reading left out that the user is not troubled with while
+    // editing: the command line's check lists it. Nothing by default.
+    virtual void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine);
+    // A question answered Yes (true) or No.
+    virtual bool Ask(unsigned nIDPrompt, const std::string& strText) = 0;
 };
 
 // Shows each report at once in a message box with an OK button, its icon and the
-// help of its string.
+// help of its string; each question in a box with Yes and No.
 class CMessageBoxSink : public CReportSink
 {
 public:
     void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override;
+    bool Ask(unsigned nIDPrompt, const std::string& strText) override;
 };
 
-// Keeps every report, in order.
+// Keeps every report, note and question, in order; answers each question with
+// m_bAnswer.
 class CReportList : public CReportSink
 {
 public:
@@ -40,6 +48,18 @@ public:
     {
         m_reports.push_back({nIDPrompt, strText, nLine, nIcon});
     }
+    void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine) override
+    {
+        m_notes.push_back({nIDPrompt, strText, nLine, 0});
+    }
+    bool Ask(unsigned nIDPrompt, const std::string& strText) override
+    {
+        m_questions.push_back({nIDPrompt, strText, 0, 0});
+        return m_bAnswer;
+    }
 
     std::vector<SReport> m_reports;
+    std::vector<SReport> m_notes;
+    std::vector<SReport> m_questions;
+    bool m_bAnswer = false;
 };

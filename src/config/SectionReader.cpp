@@ -39,6 +39,33 @@ std::string_view WithoutLineFeed(std::string_view strLine)
     return strLine;
 }
 
+// What the writer puts around items: line ends and indentation.
+constexpr std::string_view LAYOUT = "\n\r\t ";
+
+std::string_view TrimmedLayout(std::string_view strText)
+{
+    std::size_t nFirst = strText.find_first_not_of(LAYOUT);
+    if (nFirst == std::string_view::npos)
+        return {};
+    return strText.substr(nFirst, strText.find_last_not_of(LAYOUT) - nFirst + 1);
+}
+
+// The line of the file that holds the body's character at nOffset.
+std::size_t LineOf(std::string_view strBody, std::size_t nOffset, std::size_t nEntryLine,
+                   const std::vector<SBodyLine>* pLines)
+{
+    if (pLines && !pLines->empty())
+    {
+        auto it = std::upper_bound(pLines->begin(), pLines->end(), nOffset,
+                                   [](std::size_t n, const SBodyLine& line) { return n < line.nOffset; });
+        return it == pLines->begin() ? nEntryLine : std::prev(it)->nLine;
+    }
+    if (nEntryLine == 0)
+        return 0;
+    return nEntryLine + static_cast<std::size_t>(
+                            std::count(strBody.begin(), strBody.begin() + static_cast<std::ptrdiff_t>(nOffset), '\n'));
+}
+
 bool IsKnownName(const CZelDoc& doc, const std::string& strName)
 {
     return std::find(doc.GetKnownNames().begin(), doc.GetKnownNames().end(), strName) !=
@@ -72,6 +99,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
     CResponseRecordIndex index;
     std::string strName;
     std::string strBody;
+    std::vector<SBodyLine> bodyLines;
     bool bOpen = false;
     std::size_t nEntryLine = 0;
     bool bInComment = false;
@@ -109,6 +137,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
                 strBody.assign(strLine, nParen);
                 bOpen = true;
                 nEntryLine = stream.GetLineNumber();
+                bodyLines.assign(1, SBodyLine{0, nEntryLine});
             }
             else
             {
@@ -120,13 +149,15 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
         }
         else if (bOpen)
         {
+            if (stream.IsLineStart())
+                bodyLines.push_back({strBody.size(), stream.GetLineNumber()});
             strBody += strLine;
         }
 
         // Only the text just added can hold the first ')'.
         if (bOpen && strBody.find(')', nAppended) != std::string::npos)
         {
-            ParseEntry(strName, strBody, doc, sink, nEntryLine, &index);
+            ParseEntry(strName, strBody, doc, sink, nEntryLine, &index, &bodyLines);
             strBody.clear();
             bOpen = false;
         }
@@ -141,7 +172,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 }
 
 void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc, CReportSink& sink,
-                std::size_t nLine, CResponseRecordIndex* pIndex)
+                std::size_t nLine, CResponseRecordIndex* pIndex, const std::vector<SBodyLine>* pLines)
 {
     std::size_t nOpen = strBody.find('(');
     std::size_t nClose = strBody.rfind(')');
@@ -157,23 +188,35 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     {
         std::size_t nEnd = content.find(';');
         std::string_view piece = content.substr(0, nEnd);
+        const std::size_t nPieceOffset = static_cast<std::size_t>(piece.data() - strBody.data());
         content.remove_prefix(nEnd == std::string_view::npos ? content.size() : nEnd + 1);
-        if (piece.find('=') == std::string_view::npos)
-            continue;
+        std::size_t nEquals = piece.find('=');
+        if (nEquals == std::string_view::npos)
+            continue; // no item: the writer's layout, or a placeholder such as <EMPTY>
         std::size_t nKey = FindKeyChar(piece);
-        if (nKey == std::string_view::npos)
-            continue; // an "=" with no key at all
+        if (nKey == std::string_view::npos || nKey > nEquals)
+        {
+            // Whatever part of it were kept would read differently the next time.
+            std::size_t nText = piece.find_first_not_of(LAYOUT);
+            sink.Note(IDS_ITEM_DROPPED,
+                      FormatString2(IDS_ITEM_DROPPED, std::string(TrimmedLayout(piece)), strName),
+                      LineOf(strBody, nPieceOffset + nText, nLine, pLines));
+            continue;
+        }
+        std::size_t nStart = strRecord.size();
         strRecord.append(piece.substr(nKey));
+        // As the writer writes them, so that the entry ends where it ended.
+        for (std::size_t i = nStart; i < strRecord.size(); ++i)
+        {
+            if (strRecord[i] == '(')
+                strRecord[i] = '[';
+            else if (strRecord[i] == ')')
+                strRecord[i] = ']';
+        }
         strRecord += ';';
     }
-    // The writer can put no parenthesis inside an entry and writes brackets
-    // for them; reading them as brackets at once reads a saved file the same.
-    std::replace(strRecord.begin(), strRecord.end(), '(', '[');
-    std::replace(strRecord.begin(), strRecord.end(), ')', ']');
-
-    // An event whose every piece was dropped would be written as EVENT(), which
-    // stores nothing when it is read.
-    if (strRecord.empty() && strName == "EVENT")
+    // Written, it would be NAME(), which stores nothing when read.
+    if (strRecord.empty())
         return;
 
     if (strName == "RESPONSE")

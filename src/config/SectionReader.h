@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 class CReportSink;
 class CResponseRecordIndex;
@@ -12,8 +13,22 @@ class CZelDoc;
 // about: for an entry, the line it starts on), and refreshes all views.
 void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
 
+// Where a line of the file begins in an entry's collected body.
+struct SBodyLine
+{
+    std::size_t nOffset; // in the body
+    std::size_t nLine;   // in the file
+};
+
 // Turns one collected entry, "(" to ")" included, into a record and stores it by
-// name. A duplicate response entry is reported to sink as about line nLine.
+// name. An item that has no key in front of its "=" is left out, as a whole, and
+// noted to sink with its line; parentheses inside values become brackets, as
+// the writer writes them; an entry that keeps no item stores nothing. So a
+// record read, written and read again is the same record.
+//
+// A duplicate response entry is reported to sink as about line nLine, where the
+// entry starts; pLines, when given, places each item on its own line.
 // ReadSection passes one index for all the response records it adds.
 void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc, CReportSink& sink,
-                std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
+                std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr,
+                const std::vector<SBodyLine>* pLines = nullptr);

@@ -120,6 +120,7 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
         if (FindKey(*pMonitor, "STATUS=") == KEY_NOT_FOUND)
             AppendItem(*pMonitor, "STATUS=", "ON");
 
+    SetFileIdentity(strPathName, file.GetIdentity());
     file.Close();
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "config/FileIdentity.h"
 #include "config/MonitorRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseTable.h"
@@ -12,6 +13,7 @@
 #include <vector>
 
 class CResponseRecordIndex;
+struct SBodyLine;
 class CTextStream;
 
 // The hint that names a monitor's record.
@@ -72,6 +74,19 @@ public:
         m_strBackupPath = bDone ? strPath : std::string();
     }
 
+    // The file as this document last read or wrote it: a save over strPath asks
+    // before it overwrites what another program has made of it since. nullptr
+    // for any other file.
+    const SFileIdentity* GetFileIdentity(const std::string& strPath) const
+    {
+        return m_fileIdentity.IsKnown() && strPath == m_strIdentityPath ? &m_fileIdentity : nullptr;
+    }
+    void SetFileIdentity(const std::string& strPath, const SFileIdentity& identity)
+    {
+        m_strIdentityPath = strPath;
+        m_fileIdentity = identity;
+    }
+
     // --- events
     // Replaces the event at nIndex (std::out_of_range when there is none).
     void ReplaceEvent(std::size_t nIndex, std::string strEvent);
@@ -117,7 +132,8 @@ public:
 private:
     friend void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
     friend void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
-                           CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex);
+                           CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex,
+                           const std::vector<SBodyLine>* pLines);
 
     void OnUpdateMonitorConnection(CCmdUI& cmdUI);
     void OnUpdateMonitorAlert(CCmdUI& cmdUI);
@@ -136,6 +152,8 @@ private:
     CReportSink* m_pReportSink = &m_messageBoxes;
     bool m_bBackupDone = false;
     std::string m_strBackupPath; // the file m_bBackupDone was set for
+    std::string m_strIdentityPath;
+    SFileIdentity m_fileIdentity;
     std::vector<std::string> m_knownNames;
     // A deque: grows at either end without moving its events.
     std::deque<std::string> m_eventList;

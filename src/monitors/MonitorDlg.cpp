@@ -19,11 +19,7 @@ bool CMonitorDlg::OnNotify(ENotify eNotify, unsigned nID)
 
 void CMonitorDlg::OnOK()
 {
-    // The question's box takes the focus, so a field left with Enter is made
-    // what it becomes when it is left for the OK button.
-    if (unsigned nFocusID = GetFocusID())
-        OnNotify(ENotify::KillFocus, nFocusID);
-    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+    if (!ConfirmKeepChanges())
         return;
     if (!UpdateData(true))
         return;

@@ -5,6 +5,7 @@
 #include "platform/ModalRunner.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
+#include "res/StringIds.h"
 
 #include <stdexcept>
 
@@ -98,4 +99,11 @@ bool CDialog::OnCommand(unsigned nID)
         return true;
     }
     return OnCmdMsg(nID, ECommand::Run, nullptr);
+}
+
+bool CDialog::ConfirmKeepChanges()
+{
+    if (unsigned nFocusID = GetFocusID())
+        OnNotify(ENotify::KillFocus, nFocusID);
+    return ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) == IDOK;
 }

@@ -45,6 +45,12 @@ public:
     // IDOK runs OnOK, IDCANCEL OnCancel, any other id the command map (OnCmdMsg).
     bool OnCommand(unsigned nID) override;
 
+protected:
+    // Asks "Are you sure you want to keep any changes?" before OK is accepted;
+    // true for OK. The question's box takes the focus, so the focused field first
+    // gets its lost-focus step, as when it is left for the OK button with the mouse.
+    bool ConfirmKeepChanges();
+
 private:
     bool m_bEnded = false;
     int m_nResult = 0;

@@ -7,6 +7,7 @@
 namespace
 {
 CMessageBoxService* g_pService = nullptr;
+unsigned long g_nShown = 0;
 } // namespace
 
 CMessageBoxService* SetMessageBoxService(CMessageBoxService* pService)
@@ -43,7 +44,13 @@ int ShowMessageBox(const std::string& strText, unsigned nType, unsigned nHelpCon
     // No answer is safe to assume: "Yes" to "Save changes?" would write a file.
     if (!g_pService)
         throw std::logic_error("no message box service is installed for the box \"" + strText + "\"");
+    ++g_nShown;
     return g_pService->Show(strText, AddDefaultIcon(nType), nHelpContext);
+}
+
+unsigned long CountMessageBoxesShown()
+{
+    return g_nShown;
 }
 
 int ShowMessageBox(unsigned nIDPrompt, unsigned nType)

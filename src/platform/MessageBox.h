@@ -54,3 +54,7 @@ int ShowMessageBox(const std::string& strText, unsigned nType = MB_OK, unsigned 
 int ShowMessageBox(unsigned nIDPrompt, unsigned nType = MB_OK);
 // Shows a text formatted from string nIDPrompt, with that string's help context.
 int ShowMessageBox(unsigned nIDPrompt, const std::string& strText, unsigned nType);
+
+// How many boxes have been shown in this run: a window model compares two
+// counts to learn whether a box took the mouse and keyboard in between.
+unsigned long CountMessageBoxesShown();

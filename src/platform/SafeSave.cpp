@@ -2,10 +2,17 @@
 
 #include "platform/FileException.h"
 
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -47,6 +54,64 @@ std::string FollowLinks(const std::string& strPath)
     throw CFileException(strPath, ELOOP);
 }
 
+constexpr const char TEMP_PREFIX[] = ".ncvedit-";
+constexpr std::size_t TEMP_RANDOM = 6; // the XXXXXX of mkostemp
+// An empty temporary file this young may belong to a save that has created it
+// and not locked it yet.
+constexpr time_t YOUNG_SECONDS = 60;
+
+SaveStepHook g_fnStepHook = nullptr;
+
+int StepFault(ESaveStep eStep)
+{
+    return g_fnStepHook ? g_fnStepHook(eStep) : 0;
+}
+
+// What the running save has created, in a form a signal handler can remove:
+// fixed buffers, each valid while its flag is set.
+constexpr std::size_t MAX_UNFINISHED_PATH = 4096;
+const CSafeSave* g_pUnfinishedOwner = nullptr;
+char g_szUnfinishedTemp[MAX_UNFINISHED_PATH];
+char g_szUnfinishedBackup[MAX_UNFINISHED_PATH];
+volatile std::sig_atomic_t g_bUnfinishedTemp = 0;
+volatile std::sig_atomic_t g_bUnfinishedBackup = 0;
+
+void SetUnfinished(char* pszBuffer, volatile std::sig_atomic_t& bSet, const std::string& strPath)
+{
+    bSet = 0;
+    if (strPath.size() >= MAX_UNFINISHED_PATH)
+        return;
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    std::memcpy(pszBuffer, strPath.c_str(), strPath.size() + 1);
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    bSet = 1;
+}
+
+bool IsTempName(const char* pszName)
+{
+    constexpr std::size_t nPrefix = sizeof TEMP_PREFIX - 1;
+    if (std::strncmp(pszName, TEMP_PREFIX, nPrefix) != 0 || std::strlen(pszName) != nPrefix + TEMP_RANDOM)
+        return false;
+    for (const char* p = pszName + nPrefix; *p; ++p)
+        if (!std::isalnum(static_cast<unsigned char>(*p)))
+            return false;
+    return true;
+}
+
+// A directory with the sticky bit lets a user replace only the files that user
+// owns, unless the directory is the user's own. The rename at the end would
+// fail after the backup link is made, and that link could not be removed.
+int CheckReplaceable(const std::string& strTarget, const struct stat& stTarget)
+{
+    struct stat stDir;
+    if (::stat(DirectoryOf(strTarget).c_str(), &stDir) != 0)
+        return 0; // creating the temporary file reports it
+    uid_t uid = ::geteuid();
+    if ((stDir.st_mode & S_ISVTX) && uid != 0 && stTarget.st_uid != uid && stDir.st_uid != uid)
+        return EPERM;
+    return 0;
+}
+
 mode_t DefaultMode()
 {
     mode_t nMask = ::umask(0);
@@ -86,6 +151,47 @@ std::string DirectoryOf(const std::string& strPath)
     return strPath.substr(0, nSlash);
 }
 
+void RemoveStaleTempFiles(const std::string& strDirectory)
+{
+    DIR* pDir = ::opendir(strDirectory.c_str());
+    if (!pDir)
+        return;
+    const std::string strPrefix = strDirectory == "/" ? "/" : strDirectory + "/";
+    while (const dirent* pEntry = ::readdir(pDir))
+    {
+        if (!IsTempName(pEntry->d_name))
+            continue;
+        const std::string strPath = strPrefix + pEntry->d_name;
+        int fd = ::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        struct stat stName;
+        // Held by a running save, or on a file system without locks: not ours to judge.
+        bool bStale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+                      (st.st_size > 0 || std::time(nullptr) - st.st_mtime >= YOUNG_SECONDS);
+        // The name must still be that file: a save that just ended has renamed it.
+        if (bStale && ::lstat(strPath.c_str(), &stName) == 0 && stName.st_dev == st.st_dev &&
+            stName.st_ino == st.st_ino)
+            static_cast<void>(::unlink(strPath.c_str()));
+        ::close(fd);
+    }
+    ::closedir(pDir);
+}
+
+void RemoveUnfinishedSave() noexcept
+{
+    if (g_bUnfinishedBackup)
+        ::unlink(g_szUnfinishedBackup);
+    if (g_bUnfinishedTemp)
+        ::unlink(g_szUnfinishedTemp);
+}
+
+void SetSaveStepHook(SaveStepHook fnHook)
+{
+    g_fnStepHook = fnHook;
+}
+
 CSafeSave::CSafeSave(const std::string& strPath) : m_strTarget(FollowLinks(strPath)) {}
 
 CSafeSave::~CSafeSave()
@@ -96,9 +202,6 @@ CSafeSave::~CSafeSave()
 
 void CSafeSave::Undo()
 {
-    if (!m_strTemp.empty())
-        ::unlink(m_strTemp.c_str());
-    m_strTemp.clear();
     if (!m_strBackup.empty())
     {
         if (m_bBackupIsRename)
@@ -107,21 +210,54 @@ void CSafeSave::Undo()
             ::unlink(m_strBackup.c_str());
     }
     m_strBackup.clear();
+    if (!m_strTemp.empty())
+        ::unlink(m_strTemp.c_str());
+    m_strTemp.clear();
+    if (m_fdTempLock >= 0)
+        ::close(m_fdTempLock);
+    m_fdTempLock = -1;
+    if (g_pUnfinishedOwner == this)
+    {
+        g_bUnfinishedBackup = 0;
+        g_bUnfinishedTemp = 0;
+        g_pUnfinishedOwner = nullptr;
+    }
 }
 
 const std::string& CSafeSave::CreateTempFile()
 {
+    if (int nError = StepFault(ESaveStep::CreateTemp))
+        throw CFileException(m_strTarget, nError);
+    struct stat st;
+    bool bExists = ::stat(m_strTarget.c_str(), &st) == 0;
+    if (bExists)
+    {
+        // A file the user may not write is not replaced either; root may.
+        if (::faccessat(AT_FDCWD, m_strTarget.c_str(), W_OK, AT_EACCESS) != 0)
+            throw CFileException(m_strTarget, errno);
+        if (int nError = CheckReplaceable(m_strTarget, st))
+            throw CFileException(m_strTarget, nError);
+    }
+
     std::string strDir = DirectoryOf(m_strTarget);
-    std::string strTemplate = strDir + "/.ncvedit-XXXXXX";
+    RemoveStaleTempFiles(strDir);
+    std::string strTemplate = strDir + "/" + TEMP_PREFIX + std::string(TEMP_RANDOM, 'X');
     std::vector<char> name(strTemplate.begin(), strTemplate.end());
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
         throw CFileException(m_strTarget, errno);
+    // Locked before anything is written into it: an unlocked temporary file
+    // with content is one whose save has ended without finishing.
+    static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
     m_strTemp = name.data();
+    m_fdTempLock = fd;
+    if (!g_pUnfinishedOwner)
+    {
+        g_pUnfinishedOwner = this;
+        SetUnfinished(g_szUnfinishedTemp, g_bUnfinishedTemp, m_strTemp);
+    }
 
-    struct stat st;
-    bool bExists = ::stat(m_strTarget.c_str(), &st) == 0;
     mode_t nMode = bExists ? (st.st_mode & 07777) : DefaultMode();
     if (bExists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     {
@@ -130,22 +266,20 @@ const std::string& CSafeSave::CreateTempFile()
             static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), st.st_gid));
     }
     if (::fchmod(fd, nMode) != 0)
-    {
-        int nError = errno;
-        ::close(fd);
-        throw CFileException(m_strTemp, nError);
-    }
-    if (::close(fd) != 0)
         throw CFileException(m_strTemp, errno);
     return m_strTemp;
 }
 
 int CSafeSave::MakeBackup(const std::string& strBackupPath)
 {
+    if (int nError = StepFault(ESaveStep::MakeBackup))
+        return nError;
     if (::link(m_strTarget.c_str(), strBackupPath.c_str()) == 0)
     {
         m_strBackup = strBackupPath;
         m_bBackupIsRename = false;
+        if (g_pUnfinishedOwner == this)
+            SetUnfinished(g_szUnfinishedBackup, g_bUnfinishedBackup, m_strBackup);
         return 0;
     }
     int nError = errno;
@@ -161,14 +295,26 @@ int CSafeSave::MakeBackup(const std::string& strBackupPath)
 
 void CSafeSave::Commit()
 {
-    if (::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0)
+    int nError = StepFault(ESaveStep::Replace);
+    if (nError == 0)
     {
-        int nError = errno;
+        // From the rename on, the backup belongs to the saved file: an ending
+        // signal must not take it away.
+        if (g_pUnfinishedOwner == this)
+            g_bUnfinishedBackup = 0;
+        if (::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0)
+            nError = errno;
+    }
+    if (nError != 0)
+    {
         Undo();
         throw CFileException(m_strTarget, nError);
     }
-    m_strTemp.clear();
     m_bCommitted = true;
+    m_strTemp.clear();
+    m_strBackup.clear();
+    Undo(); // nothing is left to remove: this lets go of the lock
+    StepFault(ESaveStep::SyncDirectory);
     // The new name is in place; syncing the directory makes it survive a crash.
     // Some file systems cannot sync a directory, which costs nothing here.
     int fd = ::open(DirectoryOf(m_strTarget).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -9,9 +9,13 @@
 //   optionally save.MakeBackup(strBackup);
 //   save.Commit();
 //
-// When the object goes without a Commit, the temporary file is removed and a
-// backup it made is undone. A path that is a symbolic link stays the link: the
-// file it points to is the one replaced.
+// When the object goes without a Commit, what it created goes too, last first:
+// the backup, then the temporary file. A path that is a symbolic link stays the
+// link: the file it points to is the one replaced.
+//
+// The temporary file is locked while it exists, so that a later save can tell
+// one left by a program that was killed (removed) from one that another editor
+// is still writing (left alone).
 class CSafeSave
 {
 public:
@@ -23,9 +27,11 @@ public:
     // The file that will be replaced: the path with its symbolic links followed.
     const std::string& GetTargetPath() const { return m_strTarget; }
 
-    // Creates an empty temporary file beside the target, with the target's
-    // permissions (or the usual ones for a new file), and returns its path.
-    // Throws CFileException.
+    // Refuses a target this user may not write, or may not replace in its
+    // directory, before anything is written; removes temporary files that killed
+    // saves left beside it; then creates an empty temporary file beside the
+    // target, with the target's permissions and owner (or the usual ones for a
+    // new file), and returns its path. Throws CFileException naming the target.
     const std::string& CreateTempFile();
 
     // Gives the existing target the name strBackupPath as well: a hard link, or a
@@ -34,7 +40,8 @@ public:
     int MakeBackup(const std::string& strBackupPath);
 
     // Renames the temporary file over the target and syncs the directory.
-    // Throws CFileException; the target (or its backup) is then as it was.
+    // Throws CFileException; the target is then as it was, and what this save
+    // created is gone.
     void Commit();
 
 private:
@@ -42,6 +49,7 @@ private:
 
     std::string m_strTarget;
     std::string m_strTemp;
+    int m_fdTempLock = -1; // holds the temporary file's lock until the end
     std::string m_strBackup;
     bool m_bBackupIsRename = false;
     bool m_bCommitted = false;
@@ -49,3 +57,25 @@ private:
 
 // The directory part of a path ("." when it has none).
 std::string DirectoryOf(const std::string& strPath);
+
+// Removes the temporary files that saves killed while they ran left in the
+// directory: each one no running program holds. An empty one that may just have
+// been created is left while it is young. Errors are ignored.
+void RemoveStaleTempFiles(const std::string& strDirectory);
+
+// For the handler of a signal that ends the program: removes the backup link
+// and the temporary file of the save now running. Async-signal-safe.
+void RemoveUnfinishedSave() noexcept;
+
+// The steps of a save at which a test may make the system fail, or end the
+// process, to see what that leaves. The hook runs before the step; a nonzero
+// result is the error number the step then fails with.
+enum class ESaveStep
+{
+    CreateTemp,    // the temporary file is about to be created
+    MakeBackup,    // the temporary file is written; the backup is next
+    Replace,       // the rename over the target is next
+    SyncDirectory, // the target holds the new version
+};
+using SaveStepHook = int (*)(ESaveStep eStep);
+void SetSaveStepHook(SaveStepHook fnHook);

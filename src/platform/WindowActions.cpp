@@ -1,5 +1,7 @@
 #include "platform/WindowModel.h"
 
+#include "platform/MessageBox.h"
+
 #include <stdexcept>
 
 // The mouse and typing actions of the user.
@@ -43,9 +45,12 @@ void CWindowModel::Click(unsigned nID)
     CControl& control = UserControl(nID, "Click");
     if (!control.IsPushButton() && !control.IsCheckBox() && !control.IsRadioButton())
         throw std::logic_error("Click on a control that is no button" + Where(nID));
+    const unsigned long nBoxes = CountMessageBoxesShown();
     MoveFocus(nID);
     if (IsEnded() || m_nFocusID != nID)
         return; // a lost-focus handler ended the dialog or kept the focus elsewhere
+    if (CountMessageBoxesShown() != nBoxes)
+        return; // a box shown as the focus moved took the mouse: the button never saw it let go
     if (control.GetKind() == EControlKind::AutoCheckBox)
         control.SetCheck(control.GetCheck() ? 0 : 1);
     else if (control.GetKind() == EControlKind::AutoRadioButton)

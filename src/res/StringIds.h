@@ -49,6 +49,10 @@ enum : unsigned
     IDS_HELP_BACK = 58,
     IDS_CONTEXT_HELP_TIP = 59,
 
+    // Files that are not quite what they should be
+    IDS_ITEM_DROPPED = 60,
+    IDS_CHANGED_BY_ANOTHER_PROGRAM = 61,
+
     IDS_INTERNAL_TABLE_BLOCK = 512,
     IDS_QSSTANDARD_TABLE_BLOCK = 768,
     IDS_QSEXTENDED_TABLE_BLOCK = 1024,

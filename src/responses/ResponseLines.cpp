@@ -17,7 +17,10 @@ std::vector<SResponseLine> BuildResponseLines(const CResponseTable& table)
     std::vector<SKeyed> keyed;
     std::unordered_set<std::string> columns;
     auto add = [&](const std::string& strEntry, bool bBuiltIn, std::size_t nIndex) {
-        if (HasResult(strEntry) && !columns.insert(ResultColumn(EntryValue(strEntry, "R="))).second)
+        // An entry without a result is always listed, but its empty column
+        // still hides a later entry whose result is empty.
+        const bool bNewColumn = columns.insert(ResultColumn(EntryValue(strEntry, "R="))).second;
+        if (HasResult(strEntry) && !bNewColumn)
             return;
         std::string strLine = EntryLine(strEntry);
         std::string strKey = AnsiUpperCopy(strLine);

@@ -208,11 +208,7 @@ void CDosScanDlg::OnKillFocusOptions()
 
 void CDosScanDlg::OnOK()
 {
-    // On the platform the question's box takes the focus, so a field left with
-    // Enter gets its lost-focus step before the question is asked.
-    if (unsigned nFocusID = GetFocusID())
-        OnNotify(ENotify::KillFocus, nFocusID);
-    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+    if (!ConfirmKeepChanges())
         return;
     UpdateData(true);
     EndDialog(IDOK);

@@ -341,11 +341,7 @@ void CScheduleEventDlg::OnKillFocusNotify()
 // is refused and the dialog stays open.
 void CScheduleEventDlg::OnOK()
 {
-    // The question's box takes the focus, so a field left with Enter is padded
-    // or upper-cased before the question, as when it is left with the mouse.
-    if (unsigned nFocusID = GetFocusID())
-        OnNotify(ENotify::KillFocus, nFocusID);
-    if (ShowMessageBox(IDS_KEEP_CHANGES, MB_OKCANCEL) != IDOK)
+    if (!ConfirmKeepChanges())
         return;
     if (ReadFields())
         EndDialog(IDOK);

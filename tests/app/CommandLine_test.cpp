@@ -1,10 +1,13 @@
 #include "app/CommandLine.h"
 #include "config/TestDirectory.h"
 #include "config/WorkedExample.h"
+#include "platform/SafeSave.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -74,6 +77,20 @@ TEST_F(CommandLine, CheckReportsEveryProblemOnALineOfItsOwn)
                                      "Corvane Configration File.\n");
 }
 
+TEST_F(CommandLine, CheckNamesEveryItemReadingLeavesOutWithItsLine)
+{
+    WriteFileBytes(Path("KEYS.CFG"), "[CORVANE]\r\n"
+                                     "EVENT(x=E)\r\n"
+                                     "EVENT(TITLE=Kept;\r\n"
+                                     "      =A;\r\n"
+                                     "      <EMPTY>)\r\n");
+    SRun run = RunNcvedit({"--check", Path("KEYS.CFG")});
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr,
+              Path("KEYS.CFG") + ":2: The item \"x=E\" of EVENT was left out: it has no key in front of its \"=\".\n" +
+                  Path("KEYS.CFG") + ":4: The item \"=A\" of EVENT was left out: it has no key in front of its \"=\".\n");
+}
+
 TEST_F(CommandLine, CheckOfAnUnreadableFileGivesTheReasonAndGoesOn)
 {
     WriteFileBytes(Path("NONE.CFG"), "");
@@ -132,6 +149,35 @@ TEST_F(CommandLine, FailedSaveIsReportedWithStatusOne)
     EXPECT_EQ(run.nStatus, 2);
     EXPECT_EQ(run.strErr, Path("MISSING.CFG") + ": cannot read: No such file or directory\n");
     EXPECT_FALSE(fs::exists(Path("MISSING.CFG")));
+}
+
+// Another program adds a line to the file while the resave runs.
+std::string g_strAppendTo;
+
+int AppendWhileSaving(ESaveStep eStep)
+{
+    if (eStep == ESaveStep::CreateTemp)
+    {
+        int fd = ::open(g_strAppendTo.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+        static_cast<void>(::write(fd, "; theirs\r\n", 10));
+        ::close(fd);
+    }
+    return 0;
+}
+
+TEST_F(CommandLine, ResaveRefusesAFileAnotherProgramChanged)
+{
+    const std::string strOriginal = "[CORVANE]\r\nEVENT(TITLE=Old)\r\n";
+    WriteFileBytes(Path("F.CFG"), strOriginal);
+    g_strAppendTo = Path("F.CFG");
+    SetSaveStepHook(&AppendWhileSaving);
+    SRun run = RunNcvedit({"--resave", Path("F.CFG")});
+    SetSaveStepHook(nullptr);
+    EXPECT_EQ(run.nStatus, 1);
+    EXPECT_EQ(run.strErr, Path("F.CFG") + ": " + Path("F.CFG") +
+                              " has been changed by another program since it was opened. Save over it?\n");
+    EXPECT_EQ(ReadFileBytes(Path("F.CFG")), strOriginal + "; theirs\r\n");
+    EXPECT_FALSE(fs::exists(Path("F.001")));
 }
 
 TEST_F(CommandLine, HelpVersionAndWrongUse)

@@ -68,7 +68,17 @@ INSTANTIATE_TEST_SUITE_P(
         SReadCase{"CrLfAndBareLfBothEndLines",
                   "one\r\ntwo\nthree",
                   {{"one\n", 1, true}, {"two\n", 2, true}, {"three", 3, true}}},
-        SReadCase{"LoneCrStaysInTheLine", "a\rb\r\r\nc\r", {{"a\rb\r\n", 1, true}, {"c\r", 2, true}}},
+        SReadCase{"LoneCrEndsALineAsCrLfAndLfDo",
+                  "a\rb\r\r\nc\n\rd\r",
+                  {{"a\n", 1, true}, {"b\n", 2, true}, {"\n", 3, true}, {"c\n", 4, true}, {"\n", 5, true},
+                   {"d\n", 6, true}}},
+        SReadCase{"CrOnlyFileReadsLineByLine",
+                  "[CORVANE]\rEVENT(A=1;\r      B=2)\r\r[NEXT]\r",
+                  {{"[CORVANE]\n", 1, true},
+                   {"EVENT(A=1;\n", 2, true},
+                   {"      B=2)\n", 3, true},
+                   {"\n", 4, true},
+                   {"[NEXT]\n", 5, true}}},
         SReadCase{"LineFeedIncludedWhenItFits", A254 + "\r\nx", {{A254 + "\n", 1, true}, {"x", 2, true}}},
         SReadCase{"LineFeedOfAFullPieceComesAlone",
                   A255 + "\r\nx",
@@ -83,17 +93,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {{std::string("a\0b\xE9\xFF\n", 6), 1, true}}}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
-TEST(ConfigFile, CrLfSplitAcrossTheReadBufferIsOneLineEnd)
+TEST(ConfigFile, LineEndSplitAcrossTheReadBufferIsOneLineEnd)
 {
-    // Lines of every length around the buffer's size put the CR at its end once.
+    // Lines of every length around the buffer's size put a CR at its end, with
+    // and without its LF, and a LF at its start.
     CTestDirectory dir;
     std::string strBytes;
     std::vector<std::string> lines;
-    for (std::size_t n = 0; strBytes.size() < 3 * 65536; n = (n + 37) % 250)
+    const char* const ends[] = {"\r\n", "\r", "\r\n", "\n"};
+    for (std::size_t n = 0; strBytes.size() < 6 * 65536; n = (n + 37) % 250)
     {
         std::string strLine(n, static_cast<char>('a' + lines.size() % 26));
         lines.push_back(strLine + "\n");
-        strBytes += strLine + "\r\n";
+        strBytes += strLine + ends[lines.size() % 4];
     }
     WriteFileBytes(dir / "F.CFG", strBytes);
     std::vector<SPiece> pieces = ReadPieces(dir / "F.CFG");

@@ -135,8 +135,8 @@ TEST_F(ConfigWriter, OtherSectionsStayInPlaceOnFirstAndLaterSaves)
 
 TEST_F(ConfigWriter, LinesOutsideTheSectionKeptInTextMode)
 {
-    // Bare line feeds become CR LF; NUL bytes, bytes above 127, lone CRs and long
-    // lines (a later piece of one begins with the header) survive.
+    // Bare line feeds and lone CRs become CR LF; NUL bytes, bytes above 127 and
+    // long lines (a later piece of one begins with the header) survive.
     const std::string strLong = std::string(255, 'a') + "[CORVANE]" + std::string(100000, 'b');
     const std::string strBefore = std::string("n\0ul \xE9\xFF\rx\n", 11) + strLong + "\n";
     const std::string strAfter = std::string("[X]\n\x80\0\n", 7) + strLong;
@@ -147,7 +147,28 @@ TEST_F(ConfigWriter, LinesOutsideTheSectionKeptInTextMode)
     std::string strSaved = ReadFileBytes(Path("T.CFG"));
     std::string strSection = Replaced(EMPTY_SECTION, "<< Scheduled Events >>\r\n\r\n",
                                       "<< Scheduled Events >>\r\n\r\nEVENT(A=1)\r\n\r\n");
-    EXPECT_EQ(strSaved, WithCrLf(strBefore) + strSection + WithCrLf(strAfter));
+    EXPECT_EQ(strSaved, WithCrLf(Replaced(strBefore, "\r", "\n")) + strSection + WithCrLf(strAfter));
+}
+
+TEST_F(ConfigWriter, FileWithLoneCrLineEndsKeepsItsEntriesAndSections)
+{
+    // Each line ends with a CR alone, as some editors write them.
+    const std::string strOriginal = "; head\r[CORVANE]\rEVENT(TITLE=One;\r      TIME=1:0)\r\r"
+                                    "EVENT(TITLE=Two)\r_ALERT(STATUS=OFF)\r[AFTER]\rK=V\r";
+    WriteFileBytes(Path("CR.CFG"), strOriginal);
+    auto pDoc = Open("CR.CFG");
+    EXPECT_EQ(pDoc->GetEventList(), (std::deque<std::string>{"TITLE=One;TIME=1:0;", "TITLE=Two;"}));
+    EXPECT_EQ(pDoc->GetMonitor(MONITOR_ALERT), "STATUS=OFF;");
+    EXPECT_TRUE(m_sink.m_reports.empty());
+
+    ASSERT_TRUE(WriteConfigFile(*pDoc, Path("CR.CFG"), m_sink));
+    const std::string strSaved = ReadFileBytes(Path("CR.CFG"));
+    EXPECT_TRUE(strSaved.starts_with("; head\r\n[CORVANE]\r\n")) << strSaved;
+    EXPECT_TRUE(strSaved.ends_with("\r\n[AFTER]\r\nK=V\r\n")) << strSaved;
+    EXPECT_EQ(ReadFileBytes(Path("CR.001")), strOriginal);
+    auto pAgain = Open("CR.CFG");
+    EXPECT_EQ(pAgain->GetEventList(), pDoc->GetEventList());
+    EXPECT_EQ(pAgain->GetMonitor(MONITOR_ALERT), "STATUS=OFF;");
 }
 
 TEST_F(ConfigWriter, FileWithoutTheSectionGetsItAtTheEndOnALineOfItsOwn)

@@ -4,6 +4,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/MessageBox.h"
+#include "platform/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 
@@ -149,6 +150,23 @@ TEST(FocusNotify, FocusSetInTheInitialisationIsToldAfterIt)
     };
     dlg.StartModal();
     EXPECT_EQ(dlg.m_trace, (std::vector<std::string>{"init done", "set focus 303"}));
+}
+
+TEST(FocusNotify, AClickWhoseFocusMoveShowedABoxIsLost)
+{
+    // The box takes the mouse away from the button before it is let go.
+    CScriptedMessageBox boxes;
+    boxes.Answer(IDOK);
+    CFocusDlg dlg;
+    dlg.StartModal();
+    dlg.m_trace.clear();
+    dlg.m_then["kill focus 301"] = [](CFocusDlg&) { ShowMessageBox("Field left empty"); };
+    dlg.Click(ID_OTHER);
+    EXPECT_EQ(dlg.m_trace, (std::vector<std::string>{"kill focus 301", "set focus 302"}));
+    EXPECT_EQ(dlg.GetFocusID(), ID_OTHER);
+
+    dlg.Click(ID_ELSE); // no box this time
+    EXPECT_EQ(dlg.m_trace.back(), "clicked 303");
 }
 
 TEST(FocusNotify, HandlersThatKeepMovingTheFocusFailLoudly)

@@ -205,6 +205,17 @@ TEST_F(ResponseTablesShow, EntriesWithoutResultAreAlwaysListedAndOwnEntriesComeF
     EXPECT_THAT(Ticked(), ElementsAre(CONSOLE));
 }
 
+// An empty result makes the same first column as no result at all.
+TEST_F(ResponseTablesShow, AnEmptyResultIsHiddenByAnEntryWithoutOne)
+{
+    CResponseTable& table = m_doc.CreateTable("ODD");
+    m_doc.AppendEntry(table, "ID=ODD;M=none;A=HOLD;");
+    m_doc.AppendEntry(table, "ID=ODD;R=;M=empty;A=;");
+    m_doc.AppendEntry(table, "ID=ODD;M=again;A=;");
+    Open("ODD");
+    EXPECT_THAT(Lines(Responses()), ElementsAre("     	again	", "     	none	"));
+}
+
 TEST_F(ResponseTablesShow, AnOwnInternalEntryShowsInPlaceOfTheBuiltInOne)
 {
     ASSERT_TRUE(m_doc.AddEntry("ID=INTERNAL;R=0;A=CONSOLE;M=Fine.;"));

@@ -133,6 +133,23 @@ TEST_F(ServerScanDlgTest, PrintQueueLeftEmptyTurnsPrintingOffWithMessage11)
     EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC /MUTANTS");
 }
 
+TEST_F(ServerScanDlgTest, UntickingPrintingWhileTheEmptyQueueHasTheFocusAsksOnceAndLeavesItOff)
+{
+    ASSERT_EQ(Run("NQUELLSC", "", [&](CServerScanDlg& dlg) {
+                  dlg.Click(QUEUE); // the empty queue field takes the focus
+                  m_boxes.Answer(IDOK);
+                  dlg.Click(QUEUE); // message 11 as the field is left; the box swallows the click
+                  EXPECT_EQ(dlg.GetControl(QUEUE).GetCheck(), 0);
+                  EXPECT_FALSE(dlg.GetControl(QUEUENAME).IsEnabled());
+                  EXPECT_EQ(dlg.GetFocusID(), QUEUE);
+                  EXPECT_EQ(Preview(dlg), "NQUELLSC");
+              }),
+              IDOK);
+    ASSERT_EQ(m_boxes.m_boxes.size(), 2u); // message 11, then the keep-changes question
+    EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + 11);
+    EXPECT_EQ(m_dlg.m_strCommand, "NQUELLSC");
+}
+
 TEST_F(ServerScanDlgTest, PrintingOffDropsSwitchAndName)
 {
     ASSERT_EQ(Run("NQUELLSC /QUEUE=PQ1", "", [&](CServerScanDlg& dlg) { dlg.Click(QUEUE); }), IDOK);
