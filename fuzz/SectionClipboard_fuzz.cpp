@@ -1,14 +1,12 @@
 // libFuzzer harness for pasting events: the input is the clipboard's text
 // block, byte for byte (it need not end with a zero byte). Checks:
 // - pasting reads the text up to the block's first zero byte as opening a
-//   file of that text reads it: the same document, the same reports on the
-//   same lines (for text whose line ends are LF or CR LF: a CR alone ends a
-//   line of a file, not of the clipboard's text);
+//   file of that text reads it: the same document, the same reports and
+//   notes on the same lines;
 // - copying the pasted events and pasting them into another document gives
 //   the same events again, and reading the copy reports nothing.
 #include "DocumentDump.h"
 #include "FuzzCheck.h"
-#include "OpenFindings.h"
 #include "ScratchFolder.h"
 
 #include "config/BuiltInTables.h"
@@ -35,6 +33,9 @@ std::string DumpReports(const CReportList& reports)
     for (const auto& report : reports.m_reports)
         strDump += std::to_string(report.nIDPrompt) + " line " + std::to_string(report.nLine) + ": " +
                    report.strText + "\n";
+    for (const auto& note : reports.m_notes)
+        strDump += "note " + std::to_string(note.nIDPrompt) + " line " + std::to_string(note.nLine) + ": " +
+                   note.strText + "\n";
     return strDump;
 }
 
@@ -45,6 +46,7 @@ void OpenEmpty(CZelDoc& doc, CReportList& reports, const std::string& strEmptyFi
     doc.SetReportSink(&reports);
     Check(doc.OnOpenDocument(strEmptyFile), "an empty file opens");
     reports.m_reports.clear(); // its missing section header
+    reports.m_notes.clear();
 }
 
 // Paste: the clipboard's text read into the document as a file is read.
@@ -103,7 +105,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 
     std::string_view strText(reinterpret_cast<const char*>(pData), nSize);
     strText = strText.substr(0, strText.find('\0'));
-    if (!HasLoneCR(strText))
     {
         WriteBytes(strFile, strText);
         CReportList readReports;
@@ -133,8 +134,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     CZelDoc copy;
     OpenEmpty(copy, copyReports, s_strEmpty);
     Paste(copy);
-    if (HasItemWithoutEquals(pasted))
-        return 0;
     CheckEqual(EventsOf(pasted), EventsOf(copy), "pasting a copy of the events gives the same events");
     CheckEqual(std::string(), DumpReports(copyReports), "reading a copy reports nothing");
     return 0;

@@ -8,7 +8,6 @@
 // - Save As of the reopened document writes the same bytes again.
 #include "DocumentDump.h"
 #include "FuzzCheck.h"
-#include "OpenFindings.h"
 #include "ScratchFolder.h"
 
 #include "config/BuiltInTables.h"
@@ -132,24 +131,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     Check(!first.IsModified(), "a saved document is not modified");
     const std::string strSaved = ReadBytes(strPath);
     CheckEqual(std::string(strInput), ReadBytes(strBackup), "the backup holds the file as it was");
-    const bool bCompare = !HasLoneCR(strInput);
-    if (bCompare)
-        CheckOutsideKept(strInput, strSaved);
+    CheckOutsideKept(strInput, strSaved);
 
     CReportList againReports;
     CZelDoc again;
     again.SetReportSink(&againReports);
     Check(again.OnOpenDocument(strPath), "the saved file opens");
     again.SetPathName(strPath);
-    if (bCompare && !HasItemWithoutEquals(first))
-    {
-        CheckEqual(DumpDocument(first), DumpDocument(again), "open, save, open gives the same document");
-        Check(againReports.m_reports.empty(), "reading a saved file reports nothing");
-    }
+    CheckEqual(DumpDocument(first), DumpDocument(again), "open, save, open gives the same document");
+    Check(againReports.m_reports.empty() && againReports.m_notes.empty(), "reading a saved file reports nothing");
 
     Check(again.OnSaveDocument(strCopy), "Save As to a new file");
-    if (bCompare && !HasItemWithoutEquals(first))
-        CheckEqual(strSaved, ReadBytes(strCopy), "saving the document read back writes the same file");
+    CheckEqual(strSaved, ReadBytes(strCopy), "saving the document read back writes the same file");
 
     std::filesystem::remove(strPath);
     std::filesystem::remove(strBackup);

@@ -110,6 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "RESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nRESPONSE(R=2;M=no table)\n"
                  "RESPONSE(ID= T ;R=3)\nRESPONSE(XID=U;R=1)\nRESPONSE(ID=)\nRESPONSE(ID=INTERNAL)\n"
                  "RESPONSE(ID=QSSTANDARD;R=0;M=x;A=)"},
+        // Its header, as a save writes it, must not read as an entry of the table.
+        SAwkward{"TableNameHoldingAResult", "RESPONSE(ID=NIGHTLY\xFF R=0;\n         M=x;\n         A=)"},
         SAwkward{"RepeatedGlobals", "GLOBAL(A=1)\nGLOBAL(B=2)\nUSERLIST(ID=A,B)\nVOLUMELIST(VOLUMES=SYS:)"},
         SAwkward{"LoneCarriageReturns", "EVENT(A=1;\r    B=2)\rEVENT(C=3)\r"}),
     [](const auto& info) { return std::string(info.param.pszName); });
