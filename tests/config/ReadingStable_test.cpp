@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         SAwkward{"LongValues", "EVENT(A=" + LONG + LONG + ";B=" + LONG + ")"},
         SAwkward{"LongLineWithAParenthesisLater", "EVENT(A=" + LONG + "(y);B=1)"},
         SAwkward{"LongLineWithABracketLater", "EVENT(A=1;B=" + std::string(247, 'x') + "[not a section)"},
-        SAwkward{"HighBytesAndNul", std::string("EVENT(A=\xE9\xFF\0z;B=\x80)", 20)},
+        SAwkward{"HighBytesAndNul", std::string("EVENT(A=\xE9\xFF\0z;B=\x80)", 17)},
         SAwkward{"ResponseRecords",
                  "RESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nRESPONSE(R=2;M=no table)\n"
                  "RESPONSE(ID= T ;R=3)\nRESPONSE(XID=U;R=1)\nRESPONSE(ID=)\nRESPONSE(ID=INTERNAL)\n"
