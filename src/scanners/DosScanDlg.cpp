@@ -174,18 +174,8 @@ void CDosScanDlg::OnClickedPartitions()
 
 void CDosScanDlg::OnClickedReport()
 {
-    if (m_pReport->GetCheck())
-    {
-        m_parts.strReport = " /REPORT";
-        m_pReportFile->Enable(true);
+    if (ApplyReportCheck(*m_pReport, *m_pReportFile, m_parts.strReport, m_parts.strReportFile))
         SetFocus(IDC_SCAN_REPORT_FILE);
-    }
-    else
-    {
-        m_parts.strReport.clear();
-        m_parts.strReportFile.clear();
-        m_pReportFile->Enable(false);
-    }
     Build();
 }
 

@@ -44,3 +44,20 @@ std::string OptionsPart(std::string strText)
         strText.insert(strText.begin(), ' ');
     return strText;
 }
+
+bool ApplyReportCheck(const CControl& report, CControl& reportFile, std::string& strReport,
+                      std::string& strReportFile)
+{
+    const bool bOn = report.GetCheck() != 0;
+    if (bOn)
+    {
+        strReport = " /REPORT";
+    }
+    else
+    {
+        strReport.clear();
+        strReportFile.clear();
+    }
+    reportFile.Enable(bOn);
+    return bOn;
+}

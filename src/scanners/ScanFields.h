@@ -35,3 +35,8 @@ std::string ValuePart(const std::string& strText);
 // The additional options part from its field's text: one blank in front,
 // unless the text is empty or begins with one.
 std::string OptionsPart(std::string strText);
+
+// "Report Filename" ticked or not: on, the report part " /REPORT" and its file
+// field enabled; off, neither part and the field disabled. True when on.
+bool ApplyReportCheck(const CControl& report, CControl& reportFile, std::string& strReport,
+                      std::string& strReportFile);
