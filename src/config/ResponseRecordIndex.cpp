@@ -2,67 +2,147 @@
 
 #include "config/ResponseTable.h"
 
+#include <functional>
+#include <limits>
+#include <stdexcept>
+
 namespace
 {
 constexpr std::string_view RESULT_KEY = "R=";
 
-// The text from the last "R=" of strText to its end, or an empty view.
-std::string_view FromLastResultKey(std::string_view strText)
+std::size_t HashOf(std::string_view strText)
 {
-    std::size_t nKey = strText.rfind(RESULT_KEY);
-    return nKey == std::string_view::npos ? std::string_view() : strText.substr(nKey);
+    return std::hash<std::string_view>{}(strText);
+}
+
+std::size_t HashOf(std::uint32_t nTable, std::string_view strText)
+{
+    return HashOf(strText) ^ (static_cast<std::size_t>(nTable) * 0x9E3779B97F4A7C15ull);
+}
+
+std::uint32_t Narrow(std::size_t n)
+{
+    if (n >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error("CResponseRecordIndex: more than 4 GB of response records");
+    return static_cast<std::uint32_t>(n);
 }
 } // namespace
+
+void CResponseRecordIndex::Reset(const CResponseTableList& list)
+{
+    *this = CResponseRecordIndex();
+    m_pList = &list;
+}
+
+void CResponseRecordIndex::CatchUpTables()
+{
+    const CResponseTableList& list = *m_pList;
+    for (std::size_t n = m_entriesIndexed.size(); n < list.GetCount(); ++n)
+    {
+        const std::string& strName = list.GetAt(n)->m_strName;
+        const std::size_t nHash = HashOf(strName);
+        // A later namesake never wins.
+        if (m_byName.Find(nHash, [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; }) ==
+            CFlatHashIndex::NO_ITEM)
+            m_byName.Add(nHash, Narrow(n));
+        m_entriesIndexed.push_back(0);
+    }
+}
 
 CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, std::string_view strName)
 {
     if (m_pList != &list)
+        Reset(list);
+    CatchUpTables();
+    const std::uint32_t nFound = m_byName.Find(
+        HashOf(strName), [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; });
+    if (nFound == CFlatHashIndex::NO_ITEM)
     {
-        m_pList = &list;
-        m_byName.clear();
-        m_nTablesIndexed = 0;
+        m_nLastFound = Narrow(list.GetCount()); // the caller may append it there
+        return nullptr;
     }
-    for (; m_nTablesIndexed < list.GetCount(); ++m_nTablesIndexed)
-    {
-        CResponseTable* pTable = list.GetAt(m_nTablesIndexed);
-        m_byName.emplace(pTable->m_strName, pTable); // a later namesake never wins
-    }
-    auto it = m_byName.find(std::string(strName));
-    return it == m_byName.end() ? nullptr : it->second;
+    m_nLastFound = nFound;
+    return list.GetAt(nFound);
 }
 
-void CResponseRecordIndex::CatchUp(const CResponseTable& table, STableIndex& index)
+std::uint32_t CResponseRecordIndex::PositionOf(const CResponseTable& table) const
 {
-    for (; index.nIndexed < table.m_entries.size(); ++index.nIndexed)
+    const CResponseTableList& list = *m_pList;
+    if (m_nLastFound < list.GetCount() && list.GetAt(m_nLastFound) == &table)
+        return m_nLastFound;
+    for (std::size_t n = 0; n < list.GetCount(); ++n)
+        if (list.GetAt(n) == &table)
+            return Narrow(n);
+    throw std::invalid_argument("CResponseRecordIndex: the table " + table.m_strName + " is not the list's");
+}
+
+std::string_view CResponseRecordIndex::TextOf(const SPiece& piece) const
+{
+    return std::string_view(m_pList->GetAt(piece.nTable)->m_entries[piece.nEntry]).substr(piece.nOffset, piece.nLength);
+}
+
+std::uint32_t CResponseRecordIndex::FindPiece(std::uint32_t nTable, std::string_view strLast, std::size_t nHash) const
+{
+    return m_byResult.Find(nHash, [&](std::uint32_t nItem) {
+        const SPiece& piece = m_pieces[nItem];
+        return piece.nTable == nTable && TextOf(piece) == strLast;
+    });
+}
+
+void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
+{
+    const std::vector<std::string>& entries = m_pList->GetAt(nTable)->m_entries;
+    for (std::size_t& nEntry = m_entriesIndexed[nTable]; nEntry < entries.size(); ++nEntry)
     {
-        std::string_view strEntry = table.m_entries[index.nIndexed];
+        std::string_view strEntry = entries[nEntry];
         std::size_t nStart = 0;
         for (std::size_t nEnd; (nEnd = strEntry.find(';', nStart)) != std::string_view::npos; nStart = nEnd + 1)
         {
-            std::string_view strLast = FromLastResultKey(strEntry.substr(nStart, nEnd - nStart));
-            if (!strLast.empty())
-                index.byLastResult[std::string(strLast)].push_back(index.nIndexed);
+            const std::size_t nKey = strEntry.substr(nStart, nEnd - nStart).rfind(RESULT_KEY);
+            if (nKey == std::string_view::npos)
+                continue;
+            const std::string_view strLast = strEntry.substr(nStart + nKey, nEnd - nStart - nKey);
+            const std::uint32_t nPiece = Narrow(m_pieces.size());
+            m_pieces.push_back(SPiece{nTable, Narrow(nEntry), Narrow(nStart + nKey), Narrow(strLast.size())});
+            m_lastOfKey.push_back(nPiece);
+            const std::size_t nHash = HashOf(nTable, strLast);
+            const std::uint32_t nFirst = FindPiece(nTable, strLast, nHash);
+            if (nFirst == CFlatHashIndex::NO_ITEM)
+            {
+                m_byResult.Add(nHash, nPiece);
+            }
+            else
+            {
+                m_pieces[m_lastOfKey[nFirst]].nNext = nPiece;
+                m_lastOfKey[nFirst] = nPiece;
+            }
         }
     }
 }
 
 bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::string_view strResult)
 {
-    STableIndex& index = m_tables[&table];
-    CatchUp(table, index);
+    if (!m_pList)
+        throw std::logic_error("CResponseRecordIndex: ContainsResult before FindTable");
+    CatchUpTables();
+    const std::uint32_t nTable = PositionOf(table);
+    CatchUpEntries(nTable);
 
     // "R=<result>;" ends a piece exactly when the piece's text from its last "R="
     // equals the result's own text from its last "R=" and the piece ends with
     // the whole result.
-    std::string_view strLast = FromLastResultKey(strResult);
-    auto it = index.byLastResult.find(std::string(strLast));
-    if (it == index.byLastResult.end())
+    const std::size_t nKey = strResult.rfind(RESULT_KEY);
+    if (nKey == std::string_view::npos)
+        return false;
+    const std::string_view strLast = strResult.substr(nKey);
+    std::uint32_t nPiece = FindPiece(nTable, strLast, HashOf(nTable, strLast));
+    if (nPiece == CFlatHashIndex::NO_ITEM)
         return false;
     if (strLast.size() == strResult.size())
         return true;
     const std::string strItem = std::string(strResult) + ";";
-    for (std::size_t nEntry : it->second)
-        if (table.m_entries[nEntry].find(strItem) != std::string::npos)
+    for (; nPiece != CFlatHashIndex::NO_ITEM; nPiece = m_pieces[nPiece].nNext)
+        if (table.m_entries[m_pieces[nPiece].nEntry].find(strItem) != std::string::npos)
             return true;
     return false;
 }

@@ -1,8 +1,9 @@
 #pragma once
+#include "config/FlatHashIndex.h"
+
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 class CResponseTable;
@@ -21,22 +22,34 @@ public:
     CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
 
     // True when an own entry of the table contains strResult followed by ';'.
-    // strResult begins with "R=" and holds no ';'.
+    // strResult begins with "R=" and holds no ';'. The table is one of the list's.
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
 
 private:
-    // Each ';'-ended piece of an entry, filed under its text from the last "R="
-    // in it: every result that the piece can end is filed under the same text.
-    struct STableIndex
+    // A ';'-ended piece of an entry, filed under its table and its text from the
+    // last "R=" in it: every result that the piece can end is filed under the
+    // same text. Pieces of one key are chained, first added first.
+    struct SPiece
     {
-        std::unordered_map<std::string, std::vector<std::size_t>> byLastResult;
-        std::size_t nIndexed = 0;
+        std::uint32_t nTable;
+        std::uint32_t nEntry;
+        std::uint32_t nOffset; // of the piece's last "R=" in the entry
+        std::uint32_t nLength; // from there to the piece's ';'
+        std::uint32_t nNext = CFlatHashIndex::NO_ITEM;
     };
 
-    void CatchUp(const CResponseTable& table, STableIndex& index);
+    void Reset(const CResponseTableList& list);
+    void CatchUpTables();
+    void CatchUpEntries(std::uint32_t nTable);
+    std::uint32_t PositionOf(const CResponseTable& table) const;
+    std::string_view TextOf(const SPiece& piece) const;
+    std::uint32_t FindPiece(std::uint32_t nTable, std::string_view strLast, std::size_t nHash) const;
 
     const CResponseTableList* m_pList = nullptr;
-    std::unordered_map<std::string, CResponseTable*> m_byName;
-    std::size_t m_nTablesIndexed = 0;
-    std::unordered_map<const CResponseTable*, STableIndex> m_tables;
+    CFlatHashIndex m_byName;              // list positions by table name
+    std::vector<std::size_t> m_entriesIndexed; // by list position
+    std::uint32_t m_nLastFound = 0;       // where FindTable found or would have put its last table
+    CFlatHashIndex m_byResult;            // first pieces by table and text
+    std::vector<SPiece> m_pieces;
+    std::vector<std::uint32_t> m_lastOfKey; // the chain's end, for each first piece
 };
