@@ -1,4 +1,4 @@
-#include "EditorWindow.h"
+#include "WindowLoader.h"
 #include "app/CommandLine.h"
 
 #include <iostream>
@@ -8,8 +8,8 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The command-line mode opens no window and needs no display.
+    // The command-line mode opens no window, needs no display and loads no Qt.
     if (IsCommandLineMode(args))
         return RunCommandLine(args, std::cout, std::cerr);
-    return RunEditorWindow(argc, argv);
+    return RunWindowModule(argc, argv);
 }
