@@ -104,7 +104,7 @@ protected:
 // side: each part opens and saves the file its share of times from a fresh
 // start, and keeps nothing either.
 constexpr int SAVE_ROUNDS = 1000;
-constexpr int SAVE_PARTS = 4;
+constexpr int SAVE_PARTS = 8;
 
 class LeaksOfSaving : public Leaks, public ::testing::WithParamInterface<int>
 {

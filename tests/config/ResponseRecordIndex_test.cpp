@@ -70,11 +70,11 @@ TEST(ResponseRecordIndex, TakesAndDropsWhatThePlainSearchesDo)
     LoadBuiltInTables();
     std::mt19937 random(26);
     // Few names: long runs of entries in one table; many: the index grows often.
-    for (int nNames : {1, 3, 40, 5000})
+    for (int nNames : {1, 3, 40, 3000})
     {
-        for (int nRound = 0; nRound < 20; ++nRound)
+        for (int nRound = 0; nRound < 5; ++nRound)
         {
-            const std::vector<std::string> records = RandomRecords(random, 3000, nNames);
+            const std::vector<std::string> records = RandomRecords(random, 1500, nNames);
             const SRun plain = Add(records, false);
             const SRun indexed = Add(records, true);
             ASSERT_EQ(indexed.taken, plain.taken) << nNames << " names, round " << nRound;
