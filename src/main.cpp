@@ -1,15 +1,16 @@
-#include "WindowLoader.h"
+#include "WindowProgram.h"
 #include "app/CommandLine.h"
 
 #include <iostream>
 #include <string>
 #include <vector>
 
+// The program a user runs. The command-line mode runs here, opening no window
+// and loading no Qt; without an option the window program takes over.
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    // The command-line mode opens no window, needs no display and loads no Qt.
     if (IsCommandLineMode(args))
         return RunCommandLine(args, std::cout, std::cerr);
-    return RunWindowModule(argc, argv);
+    return RunWindowProgram(argv);
 }

@@ -1,5 +1,5 @@
 // The built program itself: its command-line mode loads no Qt library at all,
-// and without an option it loads the window module and runs the window.
+// and without an option the window program takes over and runs the window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -108,7 +108,6 @@ TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
         const SRun run = RunTracingLoads(args);
         ASSERT_TRUE(WIFEXITED(run.nStatus)) << args[0];
         EXPECT_EQ(run.strErr.find("libQt"), std::string::npos) << args[0] << " loaded Qt:\n" << run.strErr;
-        EXPECT_EQ(run.strErr.find("ncvedit-window"), std::string::npos) << args[0];
         // The trace is there: the test sees what the program loads.
         EXPECT_NE(run.strErr.find("libc.so"), std::string::npos) << args[0];
     }
@@ -121,16 +120,22 @@ std::string MapsOf(pid_t pid)
     return ReadAll("/proc/" + std::to_string(pid) + "/maps");
 }
 
-TEST_F(ProgramTest, WithoutAnOptionTheWindowModuleRunsTheWindow)
+// The program the process runs now.
+std::string ExecutableOf(pid_t pid)
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
+}
+
+TEST_F(ProgramTest, WithoutAnOptionTheWindowProgramRunsTheWindow)
 {
     const pid_t pid = Start({}, {"QT_QPA_PLATFORM=offscreen", "NCVEDIT_PROFILE=" + (m_dir / "ncvedit.ini").string()});
     ASSERT_GT(pid, 0);
+    const std::string strWindowProgram = fs::canonical(NCV_WINDOW_PROGRAM).string();
     bool bRunning = false;
     for (int i = 0; i < 200 && !bRunning; ++i)
     {
-        const std::string strMaps = MapsOf(pid);
-        bRunning = strMaps.find("ncvedit-window.so") != std::string::npos &&
-                   strMaps.find("libQt6Widgets") != std::string::npos;
+        bRunning = ExecutableOf(pid) == strWindowProgram && MapsOf(pid).find("libQt6Widgets") != std::string::npos;
         if (!bRunning)
         {
             int nStatus = 0;
@@ -139,10 +144,19 @@ TEST_F(ProgramTest, WithoutAnOptionTheWindowModuleRunsTheWindow)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
-    EXPECT_TRUE(bRunning) << ReadAll(m_dir / "err");
+    EXPECT_TRUE(bRunning) << ExecutableOf(pid) << "\n" << ReadAll(m_dir / "err");
     // Asked to end, the window closes and the program ends by the signal.
     ::kill(pid, SIGTERM);
     const SRun run = Finish(pid);
     EXPECT_TRUE(WIFSIGNALED(run.nStatus) && WTERMSIG(run.nStatus) == SIGTERM) << run.nStatus << run.strErr;
 }
+
+// The window program is named as the program, so the help file beside it is ncvedit.hlp.
+TEST_F(ProgramTest, TheWindowProgramFindsTheHelpFileBesideIt)
+{
+    EXPECT_EQ(fs::path(NCV_WINDOW_PROGRAM).filename(), "ncvedit");
+    EXPECT_TRUE(fs::is_regular_file(fs::path(NCV_WINDOW_PROGRAM).parent_path() / "ncvedit.hlp"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(NCV_PROGRAM).parent_path() / "ncvedit.hlp"));
+}
+
 } // namespace
