@@ -1,5 +1,8 @@
 #include "config/EntryRecord.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 bool IsWhiteSpace(char c)
@@ -139,4 +142,12 @@ std::string GetTrimmedValue(std::string_view strRecord, std::string_view strKey)
     if (p != KEY_NOT_FOUND)
         ExtractTrimmedValue(strValue, strRecord.substr(p + strKey.size()));
     return strValue;
+}
+
+void ReplaceChars(std::string& strText, std::size_t nStart, char chFrom, char chTo)
+{
+    char* p = strText.data() + std::min(nStart, strText.size());
+    char* const pEnd = strText.data() + strText.size();
+    while (p < pEnd && (p = static_cast<char*>(std::memchr(p, chFrom, static_cast<std::size_t>(pEnd - p)))))
+        *p++ = chTo;
 }

@@ -1,5 +1,6 @@
 #include "config/SectionReader.h"
 
+#include "config/EntryRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
@@ -203,18 +204,13 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
                       LineOf(strBody, nPieceOffset + nText, nLine, pLines));
             continue;
         }
-        std::size_t nStart = strRecord.size();
         strRecord.append(piece.substr(nKey));
-        // As the writer writes them, so that the entry ends where it ended.
-        for (std::size_t i = nStart; i < strRecord.size(); ++i)
-        {
-            if (strRecord[i] == '(')
-                strRecord[i] = '[';
-            else if (strRecord[i] == ')')
-                strRecord[i] = ']';
-        }
         strRecord += ';';
     }
+    // As the writer writes them, so that the entry ends where it ended. Rare
+    // in a value: looked for by the library's fast search, once a record.
+    ReplaceChars(strRecord, 0, '(', '[');
+    ReplaceChars(strRecord, 0, ')', ']');
     // Written, it would be NAME(), which stores nothing when read.
     if (strRecord.empty())
         return;
