@@ -11,6 +11,11 @@ int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (IsCommandLineMode(args))
+    {
+        // Only the streams write: they need not keep step with C's.
+        std::ios::sync_with_stdio(false);
+        SetCommandLineEndsProcess(true);
         return RunCommandLine(args, std::cout, std::cerr);
+    }
     return RunWindowProgram(argv);
 }

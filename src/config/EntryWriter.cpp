@@ -3,15 +3,20 @@
 #include "config/EntryRecord.h"
 #include "platform/TextStream.h"
 
-#include <algorithm>
 #include <string>
+
+namespace
+{
+constexpr std::size_t KEPT_CAPACITY = 64 * 1024;
+}
 
 void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view strRecord)
 {
-    // The whole entry is made in one text and written at once.
-    std::string strEntry;
-    strEntry.reserve(strRecord.size() + strName.size() + 8 +
-                     (strName.size() + 3) * static_cast<std::size_t>(std::count(strRecord.begin(), strRecord.end(), ';')));
+    // The whole entry is made in one text and written at once. The text is
+    // kept for the next entry, unless a long one made it large.
+    thread_local std::string t_strEntry;
+    std::string& strEntry = t_strEntry;
+    strEntry.clear();
     if (strRecord.find("STATUS=OFF") != std::string_view::npos)
         strEntry += '_';
     strEntry += strName;
@@ -37,4 +42,6 @@ void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view 
     ReplaceChars(strEntry, nItems, ')', ']');
     strEntry += ")\n\n";
     stream.WriteText(strEntry);
+    if (strEntry.capacity() > KEPT_CAPACITY)
+        std::string().swap(strEntry);
 }
