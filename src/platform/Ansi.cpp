@@ -1,6 +1,7 @@
 #include "platform/Ansi.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -280,8 +281,24 @@ std::size_t ConvertUtf16(std::u16string_view strText, char* pOut, bool bReplace)
     char* const pStart = pOut;
     const char16_t* p = strText.data();
     const char16_t* const pEnd = p + strText.size();
+    constexpr std::size_t BLOCK = 32;
     while (p < pEnd)
     {
+        // A block of plain ASCII narrows without the table (see AnsiToUtf16).
+        if (pEnd - p >= static_cast<std::ptrdiff_t>(BLOCK))
+        {
+            char16_t nAny = 0;
+            for (std::size_t i = 0; i < BLOCK; ++i)
+                nAny |= p[i];
+            if (nAny < 0x80)
+            {
+                for (std::size_t i = 0; i < BLOCK; ++i)
+                    pOut[i] = static_cast<char>(p[i]);
+                p += BLOCK;
+                pOut += BLOCK;
+                continue;
+            }
+        }
         const char16_t unit = *p++;
         const SFromUtf16& slot = s_fromUtf16[Slot(unit)];
         if (slot.unit == unit)
@@ -307,8 +324,29 @@ std::size_t ConvertUtf16(std::u16string_view strText, char* pOut, bool bReplace)
 
 void AnsiToUtf16(std::string_view strAnsi, char16_t* pOut)
 {
-    for (char ch : strAnsi)
-        *pOut++ = s_toUtf16[static_cast<unsigned char>(ch)];
+    // Blocks of plain ASCII, most of any text, widen without the table: loops
+    // of a fixed length that the compiler turns into vector instructions.
+    constexpr std::size_t BLOCK = 32;
+    const auto* p = reinterpret_cast<const unsigned char*>(strAnsi.data());
+    const unsigned char* const pEnd = p + strAnsi.size();
+    for (; pEnd - p >= static_cast<std::ptrdiff_t>(BLOCK); p += BLOCK, pOut += BLOCK)
+    {
+        unsigned char nAny = 0;
+        for (std::size_t i = 0; i < BLOCK; ++i)
+            nAny |= p[i];
+        if (nAny < 0x80)
+        {
+            for (std::size_t i = 0; i < BLOCK; ++i)
+                pOut[i] = p[i];
+        }
+        else
+        {
+            for (std::size_t i = 0; i < BLOCK; ++i)
+                pOut[i] = s_toUtf16[p[i]];
+        }
+    }
+    for (; p < pEnd; ++p)
+        *pOut++ = s_toUtf16[*p];
 }
 
 std::string Utf16ToAnsiReplacing(std::u16string_view strText)
