@@ -230,7 +230,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 {
     // Ended by a signal, a save leaves no temporary file behind.
     EndOnSignalsCleanly();
-    LoadBuiltInTables();
     if (args.empty())
         return UsageError("no option given", err);
     const std::string& strOption = args[0];
@@ -246,6 +245,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             out << VERSION_TEXT << '\n';
         return EXIT_OK;
     }
+    // Every mode past here opens or makes a document.
+    LoadBuiltInTables();
     if (strOption == "--check")
     {
         if (files.empty())

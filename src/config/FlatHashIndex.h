@@ -16,10 +16,11 @@ public:
 
     // The item filed under nHash for which fnEqual(item) holds, or NO_ITEM.
     template <typename Fn>
-    std::uint32_t Find(std::size_t nHash, Fn&& fnEqual) const
+    std::uint32_t Find(std::size_t nFullHash, Fn&& fnEqual) const
     {
         if (m_slots.empty())
             return NO_ITEM;
+        const std::uint32_t nHash = Fold(nFullHash);
         const std::size_t nMask = m_slots.size() - 1;
         for (std::size_t i = nHash & nMask;; i = (i + 1) & nMask)
         {
@@ -36,18 +37,24 @@ public:
     {
         if ((m_nCount + 1) * 2 > m_slots.size())
             Grow();
-        Place(nHash, nItem);
+        Place(Fold(nHash), nItem);
         ++m_nCount;
     }
 
 private:
+    // Eight bytes: the code folded to 32 bits, which also places the slot.
     struct SSlot
     {
-        std::size_t nHash = 0;
+        std::uint32_t nHash = 0;
         std::uint32_t nItem = NO_ITEM;
     };
 
-    void Place(std::size_t nHash, std::uint32_t nItem)
+    static std::uint32_t Fold(std::size_t nHash)
+    {
+        return static_cast<std::uint32_t>(nHash ^ (static_cast<std::uint64_t>(nHash) >> 32));
+    }
+
+    void Place(std::uint32_t nHash, std::uint32_t nItem)
     {
         const std::size_t nMask = m_slots.size() - 1;
         std::size_t i = nHash & nMask;

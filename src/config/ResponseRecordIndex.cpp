@@ -54,9 +54,14 @@ CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, 
     if (m_pList != &list)
         Reset(list);
     CatchUpTables();
+    // A table's entries mostly follow one another: the table found last is
+    // the first of its name.
+    if (m_bLastFound && list.GetAt(m_nLastFound)->m_strName == strName)
+        return list.GetAt(m_nLastFound);
     const std::uint32_t nFound = m_byName.Find(
         HashOf(strName), [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; });
-    if (nFound == CFlatHashIndex::NO_ITEM)
+    m_bLastFound = nFound != CFlatHashIndex::NO_ITEM;
+    if (!m_bLastFound)
     {
         m_nLastFound = Narrow(list.GetCount()); // the caller may append it there
         return nullptr;

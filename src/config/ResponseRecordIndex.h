@@ -49,6 +49,7 @@ private:
     CFlatHashIndex m_byName;              // list positions by table name
     std::vector<std::size_t> m_entriesIndexed; // by list position
     std::uint32_t m_nLastFound = 0;       // where FindTable found or would have put its last table
+    bool m_bLastFound = false;            // and whether it found it
     CFlatHashIndex m_byResult;            // first pieces by table and text
     std::vector<SPiece> m_pieces;
     std::vector<std::uint32_t> m_lastOfKey; // the chain's end, for each first piece
