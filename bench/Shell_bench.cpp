@@ -443,7 +443,7 @@ int main(int argc, char** argv)
     auto t = [&](const char* pszName) { return reporter.Time(pszName); };
     std::printf("\nRatios (%d events, %.1f MB)\n", EVENTS, fs::file_size(EventsFile()) / 1e6);
     // The baseline draws text as the editor does: the font system starts in both.
-    PrintRatio("start to painted window / main window with menu and status line",
+    PrintRatio("start to painted window / window with menu and status",
                t("StartEditor") / t("StartMainWindowWithText"), 1.1, false);
     PrintInfoRatio("  (beside an empty main window)", t("StartEditor") / t("StartEmptyMainWindow"));
     PrintRatio("open until the list is painted / open into a document", t("OpenIntoWindow") / t("OpenIntoDocument"), 2, false);
