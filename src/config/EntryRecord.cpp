@@ -18,7 +18,12 @@ std::string_view UpToSemicolon(std::string_view strSource)
 
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
 {
-    return strRecord.find(strKey);
+    // The C library's search skips ahead where a key's first letter recurs
+    // (T in NOTIFYU=, QSSTANDARD, TITLE= before TIMEDESC=).
+    if (strKey.empty())
+        return 0;
+    const void* pFound = ::memmem(strRecord.data(), strRecord.size(), strKey.data(), strKey.size());
+    return pFound ? static_cast<std::size_t>(static_cast<const char*>(pFound) - strRecord.data()) : KEY_NOT_FOUND;
 }
 
 std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource)
