@@ -136,7 +136,7 @@ bool CZelDoc::OnSaveDocument(const std::string& strPathName)
         // The user knows the file by its path, not by the temporary file beside it.
         if (e.GetFileName() == strPathName)
             throw;
-        throw CFileException(strPathName, e.GetOsError());
+        throw e.Renamed(strPathName);
     }
 }
 

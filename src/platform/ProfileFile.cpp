@@ -46,9 +46,17 @@ bool HasLineEnd(std::string_view str)
 
 ERead ReadWholeFile(const std::string& strPath, std::string& strContent)
 {
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe or a device is no profile: opening one must not wait, and reading
+    // one could go on for ever.
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return (errno == ENOENT || errno == ENOTDIR) ? ERead::MISSING : ERead::FAILED;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        return ERead::FAILED;
+    }
     std::string str;
     char buffer[8192];
     for (;;)
@@ -248,13 +256,8 @@ bool ReplaceFile(const std::string& strPath, std::string_view strContent)
         if (::stat(strTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
             return false;
 
-        const std::string& strTemp = save.CreateTempFile();
-        int fd = ::open(strTemp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        bool bOK = WriteAll(fd, strContent) && ::fsync(fd) == 0;
-        bOK = ::close(fd) == 0 && bOK;
-        if (!bOK)
+        const int fd = save.CreateTempFile();
+        if (!WriteAll(fd, strContent) || ::fsync(fd) != 0)
             return false;
         save.Commit();
         return true;

@@ -21,8 +21,21 @@ namespace
 {
 constexpr int MAX_SYMLINK_HOPS = 40;
 
-// Follows symbolic links by hand so that a link to a file that does not exist
-// yet still names where the file will be.
+// The kernel's rule for links in shared directories such as /tmp: a link in a
+// sticky directory that anyone may write is followed only for its owner, or
+// when the directory's owner owns it too. Otherwise any user could point root's
+// save at any file.
+bool MayFollow(const std::string& strLink, const struct stat& stLink)
+{
+    struct stat stDir;
+    if (::stat(DirectoryOf(strLink).c_str(), &stDir) != 0)
+        return true; // reading the link fails on its own
+    const bool bShared = (stDir.st_mode & S_ISVTX) && (stDir.st_mode & S_IWOTH);
+    return !bShared || stLink.st_uid == ::geteuid() || stLink.st_uid == stDir.st_uid;
+}
+
+// Follows symbolic links one by one, so that a link to a file that does not
+// exist yet still names where the file will be.
 std::string FollowLinks(const std::string& strPath)
 {
     std::string strTarget = strPath;
@@ -31,6 +44,8 @@ std::string FollowLinks(const std::string& strPath)
         struct stat st;
         if (::lstat(strTarget.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return strTarget;
+        if (!MayFollow(strTarget, st))
+            throw CFileException(strPath, EACCES);
         std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         ssize_t n;
         for (;;)
@@ -168,7 +183,9 @@ void RemoveStaleTempFiles(const std::string& strDirectory)
         struct stat st;
         struct stat stName;
         // Held by a running save, or on a file system without locks: not ours to judge.
-        bool bStale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        // Another user's file is never this user's leftover, whatever its name.
+        bool bStale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                      ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
                       (st.st_size > 0 || std::time(nullptr) - st.st_mtime >= YOUNG_SECONDS);
         // The name must still be that file: a save that just ended has renamed it.
         if (bStale && ::lstat(strPath.c_str(), &stName) == 0 && stName.st_dev == st.st_dev &&
@@ -200,6 +217,16 @@ CSafeSave::~CSafeSave()
         Undo();
 }
 
+// Whether the temporary name still is the file this save created and writes:
+// another user who may write in the directory can have put anything there.
+bool CSafeSave::IsTempStillOurs() const
+{
+    struct stat stOpen;
+    struct stat stName;
+    return m_fdTemp >= 0 && ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTemp.c_str(), &stName) == 0 &&
+           S_ISREG(stName.st_mode) && stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+}
+
 void CSafeSave::Undo()
 {
     if (!m_strBackup.empty())
@@ -210,12 +237,13 @@ void CSafeSave::Undo()
             ::unlink(m_strBackup.c_str());
     }
     m_strBackup.clear();
-    if (!m_strTemp.empty())
+    // What someone else put at the name is theirs to remove.
+    if (!m_strTemp.empty() && IsTempStillOurs())
         ::unlink(m_strTemp.c_str());
     m_strTemp.clear();
-    if (m_fdTempLock >= 0)
-        ::close(m_fdTempLock);
-    m_fdTempLock = -1;
+    if (m_fdTemp >= 0)
+        ::close(m_fdTemp);
+    m_fdTemp = -1;
     if (g_pUnfinishedOwner == this)
     {
         g_bUnfinishedBackup = 0;
@@ -224,19 +252,24 @@ void CSafeSave::Undo()
     }
 }
 
-const std::string& CSafeSave::CreateTempFile()
+int CSafeSave::CreateTempFile()
 {
     if (int nError = StepFault(ESaveStep::CreateTemp))
         throw CFileException(m_strTarget, nError);
     struct stat st;
-    bool bExists = ::stat(m_strTarget.c_str(), &st) == 0;
-    if (bExists)
+    m_bTargetExisted = ::stat(m_strTarget.c_str(), &st) == 0;
+    if (m_bTargetExisted)
     {
+        // A device, a pipe or a directory is not replaced by a file.
+        if (!S_ISREG(st.st_mode))
+            throw NotRegularFileError(m_strTarget);
         // A file the user may not write is not replaced either; root may.
         if (::faccessat(AT_FDCWD, m_strTarget.c_str(), W_OK, AT_EACCESS) != 0)
             throw CFileException(m_strTarget, errno);
         if (int nError = CheckReplaceable(m_strTarget, st))
             throw CFileException(m_strTarget, nError);
+        m_nTargetDevice = st.st_dev;
+        m_nTargetInode = st.st_ino;
     }
 
     std::string strDir = DirectoryOf(m_strTarget);
@@ -246,20 +279,27 @@ const std::string& CSafeSave::CreateTempFile()
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        throw CFileException(m_strTarget, errno);
+    {
+        int nError = errno;
+        // The file may well be writable: it is the folder that is not.
+        if (nError == EACCES)
+            throw CFileException(m_strTarget, nError,
+                                 std::string(std::strerror(nError)) + " to write in the folder " + strDir);
+        throw CFileException(m_strTarget, nError);
+    }
     // Locked before anything is written into it: an unlocked temporary file
     // with content is one whose save has ended without finishing.
     static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
     m_strTemp = name.data();
-    m_fdTempLock = fd;
+    m_fdTemp = fd;
     if (!g_pUnfinishedOwner)
     {
         g_pUnfinishedOwner = this;
         SetUnfinished(g_szUnfinishedTemp, g_bUnfinishedTemp, m_strTemp);
     }
 
-    mode_t nMode = bExists ? (st.st_mode & 07777) : DefaultMode();
-    if (bExists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+    mode_t nMode = m_bTargetExisted ? (st.st_mode & 07777) : DefaultMode();
+    if (m_bTargetExisted && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     {
         // Keeps the owner where we may; an ordinary user cannot give files away.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -267,7 +307,7 @@ const std::string& CSafeSave::CreateTempFile()
     }
     if (::fchmod(fd, nMode) != 0)
         throw CFileException(m_strTemp, errno);
-    return m_strTemp;
+    return m_fdTemp;
 }
 
 int CSafeSave::MakeBackup(const std::string& strBackupPath)
@@ -296,24 +336,57 @@ int CSafeSave::MakeBackup(const std::string& strBackupPath)
 void CSafeSave::Commit()
 {
     int nError = StepFault(ESaveStep::Replace);
+    std::string strReason;
+    if (nError == 0 && !IsTempStillOurs())
+    {
+        nError = EEXIST;
+        strReason = "its temporary file was replaced by another program";
+    }
+    if (nError == 0)
+    {
+        struct stat st;
+        const bool bExists = ::lstat(m_strTarget.c_str(), &st) == 0;
+        // A backup made by rename has taken the target's name away on purpose.
+        const bool bAsFound = m_bBackupIsRename ||
+                              (m_bTargetExisted ? bExists && st.st_dev == m_nTargetDevice && st.st_ino == m_nTargetInode
+                                                : !bExists);
+        if (!bAsFound)
+        {
+            nError = EEXIST;
+            strReason = ANOTHER_SAVE_FINISHED;
+        }
+    }
     if (nError == 0)
     {
         // From the rename on, the backup belongs to the saved file: an ending
         // signal must not take it away.
         if (g_pUnfinishedOwner == this)
             g_bUnfinishedBackup = 0;
-        if (::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0)
-            nError = errno;
+        // A new file must not replace one another save has just created.
+        if (m_bTargetExisted && !m_bBackupIsRename)
+            nError = ::rename(m_strTemp.c_str(), m_strTarget.c_str()) == 0 ? 0 : errno;
+        else
+            nError = RenameNoReplace(m_strTemp, m_strTarget);
+        if (nError == EEXIST)
+            strReason = ANOTHER_SAVE_FINISHED;
     }
     if (nError != 0)
     {
         Undo();
-        throw CFileException(m_strTarget, nError);
+        throw CFileException(m_strTarget, nError, strReason);
     }
     m_bCommitted = true;
+    // Swapped between the check and the rename: what now has the name is not
+    // what this save wrote, and the save must not look done.
+    struct stat stOpen;
+    struct stat stName;
+    const bool bLanded = ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTarget.c_str(), &stName) == 0 &&
+                         stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
     m_strTemp.clear();
     m_strBackup.clear();
     Undo(); // nothing is left to remove: this lets go of the lock
+    if (!bLanded)
+        throw CFileException(m_strTarget, EEXIST, "its temporary file was replaced by another program");
     StepFault(ESaveStep::SyncDirectory);
     // The new name is in place; syncing the directory makes it survive a crash.
     // Some file systems cannot sync a directory, which costs nothing here.

@@ -79,7 +79,7 @@ TEST_F(ShellFiles, DirectoryChosenAsAFileIsReportedAndOpensNothing)
     m_boxes.Expect(IDS_COMMAND_FAILED);
     OpenThroughMenu(strPath);
     EXPECT_TRUE(Frame().GetChildren().empty());
-    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": Is a directory"));
+    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": not a regular file"));
 }
 
 TEST_F(ShellFiles, OpeningAnOpenFileAgainActivatesItsWindow)

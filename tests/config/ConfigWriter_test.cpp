@@ -425,7 +425,8 @@ TEST_F(ConfigWriterDeathTest, DirectoryNotWritableFailsTheSave)
             CZelDoc doc;
             doc.OnOpenDocument(Path("ro/R.CFG"));
             doc.SetModifiedFlag();
-            std::_Exit(ExpectSaveFailedAndNothingLost(doc, Path("ro/R.CFG"), strOriginal, "Permission denied"));
+            std::_Exit(ExpectSaveFailedAndNothingLost(doc, Path("ro/R.CFG"), strOriginal,
+                                                     "Permission denied to write in the folder " + Path("ro")));
         },
         testing::ExitedWithCode(0), "");
 }
@@ -467,7 +468,7 @@ TEST_F(ConfigWriter, UnreadableOldFileIsNotReplaced)
     catch (const CFileException& e)
     {
         EXPECT_EQ(e.GetFileName(), Path("D.CFG"));
-        EXPECT_EQ(e.GetReason(), "Is a directory");
+        EXPECT_EQ(e.GetReason(), "not a regular file");
     }
     EXPECT_TRUE(m_sink.m_reports.empty());
     EXPECT_TRUE(fs::is_directory(m_dir.Path() / "D.CFG"));
