@@ -132,7 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         SCommandLineCase{"dash-x", {"-x"}, false},
         SCommandLineCase{"dash-x-then-path", {"-x", "@my configs/SERVER 1.CFG"}, false},
         SCommandLineCase{"one-argument", {"@my configs/SERVER 1.CFG"}, true},
-        SCommandLineCase{"split-at-blanks", {"@my", "configs/SERVER", "1.CFG"}, true}),
+        SCommandLineCase{"split-at-blanks", {"@my", "configs/SERVER", "1.CFG"}, true},
+        SCommandLineCase{"double-dash-ends-the-options", {"--", "@my", "configs/SERVER", "1.CFG"}, true}),
     [](const auto& info) {
         std::string strName = info.param.pszName;
         for (char& c : strName)

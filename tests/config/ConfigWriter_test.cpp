@@ -274,6 +274,10 @@ TEST_F(ConfigWriter, BackupTakesTheFirstFreeNumberOnceADocument)
     EXPECT_EQ(FindBackupName(Path("B.CFG")), Path("B.004"));
     EXPECT_EQ(FindBackupName(Path("NOEXT")), Path("NOEXT.001"));
     EXPECT_EQ(FindBackupName(m_dir / "dir.d/NOEXT"), m_dir / "dir.d/NOEXT.001");
+    // The dot that starts a hidden file's name starts no extension.
+    EXPECT_EQ(FindBackupName(Path(".hidden")), Path(".hidden.001"));
+    EXPECT_EQ(FindBackupName(Path(".hidden.CFG")), Path(".hidden.001"));
+    EXPECT_EQ(FindBackupName(m_dir / "dir.d/.hidden"), m_dir / "dir.d/.hidden.001");
 }
 
 TEST_F(ConfigWriter, AllBackupNamesTakenFailsWithoutTouchingAnything)
