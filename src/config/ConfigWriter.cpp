@@ -190,7 +190,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     const bool bStillThere = bOverwrites && source.IsStillAt(strTarget);
     source.Close();
     out.Sync();
-    const SFileIdentity written = out.GetIdentity();
+    const SFileIdentity writtenToTemp = out.GetIdentity();
     out.Close();
 
     // What another program made of the file since this document read or wrote
@@ -216,6 +216,15 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         }
     }
     save.Commit();
+    // Written in place, the file is the old one with the new bytes: its own time.
+    SFileIdentity written = writtenToTemp;
+    struct stat st;
+    if (save.IsInPlace() && ::stat(strTarget.c_str(), &st) == 0)
+    {
+        written.nSize = st.st_size;
+        written.nModifiedSeconds = st.st_mtim.tv_sec;
+        written.nModifiedNanoseconds = st.st_mtim.tv_nsec;
+    }
     // A file this save created holds nothing but this document's own version.
     if (bBackup || !bExists)
         doc.SetBackupDone(true, strTarget);

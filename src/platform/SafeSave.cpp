@@ -1,5 +1,6 @@
 #include "platform/SafeSave.h"
 
+#include "platform/FileCopy.h"
 #include "platform/FileException.h"
 
 #include <atomic>
@@ -217,6 +218,14 @@ CSafeSave::~CSafeSave()
         Undo();
 }
 
+// Whether the target is still the file found when the save began, unwritten:
+// another save writes a new file, or (in place) changes this one.
+bool CSafeSave::IsTargetAsFound(const struct stat& st) const
+{
+    return st.st_dev == m_nTargetDevice && st.st_ino == m_nTargetInode && st.st_size == m_nTargetSize &&
+           st.st_mtim.tv_sec == m_targetModified.tv_sec && st.st_mtim.tv_nsec == m_targetModified.tv_nsec;
+}
+
 // Whether the temporary name still is the file this save created and writes:
 // another user who may write in the directory can have put anything there.
 bool CSafeSave::IsTempStillOurs() const
@@ -244,6 +253,9 @@ void CSafeSave::Undo()
     if (m_fdTemp >= 0)
         ::close(m_fdTemp);
     m_fdTemp = -1;
+    if (m_fdOld >= 0)
+        ::close(m_fdOld);
+    m_fdOld = -1;
     if (g_pUnfinishedOwner == this)
     {
         g_bUnfinishedBackup = 0;
@@ -270,6 +282,8 @@ int CSafeSave::CreateTempFile()
             throw CFileException(m_strTarget, nError);
         m_nTargetDevice = st.st_dev;
         m_nTargetInode = st.st_ino;
+        m_nTargetSize = st.st_size;
+        m_targetModified = st.st_mtim;
     }
 
     std::string strDir = DirectoryOf(m_strTarget);
@@ -299,14 +313,31 @@ int CSafeSave::CreateTempFile()
     }
 
     mode_t nMode = m_bTargetExisted ? (st.st_mode & 07777) : DefaultMode();
+    bool bOwnerKept = true;
     if (m_bTargetExisted && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     {
         // Keeps the owner where we may; an ordinary user cannot give files away.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+        {
+            bOwnerKept = false;
             static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), st.st_gid));
+        }
     }
     if (::fchmod(fd, nMode) != 0)
         throw CFileException(m_strTemp, errno);
+    if (m_bTargetExisted)
+    {
+        // The old file stays open: its attributes, its backup copy, its inode.
+        m_fdOld = ::open(m_strTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        struct stat stOld;
+        if (m_fdOld < 0 || ::fstat(m_fdOld, &stOld) != 0 || stOld.st_dev != st.st_dev || stOld.st_ino != st.st_ino)
+            throw CFileException(m_strTarget, m_fdOld < 0 ? errno : EEXIST, m_fdOld < 0 ? "" : ANOTHER_SAVE_FINISHED);
+        // Access lists and other attributes go with the new file; where one
+        // cannot, or the owner cannot, or other names share the file, a rename
+        // would lose something: the file is then written where it is.
+        const bool bAttributesKept = CopyExtendedAttributes(m_fdOld, fd) == 0;
+        m_bInPlace = !bOwnerKept || !bAttributesKept || st.st_nlink > 1;
+    }
     return m_fdTemp;
 }
 
@@ -314,6 +345,8 @@ int CSafeSave::MakeBackup(const std::string& strBackupPath)
 {
     if (int nError = StepFault(ESaveStep::MakeBackup))
         return nError;
+    if (m_bInPlace)
+        return CopyBackup(strBackupPath);
     if (::link(m_strTarget.c_str(), strBackupPath.c_str()) == 0)
     {
         m_strBackup = strBackupPath;
@@ -333,10 +366,116 @@ int CSafeSave::MakeBackup(const std::string& strBackupPath)
     return 0;
 }
 
+// A copy, not a second name: the old file itself is about to be overwritten.
+// A signal does not take it away: once the writing in place has begun, it may
+// be the only whole version left.
+int CSafeSave::CopyBackup(const std::string& strBackupPath)
+{
+    struct stat st;
+    if (::fstat(m_fdOld, &st) != 0)
+        return errno;
+    int fd = ::open(strBackupPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    if (fd < 0)
+        return errno;
+    static_cast<void>(::fchown(fd, st.st_uid, st.st_gid));
+    static_cast<void>(CopyExtendedAttributes(m_fdOld, fd));
+    int nError = CopyFileContent(m_fdOld, fd);
+    if (::close(fd) != 0 && nError == 0)
+        nError = errno;
+    if (nError != 0)
+    {
+        ::unlink(strBackupPath.c_str());
+        return nError;
+    }
+    m_strBackup = strBackupPath;
+    m_bBackupIsRename = false;
+    return 0;
+}
+
+// Writes the new version into the old file itself, which keeps its owner, its
+// attributes and its other names. The old version is kept first (the backup,
+// or a copy beside it) and written back if the writing fails part way.
+void CSafeSave::CommitInPlace()
+{
+    int fdOut = ::open(m_strTarget.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat stOut;
+    if (fdOut < 0)
+        Fail(errno);
+    if (::fstat(fdOut, &stOut) != 0 || !IsTargetAsFound(stOut))
+    {
+        ::close(fdOut);
+        Fail(EEXIST, ANOTHER_SAVE_FINISHED);
+    }
+
+    std::string strOldCopy = m_strBackup;
+    std::string strUndo;
+    if (strOldCopy.empty())
+    {
+        std::string strTemplate = DirectoryOf(m_strTarget) + "/" + TEMP_PREFIX + "old-" + std::string(TEMP_RANDOM, 'X');
+        std::vector<char> name(strTemplate.begin(), strTemplate.end());
+        name.push_back('\0');
+        int fdUndo = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fdUndo < 0)
+        {
+            int nError = errno;
+            ::close(fdOut);
+            Fail(nError);
+        }
+        strUndo = strOldCopy = name.data();
+        int nError = CopyFileContent(m_fdOld, fdUndo);
+        ::close(fdUndo);
+        if (nError != 0)
+        {
+            ::unlink(strUndo.c_str());
+            ::close(fdOut);
+            Fail(nError);
+        }
+    }
+
+    int nError = CopyFileContent(m_fdTemp, fdOut);
+    if (nError != 0)
+    {
+        int fdOldCopy = ::open(strOldCopy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        const bool bRestored = fdOldCopy >= 0 && CopyFileContent(fdOldCopy, fdOut) == 0;
+        if (fdOldCopy >= 0)
+            ::close(fdOldCopy);
+        ::close(fdOut);
+        if (!bRestored)
+        {
+            // The copy is the only whole old version now: it stays.
+            m_strBackup.clear();
+            Fail(nError, std::string(std::strerror(nError)) + "; the previous version is in " + strOldCopy);
+        }
+        if (!strUndo.empty())
+            ::unlink(strUndo.c_str());
+        Fail(nError);
+    }
+    if (::close(fdOut) != 0)
+        nError = errno;
+    if (!strUndo.empty())
+        ::unlink(strUndo.c_str());
+    if (nError != 0)
+        Fail(nError);
+    m_bCommitted = true;
+    m_strBackup.clear();
+    Undo(); // the temporary file goes, and the lock with it
+}
+
+void CSafeSave::Fail(int nError, const std::string& strReason)
+{
+    Undo();
+    throw CFileException(m_strTarget, nError, strReason);
+}
+
 void CSafeSave::Commit()
 {
     int nError = StepFault(ESaveStep::Replace);
     std::string strReason;
+    if (nError == 0 && m_bInPlace)
+    {
+        CommitInPlace();
+        return;
+    }
     if (nError == 0 && !IsTempStillOurs())
     {
         nError = EEXIST;
@@ -347,9 +486,7 @@ void CSafeSave::Commit()
         struct stat st;
         const bool bExists = ::lstat(m_strTarget.c_str(), &st) == 0;
         // A backup made by rename has taken the target's name away on purpose.
-        const bool bAsFound = m_bBackupIsRename ||
-                              (m_bTargetExisted ? bExists && st.st_dev == m_nTargetDevice && st.st_ino == m_nTargetInode
-                                                : !bExists);
+        const bool bAsFound = m_bBackupIsRename || (m_bTargetExisted ? bExists && IsTargetAsFound(st) : !bExists);
         if (!bAsFound)
         {
             nError = EEXIST;

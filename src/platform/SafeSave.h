@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <ctime>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 // Replaces a file by a new version so that a failure at any step leaves the old
@@ -59,16 +61,30 @@ public:
     // CreateTempFile wins: this one then fails and says so.
     void Commit();
 
+    // Whether this save writes the new version into the old file itself, after
+    // keeping a copy of it: where a rename would lose the owner or the group,
+    // an extended attribute (an access list), or the file's other hard links.
+    // The backup is then a copy. Known after CreateTempFile.
+    bool IsInPlace() const { return m_bInPlace; }
+
 private:
     void Undo();
     bool IsTempStillOurs() const;
+    bool IsTargetAsFound(const struct stat& st) const;
+    int CopyBackup(const std::string& strBackupPath);
+    void CommitInPlace();
+    [[noreturn]] void Fail(int nError, const std::string& strReason = std::string());
 
     std::string m_strTarget;
     std::string m_strTemp;
     int m_fdTemp = -1; // written through, and holds the file's lock until the end
+    int m_fdOld = -1; // the file being replaced, while the save runs
+    bool m_bInPlace = false;
     bool m_bTargetExisted = false;
     dev_t m_nTargetDevice = 0;
     ino_t m_nTargetInode = 0;
+    off_t m_nTargetSize = 0;
+    struct timespec m_targetModified = {};
     std::string m_strBackup;
     bool m_bBackupIsRename = false;
     bool m_bCommitted = false;
