@@ -304,12 +304,11 @@ CProfileFile::~CProfileFile()
         Flush();
 }
 
-// Reads the file when it was not read yet, or has changed since.
-void CProfileFile::Load() const
+CProfileFile::SStamp CProfileFile::StampOf(const std::string& strPath)
 {
     SStamp stamp;
     struct stat st;
-    if (::stat(m_strPath.c_str(), &st) == 0)
+    if (::stat(strPath.c_str(), &st) == 0)
     {
         stamp.bExists = true;
         stamp.nDevice = st.st_dev;
@@ -317,6 +316,13 @@ void CProfileFile::Load() const
         stamp.nSize = st.st_size;
         stamp.modified = st.st_mtim;
     }
+    return stamp;
+}
+
+// Reads the file when it was not read yet, or has changed since.
+void CProfileFile::Load() const
+{
+    const SStamp stamp = StampOf(m_strPath);
     if (m_eState != EState::UNREAD && stamp == m_stamp)
         return;
     m_stamp = stamp;
@@ -509,18 +515,8 @@ bool CProfileFile::Flush()
     }
     // The file is what this object holds now: no need to read it again.
     Index();
-    m_eState = EState::OK;
-    struct stat st;
-    if (::stat(m_strPath.c_str(), &st) == 0)
-    {
-        m_stamp.bExists = true;
-        m_stamp.nDevice = st.st_dev;
-        m_stamp.nInode = st.st_ino;
-        m_stamp.nSize = st.st_size;
-        m_stamp.modified = st.st_mtim;
-    }
-    else
-        m_eState = EState::UNREAD;
+    m_stamp = StampOf(m_strPath);
+    m_eState = m_stamp.bExists ? EState::OK : EState::UNREAD;
     return true;
 }
 

@@ -97,6 +97,7 @@ private:
         FAILED,
     };
 
+    static SStamp StampOf(const std::string& strPath);
     void Load() const;
     void Index() const;
     const std::string* FindRaw(std::string_view strSection, std::string_view strKey) const;

@@ -38,14 +38,7 @@ class CommandLineFiles : public testing::Test
 {
 protected:
     std::string Path(const std::string& strName) const { return m_dir / strName; }
-    std::vector<std::string> Names() const
-    {
-        std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir.Path()))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
+    std::vector<std::string> Names() const { return SortedNamesIn(m_dir.Path()); }
     CTestDirectory m_dir;
 };
 

@@ -66,15 +66,6 @@ std::unique_ptr<CZelDoc> NewDocument(const std::string& strTitle)
     return pDoc;
 }
 
-std::vector<std::string> NamesIn(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class SaveAgainstOthers : public testing::Test
 {
 protected:
@@ -244,7 +235,7 @@ TEST_P(SaveOverNode, IsRefusedAndKeptWithNoBackup)
         EXPECT_TRUE(GetParam().fnStillThere(st));
     }
     ::alarm(0);
-    EXPECT_EQ(NamesIn(m_dir.Path()), (std::vector<std::string>{"LINK.CFG", "N.CFG", "private"}));
+    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"LINK.CFG", "N.CFG", "private"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -303,7 +294,7 @@ TEST_P(LinkInStickyFolder, IsFollowedOnlyByTheKernelsRule)
         EXPECT_EQ(result.strError, "Permission denied");
         EXPECT_EQ(result.strErrorFile, strLink);
         EXPECT_EQ(ReadFileBytes(strTarget), ORIGINAL);
-        EXPECT_EQ(NamesIn(m_dir.Path() / "private"), (std::vector<std::string>{"ROOTS.CFG", "SECRET"}));
+        EXPECT_EQ(SortedNamesIn(m_dir.Path() / "private"), (std::vector<std::string>{"ROOTS.CFG", "SECRET"}));
     }
 }
 
@@ -335,7 +326,7 @@ TEST_F(SaveAgainstOthers, FileSizeLimitFailsTheSaveLikeAFullDisk)
         checks.ExpectEq(result.strError, std::string("File too large"), "error: " + result.strError);
         checks.ExpectEq(ReadFileBytes(strPath), ORIGINAL, "the file changed");
         checks.Expect(doc.IsModified(), "the document looks saved");
-        checks.ExpectEq(NamesIn(m_dir.Path()), (std::vector<std::string>{"F.CFG", "private"}), "files left");
+        checks.ExpectEq(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"F.CFG", "private"}), "files left");
         return checks.Failures();
     });
     EXPECT_TRUE(end.Exited()) << "the child ended with status " << end.nStatus;
@@ -374,6 +365,6 @@ TEST_F(SaveAgainstOthers, SaveThatCreatesAFileLosesToOneThatCreatedItFirst)
     EXPECT_FALSE(result.bSaved);
     EXPECT_EQ(result.strError, "another save of the file finished first");
     EXPECT_EQ(ReadFileBytes(s_strPath), "the other save's file");
-    EXPECT_EQ(NamesIn(m_dir.Path()), (std::vector<std::string>{"NEW.CFG", "private"}));
+    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"NEW.CFG", "private"}));
 }
 } // namespace

@@ -52,15 +52,6 @@ struct stat StatOf(const std::string& strPath)
     return st;
 }
 
-std::vector<std::string> NamesIn(const fs::path& dir)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 class SaveInPlace : public testing::Test
 {
 protected:
@@ -95,7 +86,7 @@ TEST_F(SaveInPlace, HardLinkedFileKeepsItsOtherNamesAndGetsACopyAsBackup)
     ASSERT_TRUE(doc.OnSaveDocument(Path("F.CFG")));
     EXPECT_TRUE(sink.m_questions.empty()) << "its own save in place is no other program's change";
     EXPECT_NE(ReadFileBytes(Path("ALSO.CFG")).find("TITLE=Third"), std::string::npos);
-    EXPECT_EQ(NamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.001", "F.002", "F.CFG"}));
+    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.001", "F.002", "F.CFG"}));
 }
 
 TEST_F(SaveInPlace, OrdinaryUserKeepsTheOwnerOfAFileTheyMayWrite)
@@ -117,7 +108,7 @@ TEST_F(SaveInPlace, OrdinaryUserKeepsTheOwnerOfAFileTheyMayWrite)
     EXPECT_EQ(st.st_mode & 07777, 0666u);
     EXPECT_NE(ReadFileBytes(Path("THEIRS.CFG")).find("TITLE=Mine"), std::string::npos);
     EXPECT_EQ(ReadFileBytes(Path("THEIRS.001")), ORIGINAL);
-    EXPECT_EQ(NamesIn(m_dir.Path()), (std::vector<std::string>{"THEIRS.001", "THEIRS.CFG"}));
+    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"THEIRS.001", "THEIRS.CFG"}));
 }
 
 // An access list giving nobody read access, as the kernel stores it.
@@ -211,6 +202,6 @@ TEST_F(SaveInPlace, WriteFailingPartWayInPlaceWritesTheOldVersionBack)
     EXPECT_EQ(end.strText, "File too large");
     EXPECT_EQ(ReadFileBytes(Path("F.CFG")), strOld);
     EXPECT_EQ(ReadFileBytes(Path("ALSO.CFG")), strOld);
-    EXPECT_EQ(NamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.CFG"}));
+    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.CFG"}));
 }
 } // namespace
