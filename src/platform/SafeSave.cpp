@@ -253,9 +253,12 @@ void CSafeSave::Undo()
     if (m_fdTemp >= 0)
         ::close(m_fdTemp);
     m_fdTemp = -1;
-    if (m_fdOld >= 0)
-        ::close(m_fdOld);
-    m_fdOld = -1;
+    for (int* pfd : {&m_fdOld, &m_fdOldCopy})
+    {
+        if (*pfd >= 0)
+            ::close(*pfd);
+        *pfd = -1;
+    }
     if (g_pUnfinishedOwner == this)
     {
         g_bUnfinishedBackup = 0;
@@ -374,19 +377,20 @@ int CSafeSave::CopyBackup(const std::string& strBackupPath)
     struct stat st;
     if (::fstat(m_fdOld, &st) != 0)
         return errno;
-    int fd = ::open(strBackupPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    int fd = ::open(strBackupPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
     if (fd < 0)
         return errno;
     static_cast<void>(::fchown(fd, st.st_uid, st.st_gid));
     static_cast<void>(CopyExtendedAttributes(m_fdOld, fd));
     int nError = CopyFileContent(m_fdOld, fd);
-    if (::close(fd) != 0 && nError == 0)
-        nError = errno;
     if (nError != 0)
     {
+        ::close(fd);
         ::unlink(strBackupPath.c_str());
         return nError;
     }
+    // Kept open: a failed write in place is undone from this very file.
+    m_fdOldCopy = fd;
     m_strBackup = strBackupPath;
     m_bBackupIsRename = false;
     return 0;
@@ -409,7 +413,7 @@ void CSafeSave::CommitInPlace()
 
     std::string strOldCopy = m_strBackup;
     std::string strUndo;
-    if (strOldCopy.empty())
+    if (m_fdOldCopy < 0)
     {
         std::string strTemplate = DirectoryOf(m_strTarget) + "/" + TEMP_PREFIX + "old-" + std::string(TEMP_RANDOM, 'X');
         std::vector<char> name(strTemplate.begin(), strTemplate.end());
@@ -422,8 +426,8 @@ void CSafeSave::CommitInPlace()
             Fail(nError);
         }
         strUndo = strOldCopy = name.data();
+        m_fdOldCopy = fdUndo;
         int nError = CopyFileContent(m_fdOld, fdUndo);
-        ::close(fdUndo);
         if (nError != 0)
         {
             ::unlink(strUndo.c_str());
@@ -435,10 +439,7 @@ void CSafeSave::CommitInPlace()
     int nError = CopyFileContent(m_fdTemp, fdOut);
     if (nError != 0)
     {
-        int fdOldCopy = ::open(strOldCopy.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        const bool bRestored = fdOldCopy >= 0 && CopyFileContent(fdOldCopy, fdOut) == 0;
-        if (fdOldCopy >= 0)
-            ::close(fdOldCopy);
+        const bool bRestored = CopyFileContent(m_fdOldCopy, fdOut) == 0;
         ::close(fdOut);
         if (!bRestored)
         {

@@ -78,7 +78,8 @@ private:
     std::string m_strTarget;
     std::string m_strTemp;
     int m_fdTemp = -1; // written through, and holds the file's lock until the end
-    int m_fdOld = -1; // the file being replaced, while the save runs
+    int m_fdOld = -1;     // the file being replaced, while the save runs
+    int m_fdOldCopy = -1; // its copy, where it is written in place
     bool m_bInPlace = false;
     bool m_bTargetExisted = false;
     dev_t m_nTargetDevice = 0;

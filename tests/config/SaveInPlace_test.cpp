@@ -178,30 +178,53 @@ TEST_F(SaveInPlace, WriteFailingPartWayInPlaceWritesTheOldVersionBack)
         strOld += "EVENT(TITLE=old " + std::to_string(i) + ")\r\n";
     WriteFileBytes(Path("F.CFG"), strOld);
     fs::create_hard_link(Path("F.CFG"), Path("ALSO.CFG"));
-    g_nLimit = static_cast<int>(strOld.size()) + 100;
-    SChildEnd end = RunChild([&] {
-        ReportFileSizeLimitAsError();
-        CReportList sink;
-        CZelDoc doc;
-        doc.SetReportSink(&sink);
-        doc.OnOpenDocument(Path("F.CFG"));
-        for (int i = 0; i < 200; ++i)
-            doc.AppendEvent("TITLE=new " + std::to_string(i) + ";");
-        SetSaveStepHook(&LimitBeforeWritingInPlace);
-        try
+    // The first save leans on its backup copy, the later one on a copy beside the file.
+    for (bool bLaterSave : {false, true})
+    {
+        SCOPED_TRACE(bLaterSave ? "a later save" : "the first save");
+        const std::string strBefore = ReadFileBytes(Path("F.CFG"));
+        g_nLimit = static_cast<int>(strBefore.size()) + 100;
+        SChildEnd end = RunChild([&] {
+            ReportFileSizeLimitAsError();
+            CReportList sink;
+            CZelDoc doc;
+            doc.SetReportSink(&sink);
+            doc.OnOpenDocument(Path("F.CFG"));
+            if (bLaterSave)
+            {
+                doc.AppendEvent("TITLE=saved;");
+                if (!doc.OnSaveDocument(Path("F.CFG")))
+                    return std::string("the first save failed");
+            }
+            for (int i = 0; i < 200; ++i)
+                doc.AppendEvent("TITLE=new " + std::to_string(i) + ";");
+            SetSaveStepHook(&LimitBeforeWritingInPlace);
+            try
+            {
+                doc.OnSaveDocument(Path("F.CFG"));
+            }
+            catch (const CFileException& e)
+            {
+                return e.GetReason();
+            }
+            return std::string("saved");
+        });
+        ASSERT_TRUE(end.Exited()) << end.nStatus;
+        EXPECT_EQ(end.strText, "File too large");
+        const std::string strNow = ReadFileBytes(Path("F.CFG"));
+        EXPECT_EQ(strNow.find("TITLE=new"), std::string::npos);
+        EXPECT_EQ(ReadFileBytes(Path("ALSO.CFG")), strNow);
+        if (bLaterSave)
         {
-            doc.OnSaveDocument(Path("F.CFG"));
+            EXPECT_NE(strNow.find("TITLE=saved"), std::string::npos) << "the later save's own old version";
+            EXPECT_EQ(ReadFileBytes(Path("F.001")), strOld);
+            EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.001", "F.CFG"}));
         }
-        catch (const CFileException& e)
+        else
         {
-            return e.GetReason();
+            EXPECT_EQ(strNow, strOld);
+            EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.CFG"}));
         }
-        return std::string("saved");
-    });
-    ASSERT_TRUE(end.Exited()) << end.nStatus;
-    EXPECT_EQ(end.strText, "File too large");
-    EXPECT_EQ(ReadFileBytes(Path("F.CFG")), strOld);
-    EXPECT_EQ(ReadFileBytes(Path("ALSO.CFG")), strOld);
-    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.CFG"}));
+    }
 }
 } // namespace
