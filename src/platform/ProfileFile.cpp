@@ -566,7 +566,15 @@ CProfileBatch::CProfileBatch()
 
 CProfileBatch::~CProfileBatch()
 {
-    TheProfile().EndBatch();
+    End();
+}
+
+bool CProfileBatch::End()
+{
+    if (m_bEnded)
+        return true;
+    m_bEnded = true;
+    return TheProfile().EndBatch();
 }
 
 std::string GetProfileText(std::string_view strSection, std::string_view strKey, std::string_view strDefault)

@@ -121,8 +121,13 @@ class CProfileBatch
 public:
     CProfileBatch();
     ~CProfileBatch();
+    // Ends the batch now: false when what was waiting could not be written.
+    bool End();
     CProfileBatch(const CProfileBatch&) = delete;
     CProfileBatch& operator=(const CProfileBatch&) = delete;
+
+private:
+    bool m_bEnded = false;
 };
 
 // Where the program's profile is: $NCVEDIT_PROFILE when set, else
