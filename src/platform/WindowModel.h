@@ -99,10 +99,11 @@ public:
     // and clears the other radio buttons of its group; then Clicked, and, when
     // no handler takes it, OnCommand.
     void Click(unsigned nID);
-    // The user makes the text of an edit field or a combo box's edit part read
-    // strText (as after selecting all and typing): the focus moves to it first, the
-    // text is kept as CControl::FilterTyped makes it, the caret goes after it, then
-    // EditChange.
+    // The user edits the text of an edit field or a combo box's edit part so that
+    // it reads strText (typing, deleting or pasting; a text that shares nothing
+    // with the old one is as after selecting all and typing): the focus moves to
+    // it first, the text is kept as CControl::FilterTyped makes it, the caret
+    // goes after what was inserted, then EditChange.
     void Type(unsigned nID, const std::string& strText);
     // Moves the focus with the mouse (a click into the field): the control that
     // had it gets KillFocus, then the new one SetFocus. Nothing happens when nID
