@@ -36,6 +36,10 @@ public:
 //   the control that had it gets KillFocus and then the one that has it SetFocus.
 // - A focus change made while a handler runs is notified once that handler has
 //   returned, in order; a control that held the focus only in between is told nothing.
+// - A control that loses the focus to the Cancel button (IDCANCEL) is told so
+//   only when the focus moves on from Cancel to another control (and not at
+//   all when it comes back to it): no field's check can keep Cancel from
+//   closing the dialog.
 // - Tab and a mnemonic into an edit field select its whole text; a click does not.
 // - Without ES_AUTOHSCROLL a field takes only the characters that fit its width.
 //
@@ -204,6 +208,7 @@ private:
     std::vector<std::unique_ptr<CControl>> m_controls;
     unsigned m_nFocusID = 0;
     unsigned m_nToldFocusID = 0; // the control last told it has the focus, until told it lost it
+    unsigned m_nHeldKillFocusID = 0; // left for Cancel: told it lost the focus once the focus leaves Cancel
     int m_nHandlerDepth = 0;
     bool m_bNotifyingFocus = false;
     FnTextFit m_fnFit;
