@@ -18,12 +18,23 @@ std::string_view UpToSemicolon(std::string_view strSource)
 
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
 {
-    // The C library's search skips ahead where a key's first letter recurs
-    // (T in NOTIFYU=, QSSTANDARD, TITLE= before TIMEDESC=).
+    // Only where an item begins. The C library's search skips ahead where a
+    // key's first letter recurs (T in NOTIFYU=, QSSTANDARD, TITLE= before TIMEDESC=).
     if (strKey.empty())
         return 0;
-    const void* pFound = ::memmem(strRecord.data(), strRecord.size(), strKey.data(), strKey.size());
-    return pFound ? static_cast<std::size_t>(static_cast<const char*>(pFound) - strRecord.data()) : KEY_NOT_FOUND;
+    const char* const pBegin = strRecord.data();
+    const char* const pEnd = pBegin + strRecord.size();
+    for (const char* p = pBegin; p < pEnd;)
+    {
+        const auto* pFound = static_cast<const char*>(
+            ::memmem(p, static_cast<std::size_t>(pEnd - p), strKey.data(), strKey.size()));
+        if (!pFound)
+            break;
+        if (pFound == pBegin || pFound[-1] == ';')
+            return static_cast<std::size_t>(pFound - pBegin);
+        p = pFound + 1;
+    }
+    return KEY_NOT_FOUND;
 }
 
 std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource)

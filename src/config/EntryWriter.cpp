@@ -17,7 +17,8 @@ void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view 
     thread_local std::string t_strEntry;
     std::string& strEntry = t_strEntry;
     strEntry.clear();
-    if (strRecord.find("STATUS=OFF") != std::string_view::npos)
+    // Marked off by its switch only, never by the text inside another value.
+    if (FindKey(strRecord, "STATUS=OFF") != KEY_NOT_FOUND)
         strEntry += '_';
     strEntry += strName;
     strEntry += '(';

@@ -81,16 +81,14 @@ std::uint32_t CResponseRecordIndex::PositionOf(const CResponseTable& table) cons
     throw std::invalid_argument("CResponseRecordIndex: the table " + table.m_strName + " is not the list's");
 }
 
-std::string_view CResponseRecordIndex::TextOf(const SPiece& piece) const
-{
-    return std::string_view(m_pList->GetAt(piece.nTable)->m_entries[piece.nEntry]).substr(piece.nOffset, piece.nLength);
-}
-
-std::uint32_t CResponseRecordIndex::FindPiece(std::uint32_t nTable, std::string_view strLast, std::size_t nHash) const
+std::uint32_t CResponseRecordIndex::FindResult(std::uint32_t nTable, std::string_view strResult,
+                                               std::size_t nHash) const
 {
     return m_byResult.Find(nHash, [&](std::uint32_t nItem) {
-        const SPiece& piece = m_pieces[nItem];
-        return piece.nTable == nTable && TextOf(piece) == strLast;
+        const SResult& result = m_results[nItem];
+        return result.nTable == nTable &&
+               std::string_view(m_pList->GetAt(nTable)->m_entries[result.nEntry]).substr(result.nOffset, result.nLength) ==
+                   strResult;
     });
 }
 
@@ -103,24 +101,14 @@ void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
         std::size_t nStart = 0;
         for (std::size_t nEnd; (nEnd = strEntry.find(';', nStart)) != std::string_view::npos; nStart = nEnd + 1)
         {
-            const std::size_t nKey = strEntry.substr(nStart, nEnd - nStart).rfind(RESULT_KEY);
-            if (nKey == std::string_view::npos)
+            const std::string_view strItem = strEntry.substr(nStart, nEnd - nStart);
+            if (!strItem.starts_with(RESULT_KEY))
                 continue;
-            const std::string_view strLast = strEntry.substr(nStart + nKey, nEnd - nStart - nKey);
-            const std::uint32_t nPiece = Narrow(m_pieces.size());
-            m_pieces.push_back(SPiece{nTable, Narrow(nEntry), Narrow(nStart + nKey), Narrow(strLast.size())});
-            m_lastOfKey.push_back(nPiece);
-            const std::size_t nHash = HashOf(nTable, strLast);
-            const std::uint32_t nFirst = FindPiece(nTable, strLast, nHash);
-            if (nFirst == CFlatHashIndex::NO_ITEM)
-            {
-                m_byResult.Add(nHash, nPiece);
-            }
-            else
-            {
-                m_pieces[m_lastOfKey[nFirst]].nNext = nPiece;
-                m_lastOfKey[nFirst] = nPiece;
-            }
+            const std::size_t nHash = HashOf(nTable, strItem);
+            if (FindResult(nTable, strItem, nHash) != CFlatHashIndex::NO_ITEM)
+                continue;
+            m_byResult.Add(nHash, Narrow(m_results.size()));
+            m_results.push_back(SResult{nTable, Narrow(nEntry), Narrow(nStart), Narrow(strItem.size())});
         }
     }
 }
@@ -132,22 +120,5 @@ bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::stri
     CatchUpTables();
     const std::uint32_t nTable = PositionOf(table);
     CatchUpEntries(nTable);
-
-    // "R=<result>;" ends a piece exactly when the piece's text from its last "R="
-    // equals the result's own text from its last "R=" and the piece ends with
-    // the whole result.
-    const std::size_t nKey = strResult.rfind(RESULT_KEY);
-    if (nKey == std::string_view::npos)
-        return false;
-    const std::string_view strLast = strResult.substr(nKey);
-    std::uint32_t nPiece = FindPiece(nTable, strLast, HashOf(nTable, strLast));
-    if (nPiece == CFlatHashIndex::NO_ITEM)
-        return false;
-    if (strLast.size() == strResult.size())
-        return true;
-    const std::string strItem = std::string(strResult) + ";";
-    for (; nPiece != CFlatHashIndex::NO_ITEM; nPiece = m_pieces[nPiece].nNext)
-        if (table.m_entries[m_pieces[nPiece].nEntry].find(strItem) != std::string::npos)
-            return true;
-    return false;
+    return FindResult(nTable, strResult, HashOf(nTable, strResult)) != CFlatHashIndex::NO_ITEM;
 }

@@ -21,36 +21,33 @@ public:
     // The first table of the list whose name equals strName exactly, or nullptr.
     CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
 
-    // True when an own entry of the table contains strResult followed by ';'.
-    // strResult begins with "R=" and holds no ';'. The table is one of the list's.
+    // True when an own entry of the table holds the item strResult followed by
+    // ';' (where an item begins, as FindKey finds it). strResult begins with
+    // "R=" and holds no ';'. The table is one of the list's.
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
 
 private:
-    // A ';'-ended piece of an entry, filed under its table and its text from the
-    // last "R=" in it: every result that the piece can end is filed under the
-    // same text. Pieces of one key are chained, first added first.
-    struct SPiece
+    // A ';'-ended R= item of an entry, filed under its table and its text
+    // (once for each text: a second one answers nothing new).
+    struct SResult
     {
         std::uint32_t nTable;
         std::uint32_t nEntry;
-        std::uint32_t nOffset; // of the piece's last "R=" in the entry
-        std::uint32_t nLength; // from there to the piece's ';'
-        std::uint32_t nNext = CFlatHashIndex::NO_ITEM;
+        std::uint32_t nOffset; // of the item in the entry
+        std::uint32_t nLength; // up to its ';'
     };
 
     void Reset(const CResponseTableList& list);
     void CatchUpTables();
     void CatchUpEntries(std::uint32_t nTable);
     std::uint32_t PositionOf(const CResponseTable& table) const;
-    std::string_view TextOf(const SPiece& piece) const;
-    std::uint32_t FindPiece(std::uint32_t nTable, std::string_view strLast, std::size_t nHash) const;
+    std::uint32_t FindResult(std::uint32_t nTable, std::string_view strResult, std::size_t nHash) const;
 
     const CResponseTableList* m_pList = nullptr;
-    CFlatHashIndex m_byName;              // list positions by table name
+    CFlatHashIndex m_byName;                   // list positions by table name
     std::vector<std::size_t> m_entriesIndexed; // by list position
-    std::uint32_t m_nLastFound = 0;       // where FindTable found or would have put its last table
-    bool m_bLastFound = false;            // and whether it found it
-    CFlatHashIndex m_byResult;            // first pieces by table and text
-    std::vector<SPiece> m_pieces;
-    std::vector<std::uint32_t> m_lastOfKey; // the chain's end, for each first piece
+    std::uint32_t m_nLastFound = 0;            // where FindTable found or would have put its last table
+    bool m_bLastFound = false;                 // and whether it found it
+    CFlatHashIndex m_byResult;                 // results by table and text
+    std::vector<SResult> m_results;
 };
