@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/DiffMode.h"
+
 #include "config/BuiltInTables.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
@@ -179,6 +181,7 @@ void PrintUsage(std::ostream& stream)
               "       ncvedit --list FILE\n"
               "       ncvedit --new FILE\n"
               "       ncvedit --resave FILE\n"
+              "       ncvedit --diff FILE1 FILE2\n"
               "       ncvedit --help | --version\n"
               "\n"
               "  --check FILE...  report every problem the editor finds while opening each FILE;\n"
@@ -225,6 +228,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (strOption == "--new")
             return New(files[0], err);
         return Resave(files[0], err);
+    }
+    if (strOption == "--diff")
+    {
+        if (files.size() != 2)
+            return UsageError("--diff needs exactly two FILEs", err);
+        return RunDiff(files[0], files[1], out, err);
     }
     return UsageError("unknown option '" + strOption + "'", err);
 }

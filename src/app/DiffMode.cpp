@@ -1,0 +1,90 @@
+#include "app/DiffMode.h"
+
+#include "app/ConfigDiff.h"
+#include "app/EntryLines.h"
+#include "config/ReportSink.h"
+#include "config/ZelDoc.h"
+#include "platform/FileException.h"
+
+#include <memory>
+#include <ostream>
+
+namespace
+{
+// What reading finds wrong is --check's to tell: the comparison is of what the
+// editor keeps.
+class CQuietSink : public CReportSink
+{
+public:
+    void Report(unsigned, const std::string&, std::size_t, unsigned) override {}
+    bool Ask(unsigned, const std::string&) override { return false; }
+};
+
+struct SOpened
+{
+    CQuietSink sink;
+    CZelDoc doc;
+    CEntryLines lines{doc};
+};
+
+std::unique_ptr<SOpened> Open(const std::string& strFile, std::ostream& err)
+{
+    auto pOpened = std::make_unique<SOpened>();
+    pOpened->doc.SetReportSink(&pOpened->sink);
+    pOpened->doc.SetReadObserver(&pOpened->lines);
+    try
+    {
+        pOpened->doc.OnOpenDocument(strFile);
+    }
+    catch (const CFileException& e)
+    {
+        err << strFile << ": cannot read: " << e.GetReason() << '\n';
+        return nullptr;
+    }
+    pOpened->doc.SetReadObserver(nullptr);
+    return pOpened;
+}
+
+// One line each: a line end or another control character in a value shows as \xNN.
+void PrintText(std::ostream& out, const std::string& strText)
+{
+    static const char s_hex[] = "0123456789ABCDEF";
+    for (char c : strText)
+    {
+        const auto uc = static_cast<unsigned char>(c);
+        if (uc < 0x20 || uc == 0x7F)
+            out << "\\x" << s_hex[uc >> 4] << s_hex[uc & 0xF];
+        else
+            out << c;
+    }
+}
+} // namespace
+
+int RunDiff(const std::string& strFileA, const std::string& strFileB, std::ostream& out, std::ostream& err)
+{
+    std::unique_ptr<SOpened> pA = Open(strFileA, err);
+    std::unique_ptr<SOpened> pB = Open(strFileB, err);
+    if (!pA || !pB)
+        return 2;
+    std::vector<SDiffGroup> groups = CompareDocuments({pA->doc, pA->lines}, {pB->doc, pB->lines});
+    if (groups.empty())
+        return 0;
+    out << "--- ";
+    PrintText(out, strFileA);
+    out << "\n+++ ";
+    PrintText(out, strFileB);
+    out << '\n';
+    for (const SDiffGroup& group : groups)
+    {
+        out << "@@ -" << group.nLineA << " +" << group.nLineB << " @@ ";
+        PrintText(out, group.strEntry);
+        out << '\n';
+        for (const SDiffLine& line : group.lines)
+        {
+            out << line.cSign << line.nLine << ": ";
+            PrintText(out, line.strText);
+            out << '\n';
+        }
+    }
+    return 1;
+}
