@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -31,14 +32,21 @@ using KeyList = std::vector<std::string_view>;
 struct SEntry
 {
     std::string_view strRecord;
-    const SEntryLines& lines;
-    std::vector<SRecordItem> items = SplitItems(strRecord);
+    SEntryLines lines;
+
+    // Split when first asked for: most records of two files are equal.
+    const std::vector<SRecordItem>& Items() const
+    {
+        if (!m_items)
+            m_items = SplitItems(strRecord);
+        return *m_items;
+    }
 
     // The line of the first item of one of the keys; the entry's line without one.
     std::size_t LineOf(const KeyList& keys) const
     {
-        for (std::size_t i = 0; i < items.size(); ++i)
-            if (std::find(keys.begin(), keys.end(), items[i].strKey) != keys.end())
+        for (std::size_t i = 0; i < Items().size(); ++i)
+            if (std::find(keys.begin(), keys.end(), Items()[i].strKey) != keys.end())
                 return ItemLine(i);
         return lines.nLine;
     }
@@ -47,6 +55,8 @@ struct SEntry
         std::size_t nLine = lines.ItemLine(nItem);
         return nLine ? nLine : lines.nLine;
     }
+
+    mutable std::optional<std::vector<SRecordItem>> m_items;
 };
 
 // A value the editor reads out of a record, as it shows (or would write) it.
@@ -204,8 +214,8 @@ std::string ItemText(const SRecordItem& item)
 // Every item, for an entry only one document has.
 void ListWhole(CGroup& group, char cSign, const SEntry& entry)
 {
-    for (std::size_t i = 0; i < entry.items.size(); ++i)
-        group.Line(cSign, entry.ItemLine(i), ItemText(entry.items[i]));
+    for (std::size_t i = 0; i < entry.Items().size(); ++i)
+        group.Line(cSign, entry.ItemLine(i), ItemText(entry.Items()[i]));
 }
 
 // The items the kind does not manage (and any second item of a managed key,
@@ -222,9 +232,9 @@ void CompareOtherItems(CGroup& group, const SEntry& a, const SEntry& b, const Ke
         std::map<std::pair<std::string_view, std::size_t>, SOther> others;
         std::vector<std::pair<std::string_view, std::size_t>> order;
         std::unordered_map<std::string_view, std::size_t> counts;
-        for (std::size_t i = 0; i < entry.items.size(); ++i)
+        for (std::size_t i = 0; i < entry.Items().size(); ++i)
         {
-            std::string_view strKey = entry.items[i].strKey;
+            std::string_view strKey = entry.Items()[i].strKey;
             std::size_t nCount = counts[strKey]++;
             bool bManaged = std::find(managed.begin(), managed.end(), strKey) != managed.end();
             if (bManaged && nCount == 0)
@@ -242,14 +252,14 @@ void CompareOtherItems(CGroup& group, const SEntry& a, const SEntry& b, const Ke
         auto it = othersB.find(key);
         if (it == othersB.end())
         {
-            group.Line('-', a.ItemLine(itemA.nItem), ItemText(a.items[itemA.nItem]));
+            group.Line('-', a.ItemLine(itemA.nItem), ItemText(a.Items()[itemA.nItem]));
             continue;
         }
         it->second.bMatched = true;
-        const SRecordItem& itemB = b.items[it->second.nItem];
-        if (a.items[itemA.nItem].strValue != itemB.strValue)
+        const SRecordItem& itemB = b.Items()[it->second.nItem];
+        if (a.Items()[itemA.nItem].strValue != itemB.strValue)
         {
-            group.Line('-', a.ItemLine(itemA.nItem), ItemText(a.items[itemA.nItem]));
+            group.Line('-', a.ItemLine(itemA.nItem), ItemText(a.Items()[itemA.nItem]));
             group.Line('+', b.ItemLine(it->second.nItem), ItemText(itemB));
         }
     }
@@ -257,7 +267,7 @@ void CompareOtherItems(CGroup& group, const SEntry& a, const SEntry& b, const Ke
     {
         const SOther& itemB = othersB.at(key);
         if (!itemB.bMatched)
-            group.Line('+', b.ItemLine(itemB.nItem), ItemText(b.items[itemB.nItem]));
+            group.Line('+', b.ItemLine(itemB.nItem), ItemText(b.Items()[itemB.nItem]));
     }
 }
 
@@ -326,13 +336,36 @@ bool IsWorkstationEvent(std::string_view strEvent)
     return FindKey(strEvent, "USER=") != KEY_NOT_FOUND;
 }
 
-std::string EventKey(std::string_view strEvent)
+// What matches two events: their title, as the editor reads it, and where they run.
+struct SEventKey
 {
-    std::string strKey = EventTitle(strEvent);
-    strKey += '\n'; // no title holds a line end once trimmed
-    strKey += IsWorkstationEvent(strEvent) ? 'w' : 's';
-    return strKey;
-}
+    std::string_view strTitle;
+    bool bWorkstation;
+
+    explicit SEventKey(std::string_view strEvent) : bWorkstation(IsWorkstationEvent(strEvent))
+    {
+        // The title as GetTrimmedValue reads it, without copying it.
+        constexpr std::string_view WHITE_SPACE = " \t\n\v\f\r";
+        std::size_t nKey = FindKey(strEvent, "TITLE=");
+        if (nKey == KEY_NOT_FOUND)
+            return;
+        std::string_view value = strEvent.substr(nKey + 6);
+        value = value.substr(0, value.find(';'));
+        std::size_t nFirst = value.find_first_not_of(WHITE_SPACE);
+        if (nFirst == std::string_view::npos)
+            return;
+        strTitle = value.substr(nFirst, value.find_last_not_of(WHITE_SPACE) - nFirst + 1);
+    }
+    bool operator==(const SEventKey&) const = default;
+};
+
+struct SEventKeyHash
+{
+    std::size_t operator()(const SEventKey& key) const
+    {
+        return std::hash<std::string_view>()(key.strTitle) ^ static_cast<std::size_t>(key.bWorkstation);
+    }
+};
 
 std::string EventName(std::string_view strEvent, std::size_t nOccurrence)
 {
@@ -343,55 +376,62 @@ std::string EventName(std::string_view strEvent, std::size_t nOccurrence)
     return strName;
 }
 
+void CompareEventPair(const SEntry& entryA, const SEntry& entryB, std::size_t nOccurrence,
+                      std::vector<SDiffGroup>& groups)
+{
+    CGroup group(EventName(entryA.strRecord, nOccurrence), entryA.lines.nLine, entryB.lines.nLine);
+    CompareFields(group, entryA, entryB, EVENT_KIND);
+    // The stored description is what the schedule list shows: it counts when
+    // the timing itself is the same.
+    const std::string strDescA = GetTrimmedValue(entryA.strRecord, "TIMEDESC=");
+    const std::string strDescB = GetTrimmedValue(entryB.strRecord, "TIMEDESC=");
+    if (strDescA != strDescB && DescribeTiming(DecodeEvent(entryA.strRecord)).strText ==
+                                    DescribeTiming(DecodeEvent(entryB.strRecord)).strText)
+    {
+        group.Line('-', entryA.LineOf({"TIMEDESC"}), "TIMEDESC=" + strDescA);
+        group.Line('+', entryB.LineOf({"TIMEDESC"}), "TIMEDESC=" + strDescB);
+    }
+    CompareOtherItems(group, entryA, entryB, EVENT_KEYS);
+    group.AddTo(groups);
+}
+
 void CompareEvents(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGroup>& groups)
 {
     const std::deque<std::string>& eventsA = a.doc.GetEventList();
     const std::deque<std::string>& eventsB = b.doc.GetEventList();
-    // The events of B by title and location, in their order.
-    std::unordered_map<std::string, std::vector<std::size_t>> byKeyB;
+    // The events of B of each title and location, in their order, and how
+    // many of A's have been met so far.
+    struct SSameKey
+    {
+        std::vector<std::size_t> eventsB;
+        std::size_t nMetInA = 0;
+    };
+    std::unordered_map<SEventKey, SSameKey, SEventKeyHash> byKey;
+    byKey.reserve(eventsB.size());
     std::vector<std::size_t> occurrenceB(eventsB.size());
     for (std::size_t j = 0; j < eventsB.size(); ++j)
     {
-        std::vector<std::size_t>& same = byKeyB[EventKey(eventsB[j])];
+        std::vector<std::size_t>& same = byKey[SEventKey(eventsB[j])].eventsB;
         occurrenceB[j] = same.size();
         same.push_back(j);
     }
     std::vector<bool> matchedB(eventsB.size(), false);
-    std::unordered_map<std::string, std::size_t> countsA;
     for (std::size_t i = 0; i < eventsA.size(); ++i)
     {
-        std::string strKey = EventKey(eventsA[i]);
-        std::size_t nOccurrence = countsA[strKey]++;
-        SEntry entryA{eventsA[i], a.lines.Event(i)};
-        auto it = byKeyB.find(strKey);
-        if (it == byKeyB.end() || nOccurrence >= it->second.size())
+        SSameKey& same = byKey[SEventKey(eventsA[i])];
+        const std::size_t nOccurrence = same.nMetInA++;
+        if (nOccurrence >= same.eventsB.size())
         {
+            SEntry entryA{eventsA[i], a.lines.Event(i)};
             CGroup group(EventName(eventsA[i], nOccurrence), entryA.lines.nLine, 0);
             ListWhole(group, '-', entryA);
             group.AddTo(groups);
             continue;
         }
-        std::size_t j = it->second[nOccurrence];
+        const std::size_t j = same.eventsB[nOccurrence];
         matchedB[j] = true;
-        SEntry entryB{eventsB[j], b.lines.Event(j)};
-        CGroup group(EventName(eventsA[i], nOccurrence), entryA.lines.nLine, entryB.lines.nLine);
-        if (entryA.strRecord != entryB.strRecord)
-        {
-            CompareFields(group, entryA, entryB, EVENT_KIND);
-            // The stored description is what the schedule list shows: it counts
-            // when the timing itself is the same.
-            if (DescribeTiming(DecodeEvent(entryA.strRecord)).strText ==
-                    DescribeTiming(DecodeEvent(entryB.strRecord)).strText &&
-                GetTrimmedValue(entryA.strRecord, "TIMEDESC=") != GetTrimmedValue(entryB.strRecord, "TIMEDESC="))
-            {
-                group.Line('-', entryA.LineOf({"TIMEDESC"}),
-                           "TIMEDESC=" + GetTrimmedValue(entryA.strRecord, "TIMEDESC="));
-                group.Line('+', entryB.LineOf({"TIMEDESC"}),
-                           "TIMEDESC=" + GetTrimmedValue(entryB.strRecord, "TIMEDESC="));
-            }
-            CompareOtherItems(group, entryA, entryB, EVENT_KEYS);
-        }
-        group.AddTo(groups);
+        if (eventsA[i] != eventsB[j])
+            CompareEventPair({eventsA[i], a.lines.Event(i)}, {eventsB[j], b.lines.Event(j)}, nOccurrence, groups);
     }
     for (std::size_t j = 0; j < eventsB.size(); ++j)
     {

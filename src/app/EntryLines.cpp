@@ -3,23 +3,29 @@
 #include "config/EntryRecord.h"
 #include "config/ZelDoc.h"
 
-namespace
+CEntryLines::SStored CEntryLines::Store(std::size_t nLine, const std::vector<std::size_t>& itemLines)
 {
-const SEntryLines s_none;
+    SStored stored{nLine, m_itemLines.size(), itemLines.size()};
+    m_itemLines.insert(m_itemLines.end(), itemLines.begin(), itemLines.end());
+    return stored;
+}
+
+SEntryLines CEntryLines::View(const SStored& stored) const
+{
+    return {stored.nLine, std::span<const std::size_t>(m_itemLines).subspan(stored.nFirst, stored.nCount)};
 }
 
 void CEntryLines::EntryRead(const std::string& strName, const std::string& strRecord, std::size_t nLine,
                             const std::vector<std::size_t>& itemLines)
 {
-    SEntryLines lines{nLine, itemLines};
     if (strName == "EVENT")
     {
-        m_events.push_back(std::move(lines));
+        m_events.push_back(Store(nLine, itemLines));
         return;
     }
     if (strName != "RESPONSE")
     {
-        m_named[strName] = std::move(lines);
+        m_named[strName] = Store(nLine, itemLines);
         return;
     }
 
@@ -40,18 +46,18 @@ void CEntryLines::EntryRead(const std::string& strName, const std::string& strRe
         table.nLine = nLine;
     // Kept as an own entry exactly when the table has one more than it had.
     if (it->second->m_entries.size() > table.entries.size())
-        table.entries.push_back(std::move(lines));
+        table.entries.push_back(Store(nLine, itemLines));
 }
 
-const SEntryLines& CEntryLines::Event(std::size_t nIndex) const
+SEntryLines CEntryLines::Event(std::size_t nIndex) const
 {
-    return nIndex < m_events.size() ? m_events[nIndex] : s_none;
+    return nIndex < m_events.size() ? View(m_events[nIndex]) : SEntryLines{};
 }
 
-const SEntryLines& CEntryLines::Named(const std::string& strName) const
+SEntryLines CEntryLines::Named(const std::string& strName) const
 {
     auto it = m_named.find(strName);
-    return it == m_named.end() ? s_none : it->second;
+    return it == m_named.end() ? SEntryLines{} : View(it->second);
 }
 
 std::size_t CEntryLines::TableLine(const CResponseTable& table) const
@@ -60,10 +66,10 @@ std::size_t CEntryLines::TableLine(const CResponseTable& table) const
     return it == m_tables.end() ? 0 : it->second.nLine;
 }
 
-const SEntryLines& CEntryLines::TableEntry(const CResponseTable& table, std::size_t nIndex) const
+SEntryLines CEntryLines::TableEntry(const CResponseTable& table, std::size_t nIndex) const
 {
     auto it = m_tables.find(&table);
     if (it == m_tables.end() || nIndex >= it->second.entries.size())
-        return s_none;
-    return it->second.entries[nIndex];
+        return {};
+    return View(it->second.entries[nIndex]);
 }

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <map>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -16,7 +17,7 @@ class CZelDoc;
 struct SEntryLines
 {
     std::size_t nLine = 0;
-    std::vector<std::size_t> itemLines;
+    std::span<const std::size_t> itemLines;
 
     std::size_t ItemLine(std::size_t nItem) const
     {
@@ -36,22 +37,34 @@ public:
     void EntryRead(const std::string& strName, const std::string& strRecord, std::size_t nLine,
                    const std::vector<std::size_t>& itemLines) override;
 
-    const SEntryLines& Event(std::size_t nIndex) const;
-    const SEntryLines& Named(const std::string& strName) const;
+    // Valid once reading is done.
+    SEntryLines Event(std::size_t nIndex) const;
+    SEntryLines Named(const std::string& strName) const;
     // The line of the table's first record: its header, or the entry that made it.
     std::size_t TableLine(const CResponseTable& table) const;
-    const SEntryLines& TableEntry(const CResponseTable& table, std::size_t nIndex) const;
+    SEntryLines TableEntry(const CResponseTable& table, std::size_t nIndex) const;
 
 private:
+    // The item lines of every entry are kept one after the other in m_itemLines.
+    struct SStored
+    {
+        std::size_t nLine = 0;
+        std::size_t nFirst = 0;
+        std::size_t nCount = 0;
+    };
     struct STableLines
     {
         std::size_t nLine = 0;
-        std::vector<SEntryLines> entries;
+        std::vector<SStored> entries;
     };
 
+    SStored Store(std::size_t nLine, const std::vector<std::size_t>& itemLines);
+    SEntryLines View(const SStored& stored) const;
+
     const CZelDoc& m_doc;
-    std::vector<SEntryLines> m_events;
-    std::map<std::string, SEntryLines> m_named;
+    std::vector<std::size_t> m_itemLines;
+    std::vector<SStored> m_events;
+    std::map<std::string, SStored> m_named;
     std::unordered_map<std::string, const CResponseTable*> m_tablesByName;
     std::size_t m_nTablesSeen = 0;
     std::unordered_map<const CResponseTable*, STableLines> m_tables;
