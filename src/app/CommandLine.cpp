@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
 #include "app/DiffMode.h"
+#include "app/JsonCheck.h"
+#include "app/JsonListing.h"
 
 #include "config/BuiltInTables.h"
 #include "config/ReportSink.h"
@@ -127,13 +129,18 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
     return nStatus;
 }
 
-int List(const std::string& strFile, std::ostream& out, std::ostream& err)
+int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream& err)
 {
     CStreamReportSink sink(err, strFile);
     CZelDoc doc;
     doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
+    if (bJson)
+    {
+        WriteListingJson(doc, strFile, out);
+        return EXIT_OK;
+    }
     for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
         out << BuildEventLine(doc.GetEventList()[i], i + 1) << '\n';
     for (const std::string& strLine : BuildMonitorLines(doc))
@@ -177,8 +184,8 @@ bool IsCommandLineMode(const std::vector<std::string>& args)
 void PrintUsage(std::ostream& stream)
 {
     stream << "Usage: ncvedit [FILE]\n"
-              "       ncvedit --check FILE...\n"
-              "       ncvedit --list FILE\n"
+              "       ncvedit --check [--json] FILE...\n"
+              "       ncvedit --list [--json] FILE\n"
               "       ncvedit --new FILE\n"
               "       ncvedit --resave FILE\n"
               "       ncvedit --diff FILE1 FILE2\n"
@@ -201,7 +208,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args.empty())
         return UsageError("no option given", err);
     const std::string& strOption = args[0];
-    std::vector<std::string> files(args.begin() + 1, args.end());
+    // --json right behind --list or --check asks for their output as JSON.
+    const bool bJson = args.size() > 1 && args[1] == "--json";
+    std::vector<std::string> files(args.begin() + (bJson ? 2 : 1), args.end());
+    if (bJson && strOption != "--list" && strOption != "--check")
+        return UsageError("--json goes with --list or --check", err);
 
     if (strOption == "--help" || strOption == "--version")
     {
@@ -217,14 +228,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     {
         if (files.empty())
             return UsageError("--check needs at least one FILE", err);
-        return Check(files, err);
+        return bJson ? CheckJson(files, out) : Check(files, err);
     }
     if (strOption == "--list" || strOption == "--new" || strOption == "--resave")
     {
         if (files.size() != 1)
             return UsageError(strOption + " needs exactly one FILE", err);
         if (strOption == "--list")
-            return List(files[0], out, err);
+            return List(files[0], bJson, out, err);
         if (strOption == "--new")
             return New(files[0], err);
         return Resave(files[0], err);

@@ -80,8 +80,7 @@ std::string YesNo(bool bYes)
 
 // --- the managed values of each kind of record, and the keys they come from
 
-const KeyList EVENT_KEYS = {"TITLE", "USER", "COMMAND", "DATE", "DAY", "TIME", "PERIOD", "TIMEDESC",
-                                "NOTIFY", "RESPONSE", "STATUS"};
+const KeyList EVENT_KEYS(EVENT_MANAGED_KEYS.begin(), EVENT_MANAGED_KEYS.end());
 const KeyList CONNECTION_KEYS = {"STATUS", "WHEN", "INCLUDE", "EXCLUDE", "NOTIFY",
                                      "RESPONSE", "COMMAND", "GUARDMODE", "RTIMEOUT"};
 const KeyList ALERT_KEYS = {"STATUS", "NOTIFY", "RESPONSE"};
@@ -232,12 +231,12 @@ void CompareOtherItems(CGroup& group, const SEntry& a, const SEntry& b, const Ke
         std::map<std::pair<std::string_view, std::size_t>, SOther> others;
         std::vector<std::pair<std::string_view, std::size_t>> order;
         std::unordered_map<std::string_view, std::size_t> counts;
+        CManagedItems managedItems(managed);
         for (std::size_t i = 0; i < entry.Items().size(); ++i)
         {
             std::string_view strKey = entry.Items()[i].strKey;
             std::size_t nCount = counts[strKey]++;
-            bool bManaged = std::find(managed.begin(), managed.end(), strKey) != managed.end();
-            if (bManaged && nCount == 0)
+            if (managedItems.IsManaged(strKey))
                 continue;
             others.emplace(std::pair{strKey, nCount}, SOther{i});
             order.emplace_back(strKey, nCount);

@@ -1,5 +1,7 @@
 #include "app/RecordItems.h"
 
+#include <algorithm>
+
 std::vector<SRecordItem> SplitItems(std::string_view strRecord)
 {
     std::vector<SRecordItem> items;
@@ -15,4 +17,14 @@ std::vector<SRecordItem> SplitItems(std::string_view strRecord)
             items.push_back({piece.substr(0, nEquals), piece.substr(nEquals + 1)});
     }
     return items;
+}
+
+bool CManagedItems::IsManaged(std::string_view strKey)
+{
+    if (std::find(m_managed.begin(), m_managed.end(), strKey) == m_managed.end())
+        return false;
+    if (std::find(m_seen.begin(), m_seen.end(), strKey) != m_seen.end())
+        return false;
+    m_seen.push_back(strKey);
+    return true;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,3 +15,22 @@ struct SRecordItem
 
 // The items of a record in order, viewing into it.
 std::vector<SRecordItem> SplitItems(std::string_view strRecord);
+
+// The keys of an event whose values the schedule reads and writes (TIMEDESC
+// included); it carries every other item as it stands.
+inline constexpr std::array<std::string_view, 11> EVENT_MANAGED_KEYS = {
+    "TITLE", "USER", "COMMAND", "DATE", "DAY", "TIME", "PERIOD", "TIMEDESC", "NOTIFY", "RESPONSE", "STATUS"};
+
+// Whether an item is the one the editor reads for a managed key: the first
+// item of that key. A second one is carried as it is.
+class CManagedItems
+{
+public:
+    explicit CManagedItems(std::span<const std::string_view> managed) : m_managed(managed) {}
+    // Call for each item in order.
+    bool IsManaged(std::string_view strKey);
+
+private:
+    std::span<const std::string_view> m_managed;
+    std::vector<std::string_view> m_seen;
+};
