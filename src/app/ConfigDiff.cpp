@@ -80,7 +80,12 @@ std::string YesNo(bool bYes)
 
 // --- the managed values of each kind of record, and the keys they come from
 
-const KeyList EVENT_KEYS(EVENT_MANAGED_KEYS.begin(), EVENT_MANAGED_KEYS.end());
+// The switch compares as on or off.
+const KeyList EVENT_KEYS = [] {
+    KeyList keys(EVENT_MANAGED_KEYS.begin(), EVENT_MANAGED_KEYS.end());
+    keys.push_back("STATUS");
+    return keys;
+}();
 const KeyList CONNECTION_KEYS = {"STATUS", "WHEN", "INCLUDE", "EXCLUDE", "NOTIFY",
                                      "RESPONSE", "COMMAND", "GUARDMODE", "RTIMEOUT"};
 const KeyList ALERT_KEYS = {"STATUS", "NOTIFY", "RESPONSE"};

@@ -17,9 +17,9 @@ struct SRecordItem
 std::vector<SRecordItem> SplitItems(std::string_view strRecord);
 
 // The keys of an event whose values the schedule reads and writes (TIMEDESC
-// included); it carries every other item as it stands.
-inline constexpr std::array<std::string_view, 11> EVENT_MANAGED_KEYS = {
-    "TITLE", "USER", "COMMAND", "DATE", "DAY", "TIME", "PERIOD", "TIMEDESC", "NOTIFY", "RESPONSE", "STATUS"};
+// included); it carries every other item as it stands, STATUS= too.
+inline constexpr std::array<std::string_view, 10> EVENT_MANAGED_KEYS = {
+    "TITLE", "USER", "COMMAND", "DATE", "DAY", "TIME", "PERIOD", "TIMEDESC", "NOTIFY", "RESPONSE"};
 
 // Whether an item is the one the editor reads for a managed key: the first
 // item of that key. A second one is carried as it is.
