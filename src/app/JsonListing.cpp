@@ -16,11 +16,32 @@ using json = nlohmann::ordered_json;
 
 namespace
 {
+// An object built member by member: the library's initializer lists copy every
+// value they hold, nested ones included.
+class CObject
+{
+public:
+    CObject& Put(const char* pszKey, json value)
+    {
+        m_object.emplace(pszKey, std::move(value));
+        return *this;
+    }
+    json Take() { return std::move(m_object); }
+
+private:
+    json m_object = json::object();
+};
+
+json ItemJson(const SRecordItem& item)
+{
+    return CObject().Put("key", AnsiJson(item.strKey)).Put("value", AnsiJson(item.strValue)).Take();
+}
+
 json ItemsJson(std::string_view strRecord)
 {
     json items = json::array();
     for (const SRecordItem& item : SplitItems(strRecord))
-        items.push_back({{"key", AnsiJson(item.strKey)}, {"value", AnsiJson(item.strValue)}});
+        items.push_back(ItemJson(item));
     return items;
 }
 
@@ -42,60 +63,61 @@ json NamesJson(std::string_view strList)
 json TimingJson(const SEventFields& fields)
 {
     STimingDescription description = DescribeTiming(fields);
-    json timing;
+    CObject timing;
     switch (fields.m_nTiming)
     {
     case TIMING_YEARLY:
-        timing = {{"kind", "yearly"}, {"month", fields.m_nMonth + 1}, {"day", description.nDay + 1},
-                  {"hour", fields.m_nHour}, {"minute", fields.m_nMinute}};
+        timing.Put("kind", "yearly").Put("month", fields.m_nMonth + 1).Put("day", description.nDay + 1);
+        timing.Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
         break;
     case TIMING_MONTHLY:
-        timing = {{"kind", "monthly"}, {"day", fields.m_nDay + 1}, {"hour", fields.m_nHour},
-                  {"minute", fields.m_nMinute}};
+        timing.Put("kind", "monthly").Put("day", fields.m_nDay + 1);
+        timing.Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
         break;
     case TIMING_WEEKLY:
-        timing = {{"kind", "weekly"}, {"weekday", fields.m_nDay + 1}, {"hour", fields.m_nHour},
-                  {"minute", fields.m_nMinute}};
+        timing.Put("kind", "weekly").Put("weekday", fields.m_nDay + 1);
+        timing.Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
         break;
     case TIMING_HOURLY:
-        timing = {{"kind", "hourly"}, {"minute", fields.m_nMinute}};
+        timing.Put("kind", "hourly").Put("minute", fields.m_nMinute);
         break;
     case TIMING_CUSTOM:
-        timing = {{"kind", "custom"}, {"period", fields.m_nPeriod}};
+        timing.Put("kind", "custom").Put("period", fields.m_nPeriod);
         break;
     default:
-        timing = {{"kind", "daily"}, {"hour", fields.m_nHour}, {"minute", fields.m_nMinute}};
+        timing.Put("kind", "daily").Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
         break;
     }
-    timing["description"] = AnsiJson(description.strText);
-    return timing;
+    return timing.Put("description", AnsiJson(description.strText)).Take();
 }
 
 json EventJson(const std::string& strEvent, std::size_t nPosition)
 {
     SEventFields fields = DecodeEvent(strEvent);
-    json event = {{"position", nPosition},
-                  {"title", AnsiJson(fields.m_strTitle)},
-                  {"location", fields.m_nLocation == LOCATION_USER ? "workstation" : "server"}};
-    event["user"] = fields.m_nLocation == LOCATION_USER ? AnsiJson(fields.m_strUser) : json(nullptr);
-    event["command"] = AnsiJson(fields.m_strCommand);
-    event["timing"] = TimingJson(fields);
-    event["timedesc"] = AnsiJson(GetTrimmedValue(strEvent, "TIMEDESC="));
-    event["notify"] = NamesJson(fields.m_strNotify);
-    event["response"] = AnsiJson(fields.m_strResponse);
-    event["on"] = strEvent.find("STATUS=OFF") == std::string::npos;
+    const bool bWorkstation = fields.m_nLocation == LOCATION_USER;
     json others = json::array();
     CManagedItems managed(EVENT_MANAGED_KEYS);
     for (const SRecordItem& item : SplitItems(strEvent))
         if (!managed.IsManaged(item.strKey))
-            others.push_back({{"key", AnsiJson(item.strKey)}, {"value", AnsiJson(item.strValue)}});
-    event["otherItems"] = std::move(others);
-    return event;
+            others.push_back(ItemJson(item));
+    return CObject()
+        .Put("position", nPosition)
+        .Put("title", AnsiJson(fields.m_strTitle))
+        .Put("location", bWorkstation ? "workstation" : "server")
+        .Put("user", bWorkstation ? AnsiJson(fields.m_strUser) : json(nullptr))
+        .Put("command", AnsiJson(fields.m_strCommand))
+        .Put("timing", TimingJson(fields))
+        .Put("timedesc", AnsiJson(GetTrimmedValue(strEvent, "TIMEDESC=")))
+        .Put("notify", NamesJson(fields.m_strNotify))
+        .Put("response", AnsiJson(fields.m_strResponse))
+        .Put("on", strEvent.find("STATUS=OFF") == std::string::npos)
+        .Put("otherItems", std::move(others))
+        .Take();
 }
 
 json MonitorJson(const std::string& strRecord)
 {
-    return {{"on", IsMonitorOn(strRecord)}, {"items", ItemsJson(strRecord)}};
+    return CObject().Put("on", IsMonitorOn(strRecord)).Put("items", ItemsJson(strRecord)).Take();
 }
 
 json EntryJson(const std::string& strEntry)
@@ -105,10 +127,12 @@ json EntryJson(const std::string& strEntry)
         for (const SResponseAction& action : ResponseActions())
             if (action.nBoxID == nBox)
                 actions.push_back(action.pszWord);
-    return {{"result", EntryResultNumber(strEntry)},
-            {"message", AnsiJson(EntryValue(strEntry, "M="))},
-            {"actions", std::move(actions)},
-            {"items", ItemsJson(strEntry)}};
+    return CObject()
+        .Put("result", EntryResultNumber(strEntry))
+        .Put("message", AnsiJson(EntryValue(strEntry, "M=")))
+        .Put("actions", std::move(actions))
+        .Put("items", ItemsJson(strEntry))
+        .Take();
 }
 
 // The separator before each element of a list written piece by piece.

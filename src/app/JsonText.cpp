@@ -6,7 +6,11 @@
 
 nlohmann::ordered_json AnsiJson(std::string_view strAnsi)
 {
-    return AnsiToUtf8(strAnsi);
+    // Most texts are ASCII, which is the same in both.
+    for (char c : strAnsi)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return AnsiToUtf8(strAnsi);
+    return std::string(strAnsi);
 }
 
 nlohmann::ordered_json SystemJson(const std::string& strText)
