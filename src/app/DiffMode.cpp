@@ -12,17 +12,20 @@
 namespace
 {
 // What reading finds wrong is --check's to tell: the comparison is of what the
-// editor keeps.
-class CQuietSink : public CReportSink
+// editor keeps. Only how much there is goes to the error stream.
+class CCountingSink : public CReportSink
 {
 public:
-    void Report(unsigned, const std::string&, std::size_t, unsigned) override {}
+    void Report(unsigned, const std::string&, std::size_t, unsigned) override { ++m_nCount; }
+    void Note(unsigned, const std::string&, std::size_t) override { ++m_nCount; }
     bool Ask(unsigned, const std::string&) override { return false; }
+
+    int m_nCount = 0;
 };
 
 struct SOpened
 {
-    CQuietSink sink;
+    CCountingSink sink;
     CZelDoc doc;
     CEntryLines lines{doc};
 };
@@ -42,6 +45,9 @@ std::unique_ptr<SOpened> Open(const std::string& strFile, std::ostream& err)
         return nullptr;
     }
     pOpened->doc.SetReadObserver(nullptr);
+    if (const int nCount = pOpened->sink.m_nCount)
+        err << strFile << ": " << nCount << (nCount == 1 ? " problem" : " problems")
+            << " found while reading (--check lists them)\n";
     return pOpened;
 }
 

@@ -13,6 +13,7 @@ struct SDiffCase
     std::string strA;    // the files, line feeds for their line ends
     std::string strB;
     std::string strDiff; // what follows the --- and +++ lines, nothing when equal
+    std::string strErr = ""; // {A} and {B} stand for the files' paths
 };
 
 void PrintTo(const SDiffCase& diffCase, std::ostream* pStream)
@@ -236,7 +237,8 @@ const SDiffCase s_cases[] = {
      "-3: M=a\n"
      "@@ -5 +3 @@ RESPONSE T R=2\n"
      "-5: M=c\n"
-     "+3: M=d\n"},
+     "+3: M=d\n",
+     "{A}: 1 problem found while reading (--check lists them)\n"},
     {"AValueOverLinesStaysOnOneLine",
      Section("EVENT(TITLE=Scan;COMMAND=NQUELLSC\n"
              "   SYS:)\n"),
@@ -271,7 +273,11 @@ TEST_P(DiffCases, PrintsEachDifferenceUnderItsEntryWithItsLines)
         EXPECT_EQ(nStatus, 1);
         EXPECT_EQ(out.str(), "--- " + strA + "\n+++ " + strB + "\n" + diffCase.strDiff);
     }
-    EXPECT_EQ(err.str(), "");
+    std::string strErr = diffCase.strErr;
+    for (const auto& [strMark, strPath] : {std::pair{std::string("{A}"), strA}, std::pair{std::string("{B}"), strB}})
+        for (std::size_t n; (n = strErr.find(strMark)) != std::string::npos;)
+            strErr.replace(n, strMark.size(), strPath);
+    EXPECT_EQ(err.str(), strErr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Diff, DiffCases, testing::ValuesIn(s_cases),
