@@ -593,17 +593,30 @@ void CompareTable(const CResponseTable& tableA, const CResponseTable& tableB, co
     }
 }
 
+// The tables of a list by name (each name is there once).
+std::unordered_map<std::string_view, const CResponseTable*> TablesByName(const CResponseTableList& tables)
+{
+    std::unordered_map<std::string_view, const CResponseTable*> byName;
+    byName.reserve(tables.GetCount());
+    for (const auto& pTable : tables)
+        byName.emplace(pTable->m_strName, pTable.get());
+    return byName;
+}
+
 void CompareTables(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGroup>& groups)
 {
+    const auto tablesA = TablesByName(a.doc.GetTableList());
+    const auto tablesB = TablesByName(b.doc.GetTableList());
     for (const auto& pTable : a.doc.GetTableList())
     {
-        if (const CResponseTable* pTableB = FindTable(b.doc.GetTableList(), pTable->m_strName))
-            CompareTable(*pTable, *pTableB, a, b, groups);
+        auto it = tablesB.find(pTable->m_strName);
+        if (it != tablesB.end())
+            CompareTable(*pTable, *it->second, a, b, groups);
         else
             ListTable(*pTable, a.lines, '-', groups);
     }
     for (const auto& pTable : b.doc.GetTableList())
-        if (!FindTable(a.doc.GetTableList(), pTable->m_strName))
+        if (!tablesA.count(pTable->m_strName))
             ListTable(*pTable, b.lines, '+', groups);
 }
 } // namespace
