@@ -21,6 +21,8 @@ namespace
 class CObject
 {
 public:
+    // Room for every member, so that none is copied as the object grows.
+    explicit CObject(std::size_t nMembers) { m_object.get_ref<json::object_t&>().reserve(nMembers); }
     CObject& Put(const char* pszKey, json value)
     {
         m_object.emplace(pszKey, std::move(value));
@@ -34,7 +36,7 @@ private:
 
 json ItemJson(const SRecordItem& item)
 {
-    return CObject().Put("key", AnsiJson(item.strKey)).Put("value", AnsiJson(item.strValue)).Take();
+    return CObject(2).Put("key", AnsiJson(item.strKey)).Put("value", AnsiJson(item.strValue)).Take();
 }
 
 json ItemsJson(std::string_view strRecord)
@@ -63,7 +65,7 @@ json NamesJson(std::string_view strList)
 json TimingJson(const SEventFields& fields)
 {
     STimingDescription description = DescribeTiming(fields);
-    CObject timing;
+    CObject timing(6);
     switch (fields.m_nTiming)
     {
     case TIMING_YEARLY:
@@ -100,7 +102,7 @@ json EventJson(const std::string& strEvent, std::size_t nPosition)
     for (const SRecordItem& item : SplitItems(strEvent))
         if (!managed.IsManaged(item.strKey))
             others.push_back(ItemJson(item));
-    return CObject()
+    return CObject(11)
         .Put("position", nPosition)
         .Put("title", AnsiJson(fields.m_strTitle))
         .Put("location", bWorkstation ? "workstation" : "server")
@@ -117,7 +119,7 @@ json EventJson(const std::string& strEvent, std::size_t nPosition)
 
 json MonitorJson(const std::string& strRecord)
 {
-    return CObject().Put("on", IsMonitorOn(strRecord)).Put("items", ItemsJson(strRecord)).Take();
+    return CObject(2).Put("on", IsMonitorOn(strRecord)).Put("items", ItemsJson(strRecord)).Take();
 }
 
 json EntryJson(const std::string& strEntry)
@@ -127,7 +129,7 @@ json EntryJson(const std::string& strEntry)
         for (const SResponseAction& action : ResponseActions())
             if (action.nBoxID == nBox)
                 actions.push_back(action.pszWord);
-    return CObject()
+    return CObject(4)
         .Put("result", EntryResultNumber(strEntry))
         .Put("message", AnsiJson(EntryValue(strEntry, "M=")))
         .Put("actions", std::move(actions))
