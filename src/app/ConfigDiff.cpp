@@ -31,6 +31,8 @@ using KeyList = std::vector<std::string_view>;
 // One record of one document, with its lines.
 struct SEntry
 {
+    SEntry(std::string_view strRecordIn, SEntryLines linesIn) : strRecord(strRecordIn), lines(linesIn) {}
+
     std::string_view strRecord;
     SEntryLines lines;
 
@@ -56,6 +58,7 @@ struct SEntry
         return nLine ? nLine : lines.nLine;
     }
 
+private:
     mutable std::optional<std::vector<SRecordItem>> m_items;
 };
 
