@@ -1,11 +1,13 @@
 #!/usr/bin/env python3
-"""Validates the JSON that ncvedit writes for every file given against the schemas
+"""Validates the JSON that ncvedit writes for every file given, and for a new
+document, against the schemas
 in docs/: --list --json of each file alone, --check --json of all of them at once,
 and checks that jq reads the listing of each file back as the same value."""
 import json
 import pathlib
 import subprocess
 import sys
+import tempfile
 
 import jsonschema
 
@@ -26,6 +28,12 @@ def main():
         schema = json.loads(pathlib.Path(docs, f"ncvedit-{name}.schema.json").read_text())
         jsonschema.Draft202012Validator.check_schema(schema)
         schemas[name] = jsonschema.Draft202012Validator(schema)
+
+    # A new document too: the editor's defaults, all three default tables.
+    scratch = tempfile.TemporaryDirectory()
+    new_file = str(pathlib.Path(scratch.name, "NEW.CFG"))
+    run([ncvedit, "--new", new_file], {0})
+    files = [*files, new_file]
 
     for path in files:
         listing = run([ncvedit, "--list", "--json", path], {0})
