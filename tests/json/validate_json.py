@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Validates the JSON that ncvedit writes for every file given, and for a new
-document, against the schemas
-in docs/: --list --json of each file alone, --check --json of all of them at once,
-and checks that jq reads the listing of each file back as the same value."""
+document, against the schemas in docs/: --list --json of each file alone,
+--check --json of all of them at once; and checks that jq reads the listing of
+each file back as the same value."""
 import json
 import pathlib
 import subprocess
