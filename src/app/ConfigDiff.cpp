@@ -210,7 +210,7 @@ private:
 
 std::string ItemText(const SRecordItem& item)
 {
-    if (item.strKey.empty() && item.strValue.find('=') == std::string_view::npos)
+    if (!item.bHasEquals)
         return std::string(item.strValue);
     std::string strText(item.strKey);
     strText += '=';

@@ -12,9 +12,9 @@ std::vector<SRecordItem> SplitItems(std::string_view strRecord)
         strRecord.remove_prefix(nEnd == std::string_view::npos ? strRecord.size() : nEnd + 1);
         std::size_t nEquals = piece.find('=');
         if (nEquals == std::string_view::npos)
-            items.push_back({{}, piece});
+            items.push_back({{}, piece, false});
         else
-            items.push_back({piece.substr(0, nEquals), piece.substr(nEquals + 1)});
+            items.push_back({piece.substr(0, nEquals), piece.substr(nEquals + 1), true});
     }
     return items;
 }

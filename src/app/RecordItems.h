@@ -11,6 +11,7 @@ struct SRecordItem
 {
     std::string_view strKey;
     std::string_view strValue;
+    bool bHasEquals = true;
 };
 
 // The items of a record in order, viewing into it.
