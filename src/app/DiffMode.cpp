@@ -2,6 +2,7 @@
 
 #include "app/ConfigDiff.h"
 #include "app/EntryLines.h"
+#include "app/Printable.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
@@ -41,28 +42,14 @@ std::unique_ptr<SOpened> Open(const std::string& strFile, std::ostream& err)
     }
     catch (const CFileException& e)
     {
-        err << strFile << ": cannot read: " << e.GetReason() << '\n';
+        err << Printable(strFile) << ": cannot read: " << e.GetReason() << '\n';
         return nullptr;
     }
     pOpened->doc.SetReadObserver(nullptr);
     if (const int nCount = pOpened->sink.m_nCount)
-        err << strFile << ": " << nCount << (nCount == 1 ? " problem" : " problems")
+        err << Printable(strFile) << ": " << nCount << (nCount == 1 ? " problem" : " problems")
             << " found while reading (--check lists them)\n";
     return pOpened;
-}
-
-// One line each: a line end or another control character in a value shows as \xNN.
-void PrintText(std::ostream& out, const std::string& strText)
-{
-    static const char s_hex[] = "0123456789ABCDEF";
-    for (char c : strText)
-    {
-        const auto uc = static_cast<unsigned char>(c);
-        if (uc < 0x20 || uc == 0x7F)
-            out << "\\x" << s_hex[uc >> 4] << s_hex[uc & 0xF];
-        else
-            out << c;
-    }
 }
 } // namespace
 
@@ -75,22 +62,13 @@ int RunDiff(const std::string& strFileA, const std::string& strFileB, std::ostre
     std::vector<SDiffGroup> groups = CompareDocuments({pA->doc, pA->lines}, {pB->doc, pB->lines});
     if (groups.empty())
         return 0;
-    out << "--- ";
-    PrintText(out, strFileA);
-    out << "\n+++ ";
-    PrintText(out, strFileB);
-    out << '\n';
+    out << "--- " << Printable(strFileA) << "\n+++ " << Printable(strFileB) << '\n';
     for (const SDiffGroup& group : groups)
     {
-        out << "@@ -" << group.nLineA << " +" << group.nLineB << " @@ ";
-        PrintText(out, group.strEntry);
-        out << '\n';
+        out << "@@ -" << group.nLineA << " +" << group.nLineB << " @@ " << Printable(group.strEntry) << '\n';
+        // A line end or another control character in a value keeps the difference on its line.
         for (const SDiffLine& line : group.lines)
-        {
-            out << line.cSign << line.nLine << ": ";
-            PrintText(out, line.strText);
-            out << '\n';
-        }
+            out << line.cSign << line.nLine << ": " << Printable(line.strText) << '\n';
     }
     return 1;
 }

@@ -244,7 +244,7 @@ const SDiffCase s_cases[] = {
              "   SYS:)\n"),
      Section("EVENT(TITLE=Scan;COMMAND=NQUELLSC SYS:)\n"),
      "@@ -2 +2 @@ EVENT \"Scan\" (server)\n"
-     "-2: COMMAND=NQUELLSC\\x0A   SYS:\n"
+     "-2: COMMAND=NQUELLSC\\n   SYS:\n"
      "+2: COMMAND=NQUELLSC SYS:\n"},
 };
 
@@ -310,5 +310,33 @@ TEST(Diff, TheSampleAgainstItsResaveIsEqual)
     ASSERT_EQ(RunCommandLine({"--resave", strCopy}, out, err), 0);
     EXPECT_EQ(RunCommandLine({"--diff", dir / "SERVER1.001", strCopy}, out, err), 0) << out.str();
     EXPECT_EQ(out.str(), "");
+}
+} // namespace
+
+namespace
+{
+TEST(Diff, TakesFilesWhoseNamesBeginWithADashAfterTheEndOfOptions)
+{
+    CTestDirectory dir;
+    const std::string strA = (dir.Path() / "-A.CFG").string();
+    const std::string strB = (dir.Path() / "-B.CFG").string();
+    WriteFileBytes(strA, "[CORVANE]\r\nEVENT(TITLE=Scan;TIME=1:0)\r\n");
+    WriteFileBytes(strB, "[CORVANE]\r\nEVENT(TITLE=Scan;TIME=2:0)\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--diff", "--", strA, strB}, out, err), 1) << err.str();
+    EXPECT_NE(out.str().find("-2: timing: Daily at 01:00.\n+2: timing: Daily at 02:00.\n"), std::string::npos);
+    std::ostringstream json, jsonErr;
+    EXPECT_EQ(RunCommandLine({"--list", "--json", "--", strA}, json, jsonErr), 0) << jsonErr.str();
+    EXPECT_NE(json.str().find("\"title\":\"Scan\""), std::string::npos);
+}
+
+TEST(Diff, NamesWithControlCharactersStayOnTheirLines)
+{
+    CTestDirectory dir;
+    const std::string strA = dir / "A\nB.CFG";
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--diff", strA, strA}, out, err), 2);
+    EXPECT_EQ(err.str(), dir / "A\\nB.CFG: cannot read: No such file or directory\n" +
+                             dir / "A\\nB.CFG: cannot read: No such file or directory\n");
 }
 } // namespace
