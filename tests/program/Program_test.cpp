@@ -101,6 +101,7 @@ TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
     const std::string strFile = (m_dir / "NEW.CFG").string();
     const std::vector<std::vector<std::string>> modes = {
         {"--version"}, {"--help"}, {"--new", strFile}, {"--check", strFile}, {"--list", strFile},
+        {"--check", "--json", strFile}, {"--list", "--json", strFile}, {"--diff", strFile, strFile},
         {"--resave", strFile}, {"--frobnicate"},
     };
     for (const std::vector<std::string>& args : modes)
