@@ -19,6 +19,10 @@ CQtComboBinder::CQtComboBinder(CQtWindowWidget& window, CControl& control)
     if (QLineEdit* pLineEdit = m_pCombo->lineEdit())
     {
         m_pCombo->setCompleter(nullptr);
+        // Qt takes the edit part losing the focus (to the list as it opens, too)
+        // for a choice of the item of the same text, and closes the list again:
+        // only a line the user picks is a choice.
+        QObject::disconnect(pLineEdit, SIGNAL(editingFinished()), m_pCombo, nullptr);
         m_pPart = std::make_unique<CQtEditPart>(pLineEdit, *this);
     }
     m_pCombo->m_fnBeforePopup = [this] { return OnBeforePopup(); };
