@@ -2,6 +2,7 @@
 
 #include "platform/WindowModel.h"
 #include "qt/QtComboBox.h"
+#include "qt/QtDialogStyle.h"
 #include "qt/QtListModel.h"
 #include "qt/QtWindowWidget.h"
 
@@ -15,6 +16,7 @@ CQtComboBinder::CQtComboBinder(CQtWindowWidget& window, CControl& control)
     m_pCombo->setEditable(control.HasEditPart());
     m_pCombo->setModel(m_pItems);
     m_pCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_pCombo->setStyle(CQtDialogStyle::Get());
     SetWidget(m_pCombo);
     if (QLineEdit* pLineEdit = m_pCombo->lineEdit())
     {

@@ -1,6 +1,7 @@
 #include "qt/QtListBinder.h"
 
 #include "platform/WindowModel.h"
+#include "qt/QtDialogStyle.h"
 #include "qt/QtListBox.h"
 #include "qt/QtListModel.h"
 #include "qt/QtTabStopDelegate.h"
@@ -18,6 +19,7 @@ CQtListBinder::CQtListBinder(CQtWindowWidget& window, CControl& control)
     m_pList->setModel(m_pItems);
     m_pList->setItemDelegate(new CQtTabStopDelegate(control, window.GetUnits(), m_pList));
     m_pList->setUniformItemSizes(true);
+    m_pList->setStyle(CQtDialogStyle::Get()); // the focus frame on the keyboard's line
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_pList->setSelectionMode((nStyle & LBS_MULTIPLESEL)   ? QAbstractItemView::MultiSelection
