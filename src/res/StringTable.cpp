@@ -53,6 +53,7 @@ const SStringResource g_stringTable[] = {
     // Messages about files that are not quite what they should be
     {60, "The item \"%1\" of %2 was left out: it has no key in front of its \"=\"."},
     {61, "%1 has been changed by another program since it was opened. Save over it?"},
+    {62, "C&lose"},
     // Built-in INTERNAL response table: count, header, entries
     {512, "0x21"},
     {513, "ID=INTERNAL;"},
