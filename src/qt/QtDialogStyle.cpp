@@ -38,6 +38,14 @@ void CQtDialogStyle::drawPrimitive(PrimitiveElement eElement, const QStyleOption
     QProxyStyle::drawPrimitive(eElement, pOption, pPainter, pWidget);
 }
 
+int CQtDialogStyle::styleHint(StyleHint eHint, const QStyleOption* pOption, const QWidget* pWidget,
+                              QStyleHintReturn* pReturn) const
+{
+    if (eHint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(eHint, pOption, pWidget, pReturn);
+}
+
 void CQtDialogStyle::drawControl(ControlElement eElement, const QStyleOption* pOption, QPainter* pPainter,
                                  const QWidget* pWidget) const
 {

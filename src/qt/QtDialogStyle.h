@@ -15,6 +15,9 @@ public:
                        const QWidget* pWidget = nullptr) const override;
     // A push button with the focus gets the dotted frame inside it; a drop-down
     // list with the focus shows its text selected, as a list's line is.
+    // A combo box drops its list below itself, as the program's own style has it.
+    int styleHint(StyleHint eHint, const QStyleOption* pOption = nullptr, const QWidget* pWidget = nullptr,
+                  QStyleHintReturn* pReturn = nullptr) const override;
     void drawControl(ControlElement eElement, const QStyleOption* pOption, QPainter* pPainter,
                      const QWidget* pWidget = nullptr) const override;
 

@@ -34,6 +34,8 @@ void CQtEditPart::CopyText()
     m_pEdit->setText(strText);
     if (bFocused)
         m_pEdit->setCursorPosition(std::clamp(nCursor + std::min(nDelta, 0), 0, static_cast<int>(strText.size())));
+    else
+        m_pEdit->setCursorPosition(0); // a text longer than the field shows its start
 }
 
 void CQtEditPart::CopySelection()

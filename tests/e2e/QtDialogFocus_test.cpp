@@ -1,6 +1,7 @@
 // Where the keyboard is in a dialog, as the user sees it: every kind of control
 // shows the focus, the default look is on the button Enter presses, and Tab
-// into a group of radio buttons lands on the checked one.
+// into a group of radio buttons lands on the checked one; and what the fields
+// and drop-down lists show of the texts the program gives them.
 #include "platform/Dialog.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtWindowWidget.h"
@@ -8,7 +9,11 @@
 #include "res/ResourceIds.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QImage>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -194,5 +199,36 @@ TEST_F(CQtDialogFocusTest, TabIntoAGroupOfRadioButtonsLandsOnTheCheckedOneAndLea
     EXPECT_EQ(m_dlg.GetFocusID(), IDOK);
     Press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(m_dlg.GetFocusID(), IDC_ON);
+}
+TEST_F(CQtDialogFocusTest, AFieldShowsTheStartOfALongTextTheProgramSets)
+{
+    m_dlg.GetControl(IDC_COMMAND).SetText("QUELLSCN /LOCAL /MUTANTS /BOOT /PARTITIONS /REPORT=SYS:\\MUTANTS /X FOO");
+    m_pWindow->GetWidget()->SyncFromModel();
+    auto* pCombo = qobject_cast<QComboBox*>(Widget(IDC_COMMAND));
+    ASSERT_GT(pCombo->lineEdit()->fontMetrics().horizontalAdvance(pCombo->lineEdit()->text()),
+              pCombo->lineEdit()->width());
+    EXPECT_EQ(pCombo->lineEdit()->cursorPosition(), 0) << "the start shows, not the end";
+}
+
+TEST_F(CQtDialogFocusTest, ADropDownListShowsItsItemsWholeAndAShortListWithoutScrolling)
+{
+    CControl& kind = m_dlg.GetControl(IDC_KIND);
+    const char* const pszLong = "Every so many minutes, from the first of the month to the last";
+    for (const char* pszItem : {"Hourly", "Yearly", pszLong})
+        kind.AddString(pszItem);
+    ASSERT_EQ(kind.GetCount(), 6);
+    m_pWindow->GetWidget()->SyncFromModel();
+    auto* pCombo = qobject_cast<QComboBox*>(Widget(IDC_KIND));
+    pCombo->showPopup();
+    QAbstractItemView* pView = pCombo->view();
+    ASSERT_TRUE(pView->isVisible());
+    EXPECT_GE(pView->viewport()->width(), pView->fontMetrics().horizontalAdvance(QString::fromLatin1(pszLong)));
+    EXPECT_EQ(pView->verticalScrollBar()->maximum(), 0) << "all six show";
+    for (int n = 0; n < 6; ++n)
+    {
+        const QRect line = pView->visualRect(pView->model()->index(n, 0));
+        EXPECT_TRUE(line.top() >= 0 && line.bottom() < pView->viewport()->height()) << "line " << n << " shows";
+    }
+    pCombo->hidePopup();
 }
 } // namespace
