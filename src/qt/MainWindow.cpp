@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -307,9 +308,45 @@ void CQtMainWindow::OnRecentFilesChanged()
 void CQtMainWindow::OnWindowCommand(unsigned nID)
 {
     if (nID == ID_WINDOW_CASCADE)
-        m_pMdiArea->cascadeSubWindows();
+        CascadeWindows();
     else if (nID == ID_WINDOW_ARRANGE)
         ArrangeIcons();
+}
+
+void CQtMainWindow::CascadeWindows()
+{
+    // From the top left, each window a caption's height below and right of the
+    // one before, the active one last and on top. The windows keep their size
+    // (they cannot be resized): one that would pass the right or bottom edge
+    // starts again at the top left, so that no scroll bar comes to cover a
+    // close button either.
+    const QSize area = m_pMdiArea->viewport()->size();
+    QMdiSubWindow* pActive = m_pMdiArea->activeSubWindow();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* pSubWindow : m_pMdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (!pSubWindow->isMinimized() && !pSubWindow->isHidden() && pSubWindow != pActive)
+            windows << pSubWindow;
+    if (pActive && !pActive->isMinimized())
+        windows << pActive;
+    int nStep = 0;
+    for (QMdiSubWindow* pSubWindow : windows)
+    {
+        if (pSubWindow->isMaximized())
+            pSubWindow->showNormal();
+        const int nCaption = pSubWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pSubWindow);
+        const QSize size = pSubWindow->size();
+        QPoint at(nStep * nCaption, nStep * nCaption);
+        if (nStep > 0 && (at.x() + size.width() > area.width() || at.y() + size.height() > area.height()))
+        {
+            nStep = 0;
+            at = QPoint(0, 0);
+        }
+        pSubWindow->move(at);
+        pSubWindow->raise();
+        ++nStep;
+    }
+    if (pActive)
+        m_pMdiArea->setActiveSubWindow(pActive);
 }
 
 void CQtMainWindow::ArrangeIcons()
