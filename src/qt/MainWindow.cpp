@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
@@ -315,12 +316,11 @@ void CQtMainWindow::OnWindowCommand(unsigned nID)
 
 void CQtMainWindow::CascadeWindows()
 {
-    // From the top left, each window a caption's height below and right of the
-    // one before, the active one last and on top. The windows keep their size
-    // (they cannot be resized): one that would pass the right or bottom edge
-    // starts again at the top left, so that no scroll bar comes to cover a
-    // close button either.
-    const QSize area = m_pMdiArea->viewport()->size();
+    // From the top left, each window a caption's height below the one before
+    // and, as far as its close button stays inside, to the right; the active one
+    // last and on top. The windows keep their size (they cannot be resized); one
+    // whose caption would pass the bottom starts again at the top. The room
+    // left of a scroll bar is kept, for the one the windows below the bottom bring.
     QMdiSubWindow* pActive = m_pMdiArea->activeSubWindow();
     QList<QMdiSubWindow*> windows;
     for (QMdiSubWindow* pSubWindow : m_pMdiArea->subWindowList(QMdiArea::StackingOrder))
@@ -328,20 +328,20 @@ void CQtMainWindow::CascadeWindows()
             windows << pSubWindow;
     if (pActive && !pActive->isMinimized())
         windows << pActive;
+    const QSize area = m_pMdiArea->viewport()->size();
+    const int nWidth = area.width() - (m_pMdiArea->verticalScrollBar()->isVisible()
+                                           ? 0
+                                           : m_pMdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     int nStep = 0;
     for (QMdiSubWindow* pSubWindow : windows)
     {
         if (pSubWindow->isMaximized())
             pSubWindow->showNormal();
         const int nCaption = pSubWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pSubWindow);
-        const QSize size = pSubWindow->size();
-        QPoint at(nStep * nCaption, nStep * nCaption);
-        if (nStep > 0 && (at.x() + size.width() > area.width() || at.y() + size.height() > area.height()))
-        {
+        if (nStep > 0 && (nStep + 1) * nCaption > area.height())
             nStep = 0;
-            at = QPoint(0, 0);
-        }
-        pSubWindow->move(at);
+        const int x = std::max(0, std::min(nStep * nCaption, nWidth - pSubWindow->width()));
+        pSubWindow->move(x, nStep * nCaption);
         pSubWindow->raise();
         ++nStep;
     }

@@ -261,6 +261,8 @@ TEST_F(CShellDocumentTest, CascadeKeepsEveryCaptionAndCloseButtonInsideTheFrameW
         ChooseMenuItem(57601);
     }
     QMdiArea* pArea = Window().GetMdiArea();
+    // Frames wider than a document window and a scroll bar: at the start-up
+    // size the two are wider than the frame, whatever goes where.
     for (const QSize size : {QSize(900, 560), QSize(620, 420), QSize(700, 700)})
     {
         Window().resize(size);
