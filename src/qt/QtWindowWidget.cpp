@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 #include "qt/DialogColours.h"
+#include "qt/QtAccessibleFactory.h"
+#include "qt/QtAccessibleNames.h"
 #include "qt/QtControlBinder.h"
 #include "qt/QtText.h"
 #include "res/StringIds.h"
@@ -57,6 +59,8 @@ CQtWindowWidget::CQtWindowWidget(CWindowModel& wnd, QWidget* pParent)
     }
     for (const auto& pControl : m_wnd.GetControls())
         pControl->ClearChanges();
+    InstallAccessibleFactory();
+    NameControls(*this);
     m_wnd.SetListener(this);
     m_wnd.SetTextFit([this](const CControl& control, const std::string& strText) { return FitLength(control, strText); });
     m_bFocusDirty = true;
@@ -92,6 +96,12 @@ void CQtWindowWidget::CreateBinders()
         }
         m_binders.push_back(std::move(pBinder));
     }
+}
+
+QWidget* CQtWindowWidget::WidgetOf(const CControl& control) const
+{
+    CQtControlBinder* pBinder = BinderOf(control);
+    return pBinder ? pBinder->GetWidget() : nullptr;
 }
 
 QWidget* CQtWindowWidget::GetControlWidget(unsigned nID) const
@@ -162,6 +172,7 @@ void CQtWindowWidget::SyncFromModel()
     {
         CCopying copying(*this);
         m_bSyncPosted = false;
+        bool bRename = false;
         while (!m_dirty.empty())
         {
             std::vector<CControl*> dirty;
@@ -173,8 +184,12 @@ void CQtWindowWidget::SyncFromModel()
                 CQtControlBinder* pBinder = BinderOf(*pControl);
                 if (pBinder && nChanges)
                     pBinder->Copy(nChanges);
+                // A label's or button's new text is a new name, its own or its field's.
+                bRename = bRename || ((nChanges & CHANGED_TEXT) && !pControl->IsEdit() && !pControl->HasItems());
             }
         }
+        if (bRename)
+            NameControls(*this);
     }
     if (m_bFocusDirty)
         FocusFromModel();

@@ -1,0 +1,16 @@
+#pragma once
+
+// The names a screen reader reads for the controls whose template gives them
+// no text of their own to be read by (a ">>" button, an "On" that means one
+// monitor's switch, a field with no label before it).
+struct SAccessibleName
+{
+    unsigned nTemplate;
+    unsigned nID;
+    const char* pszName;
+};
+
+// The name of control nID of template nTemplate (a row of template 0 names that
+// control in every template), or nullptr when the template's
+// own text names it.
+const char* FindAccessibleName(unsigned nTemplate, unsigned nID);
