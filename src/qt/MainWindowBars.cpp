@@ -126,7 +126,10 @@ void CQtMainWindow::CreateToolBar()
         connect(pAction, &QAction::triggered, this, [this, nID] { RunCommand(nID); });
         connect(pAction, &QAction::hovered, this, [this, nID] { m_frame.MenuSelect(nID); });
         if (QWidget* pButton = m_pToolBar->widgetForAction(pAction))
+        {
             pButton->installEventFilter(this); // leaving the button ends its prompt
+            pButton->setAccessibleDescription(ToQString(CMDIFrameWnd::PromptOf(nID)));
+        }
     }
 }
 

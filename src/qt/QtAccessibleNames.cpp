@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace
@@ -28,9 +29,12 @@ void NameControls(const CQtWindowWidget& window)
             continue;
         const QString strName = ToQString(AccessibleNameOf(control));
         SetName(pWidget, strName);
-        // An editable combo box's edit part is a widget of its own.
+        // An editable combo box's edit part and its drop-down list are widgets of their own.
         if (auto* pCombo = qobject_cast<QComboBox*>(pWidget))
+        {
             SetName(pCombo->lineEdit(), strName);
+            SetName(pCombo->view(), strName);
+        }
         if (const CControl* pLabel = LabelOf(control))
         {
             if (auto* pLabelWidget = qobject_cast<QLabel*>(window.WidgetOf(*pLabel)))

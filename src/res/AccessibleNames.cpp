@@ -24,6 +24,10 @@ const SAccessibleName s_names[] = {
     // The minutes beside the hours that "&Time" names.
     {IDD_SCHEDULE_EVENT, IDC_EVENT_MINUTE, "Time, minutes"},
 };
+
+const SSpokenColumn s_columns[] = {
+    {IDD_STATUS, IDC_SCHEDULE_LIST, "<w>", "workstation"},
+};
 } // namespace
 
 const char* FindAccessibleName(unsigned nTemplate, unsigned nID)
@@ -32,6 +36,16 @@ const char* FindAccessibleName(unsigned nTemplate, unsigned nID)
     {
         if ((name.nTemplate == nTemplate || name.nTemplate == 0) && name.nID == nID)
             return name.pszName;
+    }
+    return nullptr;
+}
+
+const char* FindSpokenColumn(unsigned nTemplate, unsigned nID, std::string_view strShown)
+{
+    for (const SSpokenColumn& column : s_columns)
+    {
+        if (column.nTemplate == nTemplate && column.nID == nID && strShown == column.pszShown)
+            return column.pszSpoken;
     }
     return nullptr;
 }

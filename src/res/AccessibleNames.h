@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 
 // The names a screen reader reads for the controls whose template gives them
 // no text of their own to be read by (a ">>" button, an "On" that means one
@@ -14,3 +15,17 @@ struct SAccessibleName
 // control in every template), or nullptr when the template's
 // own text names it.
 const char* FindAccessibleName(unsigned nTemplate, unsigned nID);
+
+// How a column of a list's line reads where what it shows is a sign, not a
+// word ("<w>" marks a workstation event).
+struct SSpokenColumn
+{
+    unsigned nTemplate;
+    unsigned nID;
+    const char* pszShown;
+    const char* pszSpoken;
+};
+
+// What the column strShown of a line of list nID in template nTemplate reads as,
+// or nullptr when it reads as it shows.
+const char* FindSpokenColumn(unsigned nTemplate, unsigned nID, std::string_view strShown);
