@@ -7,6 +7,7 @@
 #include "platform/WinApp.h"
 #include "qt/FrameIcons.h"
 #include "qt/FrameStatusBar.h"
+#include "qt/QtAccessibleMenuItem.h"
 #include "qt/QtText.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
@@ -209,6 +210,7 @@ QAction* CQtMainWindow::AddCommand(QMenu* pMenu, unsigned nID, const QString& st
     QAction* pAction = pMenu->addAction(strText);
     pAction->setData(nID);
     pAction->setProperty(PROP_FLAGS, nFlags);
+    DescribeMenuCommand(pAction, ToQString(CMDIFrameWnd::PromptOf(nID)));
     connect(pAction, &QAction::triggered, this, [this, nID] { RunCommand(nID); });
     return pAction;
 }

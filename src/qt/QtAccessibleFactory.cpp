@@ -1,5 +1,6 @@
 #include "qt/QtAccessibleFactory.h"
 
+#include "qt/QtAccessibleMenuItem.h"
 #include "qt/QtGroupBox.h"
 
 #include <QAccessibleWidget>
@@ -58,6 +59,8 @@ QAccessibleInterface* CreateInterface(const QString& strClass, QObject* pObject)
         if (pRadio && !pRadio->autoExclusive())
             return new CAccessibleRadioButton(pRadio);
     }
+    if (strClass == QLatin1String("QAction"))
+        return CreateDescribedMenuItem(pObject);
     return nullptr;
 }
 } // namespace

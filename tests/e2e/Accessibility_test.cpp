@@ -359,3 +359,48 @@ TEST_F(CAccessibleShellTest, AToolbarButtonIsDescribedByItsPrompt)
     EXPECT_EQ(pIface->text(QAccessible::Description), QStringLiteral("Create a new Scheduler Configuration file"));
 }
 } // namespace
+
+namespace
+{
+TEST_F(CAccessibleShellTest, AMenuCommandIsDescribedByItsPrompt)
+{
+    StartWindow();
+    QMenu* pFile = Window().GetPopups().front();
+    QAccessibleInterface* pMenu = QAccessible::queryAccessibleInterface(pFile);
+    QAccessibleInterface* pNew = nullptr;
+    for (int n = 0; n < pMenu->childCount(); ++n)
+    {
+        QAccessibleInterface* pItem = pMenu->child(n);
+        if (auto* pAction = qobject_cast<QAction*>(pItem->object()); pAction && pAction->data().toUInt() == ID_FILE_NEW)
+            pNew = pItem;
+    }
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->role(), QAccessible::MenuItem);
+    EXPECT_EQ(pNew->text(QAccessible::Name), QStringLiteral("New"));
+    EXPECT_EQ(pNew->text(QAccessible::Accelerator), QStringLiteral("Ctrl+N"));
+    EXPECT_EQ(pNew->text(QAccessible::Description), QStringLiteral("Create a new Scheduler Configuration file"));
+    EXPECT_EQ(pNew->parent(), pMenu);
+    EXPECT_EQ(pMenu->indexOfChild(pNew), pFile->actions().indexOf(qobject_cast<QAction*>(pNew->object())));
+}
+} // namespace
+
+namespace
+{
+TEST(Accessibility, ARadioButtonPressedByTheReaderIsClickedThroughTheModel)
+{
+    SShownTemplate shown(*FindDialogTemplate(IDD_LOCAL_REMOTE));
+    QAccessibleInterface* pServer = shown.Of(IDC_LOCATION_SERVER);
+    QAccessibleInterface* pWorkstation = shown.Of(IDC_LOCATION_WORKSTATION);
+    shown.model.GetControl(IDC_LOCATION_SERVER).SetCheck(1);
+    shown.pWidget->SyncFromModel();
+    EXPECT_TRUE(pServer->state().checkable);
+    EXPECT_TRUE(pServer->state().checked);
+    ASSERT_TRUE(pWorkstation->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    pWorkstation->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QApplication::processEvents();
+    EXPECT_EQ(shown.model.GetControl(IDC_LOCATION_WORKSTATION).GetCheck(), 1);
+    EXPECT_EQ(shown.model.GetControl(IDC_LOCATION_SERVER).GetCheck(), 0);
+    EXPECT_TRUE(pWorkstation->state().checked);
+    EXPECT_FALSE(pServer->state().checked);
+}
+} // namespace
