@@ -11,10 +11,34 @@
 
 namespace
 {
+const char* const PROP_READER_LABEL = "ncvReaderLabel";
+
 void SetName(QWidget* pWidget, const QString& strName)
 {
     if (pWidget && pWidget->accessibleName() != strName)
         pWidget->setAccessibleName(strName);
+}
+
+// A field that no label widget names (a frame's caption or a check box says
+// what it holds) gets a label of its own that never shows: a screen reader
+// finds a field's label through its buddy, and reads a combo box by its value.
+void SetReaderLabel(QWidget* pField, const QString& strName)
+{
+    auto* pLabel = qobject_cast<QLabel*>(pField->property(PROP_READER_LABEL).value<QObject*>());
+    if (!pLabel)
+    {
+        if (strName.isEmpty())
+            return;
+        pLabel = new QLabel(pField->parentWidget());
+        pLabel->setObjectName(QStringLiteral("ncvReaderLabel"));
+        pLabel->setTextFormat(Qt::PlainText);
+        pLabel->setFocusPolicy(Qt::NoFocus);
+        pLabel->hide();
+        pLabel->setBuddy(pField);
+        pField->setProperty(PROP_READER_LABEL, QVariant::fromValue(static_cast<QObject*>(pLabel)));
+    }
+    if (pLabel->text() != strName)
+        pLabel->setText(strName);
 }
 } // namespace
 
@@ -35,13 +59,13 @@ void NameControls(const CQtWindowWidget& window)
             SetName(pCombo->lineEdit(), strName);
             SetName(pCombo->view(), strName);
         }
-        if (const CControl* pLabel = LabelOf(control))
-        {
-            if (auto* pLabelWidget = qobject_cast<QLabel*>(window.WidgetOf(*pLabel)))
-            {
-                if (pLabelWidget->buddy() != pWidget)
-                    pLabelWidget->setBuddy(pWidget);
-            }
-        }
+        if (!control.IsEdit() && !control.HasItems())
+            continue;
+        const CControl* pLabel = LabelOf(control);
+        auto* pLabelWidget = pLabel ? qobject_cast<QLabel*>(window.WidgetOf(*pLabel)) : nullptr;
+        if (pLabelWidget && pLabelWidget->buddy() != pWidget)
+            pLabelWidget->setBuddy(pWidget);
+        if (!pLabelWidget)
+            SetReaderLabel(pWidget, strName);
     }
 }

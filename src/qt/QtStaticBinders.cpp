@@ -33,7 +33,7 @@ void CQtLabelBinder::CopyKind(unsigned nWhat)
     if ((nWhat & CHANGED_TEXT) && m_pLabel)
     {
         const std::string& strText = GetControl().GetText();
-        m_pLabel->SetLabelText(ToQString(strText), ToQString(WithoutMnemonic(strText)));
+        m_pLabel->SetLabelText(ToQString(strText), ToQString(AccessibleNameOf(GetControl())));
     }
 }
 

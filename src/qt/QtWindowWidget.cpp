@@ -46,6 +46,8 @@ CQtWindowWidget::CQtWindowWidget(CWindowModel& wnd, QWidget* pParent)
       m_units(m_font),
       m_bDialogKeys(wnd.GetTemplate().pszCaption != nullptr)
 {
+    // Before any widget of the window is asked what it is.
+    InstallAccessibleFactory();
     setFont(m_font);
     ApplyDialogColours(this);
     m_templateSize = m_units.Size(wnd.GetTemplate().cx, wnd.GetTemplate().cy);
@@ -59,7 +61,6 @@ CQtWindowWidget::CQtWindowWidget(CWindowModel& wnd, QWidget* pParent)
     }
     for (const auto& pControl : m_wnd.GetControls())
         pControl->ClearChanges();
-    InstallAccessibleFactory();
     NameControls(*this);
     m_wnd.SetListener(this);
     m_wnd.SetTextFit([this](const CControl& control, const std::string& strText) { return FitLength(control, strText); });

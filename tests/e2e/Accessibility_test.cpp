@@ -4,6 +4,7 @@
 // focus moves are announced.
 #include "ShellWindowFixture.h"
 
+#include "platform/AccessibleName.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "qt/QtDialogWindow.h"
@@ -92,14 +93,6 @@ void CollectWidgets(QAccessibleInterface* pIface, std::vector<QAccessibleInterfa
     }
 }
 
-bool IsLabelledBy(QAccessibleInterface* pField, QAccessibleInterface* pLabel)
-{
-    for (const auto& relation : pField->relations(QAccessible::Label))
-        if (relation.first == pLabel)
-            return true;
-    return false;
-}
-
 class CAccessibleTemplate : public ::testing::TestWithParam<const SDialogTemplate*>
 {
 };
@@ -127,17 +120,26 @@ TEST_P(CAccessibleTemplate, EveryFieldKnowsTheLabelThatNamesIt)
 {
     SShownTemplate shown(*GetParam());
     const auto& controls = shown.model.GetControls();
-    for (std::size_t n = 1; n < controls.size(); ++n)
+    for (std::size_t n = 0; n < controls.size(); ++n)
     {
         const CControl& field = *controls[n];
-        const CControl& before = *controls[n - 1];
-        // A label right before a field, with or without a mnemonic, is the field's label.
-        if (!(field.IsEdit() || field.HasItems()) || before.GetKind() != EControlKind::Static)
+        // A list reads by its name.
+        if (!(field.IsEdit() || field.IsComboBox()))
             continue;
+        // A reader finds a field's label through the Label relation; a combo box
+        // reads by its value, so the relation is all that says what it is.
         QAccessibleInterface* pField = QAccessible::queryAccessibleInterface(shown.pWidget->WidgetOf(field));
-        QAccessibleInterface* pLabel = QAccessible::queryAccessibleInterface(shown.pWidget->WidgetOf(before));
-        EXPECT_TRUE(IsLabelledBy(pField, pLabel)) << Describe(pField) << " after label \"" << before.GetText() << "\"";
+        const auto labels = pField->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1) << Describe(pField);
+        QAccessibleInterface* pLabel = labels.front().first;
         EXPECT_EQ(pLabel->role(), QAccessible::StaticText) << Describe(pLabel);
+        EXPECT_EQ(pLabel->text(QAccessible::Name).toStdString(), AccessibleNameOf(field)) << Describe(pField);
+        // A label right before the field, with or without a mnemonic, is its label itself.
+        if (n > 0 && controls[n - 1]->GetKind() == EControlKind::Static && !controls[n - 1]->GetText().empty())
+        {
+            EXPECT_EQ(pLabel, QAccessible::queryAccessibleInterface(shown.pWidget->WidgetOf(*controls[n - 1])))
+                << Describe(pField) << " after label \"" << controls[n - 1]->GetText() << "\"";
+        }
     }
 }
 
