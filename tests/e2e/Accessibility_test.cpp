@@ -7,7 +7,9 @@
 #include "platform/AccessibleName.h"
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
+#include "platform/Help.h"
 #include "qt/QtDialogWindow.h"
+#include "qt/QtHelpViewer.h"
 #include "qt/QtLabel.h"
 #include "qt/QtListModel.h"
 #include "qt/QtMessageBox.h"
@@ -15,6 +17,8 @@
 #include "res/ResourceIds.h"
 
 #include <QAccessible>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -404,5 +408,52 @@ TEST(Accessibility, ARadioButtonPressedByTheReaderIsClickedThroughTheModel)
     EXPECT_EQ(shown.model.GetControl(IDC_LOCATION_SERVER).GetCheck(), 0);
     EXPECT_TRUE(pWorkstation->state().checked);
     EXPECT_FALSE(pServer->state().checked);
+}
+} // namespace
+
+namespace
+{
+TEST_F(CAccessibleShellTest, EveryControlOfTheMainWindowTheKeyboardReachesHasAName)
+{
+    StartWindow({WriteConfig("NAMES.CFG", "[CORVANE]\r\nEVENT(TITLE=Backup;DAY=3;TIME=22:15;TIMEDESC=Weekly on Wed at 22:15.)\r\n")});
+    ASSERT_NE(ActiveSubWindow(), nullptr);
+    std::vector<QAccessibleInterface*> widgets;
+    CollectWidgets(QAccessible::queryAccessibleInterface(&Window()), widgets);
+    for (QAccessibleInterface* pIface : widgets)
+    {
+        if (!pIface->state().focusable || pIface->state().invisible)
+            continue;
+        const QString strName = pIface->text(QAccessible::Name);
+        EXPECT_FALSE(strName.trimmed().isEmpty()) << Describe(pIface);
+        EXPECT_FALSE(strName.contains(QLatin1Char('&'))) << Describe(pIface);
+    }
+}
+} // namespace
+
+namespace
+{
+TEST(Accessibility, EveryControlOfTheHelpWindowHasAName)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString strPath = dir.filePath(QStringLiteral("ncvedit.hlp"));
+    QFile file(strPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("<html><body><div class=\"topic\"><a name=\"index\"></a><h1>Contents</h1></div></body></html>");
+    file.close();
+    CQtHelpViewer viewer(strPath);
+    viewer.ShowContext(HID_BASE_RESOURCE + 3);
+    ASSERT_NE(viewer.GetWindow(), nullptr);
+    std::vector<QAccessibleInterface*> widgets;
+    CollectWidgets(QAccessible::queryAccessibleInterface(viewer.GetWindow()), widgets);
+    int nFocusable = 0;
+    for (QAccessibleInterface* pIface : widgets)
+    {
+        if (!pIface->state().focusable)
+            continue;
+        ++nFocusable;
+        EXPECT_FALSE(pIface->text(QAccessible::Name).trimmed().isEmpty()) << Describe(pIface);
+    }
+    EXPECT_GE(nFocusable, 3);
 }
 } // namespace
