@@ -65,7 +65,8 @@ void NameControls(const CQtWindowWidget& window)
         auto* pLabelWidget = pLabel ? qobject_cast<QLabel*>(window.WidgetOf(*pLabel)) : nullptr;
         if (pLabelWidget && pLabelWidget->buddy() != pWidget)
             pLabelWidget->setBuddy(pWidget);
-        if (!pLabelWidget)
+        // A list reads by its name; Qt asks no label of it.
+        if (!pLabelWidget && !control.IsListBox())
             SetReaderLabel(pWidget, strName);
     }
 }
