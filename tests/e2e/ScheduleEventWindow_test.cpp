@@ -243,7 +243,7 @@ TEST_F(CScheduleEventWindowTest, TheDialogReadsControlByControlInTabOrder)
     });
     EXPECT_EQ(readings.join(QLatin1Char('\n')).toStdString(),
               "Title, edit, Friday scan of JSMITH's PC\n"
-              "Server, radio button, not checked\n"
+              "User, radio button, checked\n"
               "User, JSMITH, combo box\n"
               "Command, QUELLSCN C: /DOALLFILES /NOPART, combo box\n"
               "Scanner options, push button\n"
