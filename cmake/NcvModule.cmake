@@ -22,7 +22,7 @@ function(ncv_tests folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(srcs)
     add_executable(test_${folder} ${srcs})
-    target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+    target_link_libraries(test_${folder} PRIVATE ${ARGN} ncv_test_support GTest::gtest_main GTest::gmock)
     target_include_directories(test_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     gtest_discover_tests(test_${folder}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}

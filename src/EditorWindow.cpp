@@ -7,6 +7,8 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
+#include "platform/Service.h"
+#include "platform/WaitCursor.h"
 #include "qt/FrameIcons.h"
 #include "qt/FrameStyle.h"
 #include "qt/FrameUnits.h"
@@ -22,7 +24,6 @@
 #include <QApplication>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,22 +43,23 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
 
     SetDialogBaseUnits(FrameBaseUnits());
 
-    CQtMessageBox boxes;
-    CQtModalRunner runner;
-    CQtFileDialog files;
-    CQtClipboard clipboard;
-    CQtWaitCursor cursor;
-    auto pHelp = std::make_unique<CQtHelpViewer>();
-    SetMessageBoxService(&boxes);
-    SetModalRunner(&runner);
-    SetFileDialogService(&files);
-    SetClipboardService(&clipboard);
-    SetCursorService(&cursor);
-    SetHelpService(pHelp.get());
-
     int nResult = 0;
     int nEndSignal = 0;
     {
+        // Each installed for the run, and none left behind however it ends.
+        CQtMessageBox boxes;
+        CQtModalRunner runner;
+        CQtFileDialog files;
+        CQtClipboard clipboard;
+        CQtWaitCursor cursor;
+        CQtHelpViewer help;
+        CScopedService boxesInstalled(&boxes);
+        CScopedService runnerInstalled(&runner);
+        CScopedService filesInstalled(&files);
+        CScopedService clipboardInstalled(&clipboard);
+        CScopedService cursorInstalled(&cursor);
+        CScopedService helpInstalled(&help);
+
         CZelApp app;
         app.SetArguments(std::move(args));
         if (!app.InitInstance())
@@ -79,13 +81,6 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         app.ExitInstance();
         nEndSignal = endSignals.GetEndSignal();
     }
-    SetHelpService(nullptr);
-    pHelp.reset();
-    SetClipboardService(nullptr);
-    SetCursorService(nullptr);
-    SetFileDialogService(nullptr);
-    SetModalRunner(nullptr);
-    SetMessageBoxService(nullptr);
     // Asked to end by a signal, the program ends by it once all is closed.
     if (nEndSignal != 0)
         EndBySignal(nEndSignal);

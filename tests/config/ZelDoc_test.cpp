@@ -3,7 +3,7 @@
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 

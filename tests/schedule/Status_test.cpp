@@ -3,9 +3,9 @@
 #include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
-#include "platform/Help.h"
-#include "platform/ScriptedMessageBox.h"
-#include "platform/TestModalRunner.h"
+#include "support/HelpRecorder.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestModalRunner.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 
