@@ -20,6 +20,7 @@
 #include "qt/QtMessageBox.h"
 #include "qt/QtModalRunner.h"
 #include "qt/QtWaitCursor.h"
+#include "res/Version.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -35,7 +36,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     QApplication::setApplicationName(QStringLiteral("ncvedit"));
     // No display name: Qt would append it, after a dash, to every window title,
     // and the frame's title is "NetWare Corvane Configuration - FILE" exactly.
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QStringLiteral(NCV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
     // The window leaves the loop itself, when the frame says every document closed.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "config/ZelDoc.h"
 #include "platform/EndSignals.h"
 #include "platform/FileException.h"
+#include "res/Version.h"
 #include "schedule/EventLine.h"
 
 #include <algorithm>
@@ -12,7 +13,7 @@
 
 namespace
 {
-constexpr const char* VERSION_TEXT = "ncvedit 1.2";
+constexpr const char* VERSION_TEXT = "ncvedit " NCV_VERSION;
 
 enum : int
 {

@@ -1,5 +1,6 @@
 #include "config/SectionReader.h"
 
+#include "config/EntryNames.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
@@ -14,7 +15,6 @@
 
 namespace
 {
-constexpr std::string_view SECTION_HEADER = "[CORVANE]";
 constexpr std::string_view KEYCHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_1234567890";
 
 // The position of the first character of KEYCHARS in strText, or npos.
@@ -219,26 +219,26 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     if (strRecord.empty())
         return;
 
-    if (strName == "RESPONSE")
+    if (strName == ENTRY_RESPONSE)
         AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
-    else if (strName == "EVENT")
+    else if (strName == ENTRY_EVENT)
         doc.m_eventList.push_back(std::move(strRecord));
-    else if (strName == "CONNECTION")
+    else if (strName == ENTRY_CONNECTION)
         doc.m_strConnection = std::move(strRecord);
-    else if (strName == "MOUNT")
+    else if (strName == ENTRY_MOUNT)
         doc.m_strMount = std::move(strRecord);
-    else if (strName == "FILEACCESS")
+    else if (strName == ENTRY_FILEACCESS)
         doc.m_strFileAccess = std::move(strRecord);
-    else if (strName == "ALERT")
+    else if (strName == ENTRY_ALERT)
         doc.m_strAlert = std::move(strRecord);
-    else if (strName == "DEFAULTUSER")
+    else if (strName == ENTRY_DEFAULTUSER)
         doc.m_strDefaultUser = std::move(strRecord);
-    else if (strName == "DEFAULTGROUP")
+    else if (strName == ENTRY_DEFAULTGROUP)
         doc.m_strDefaultGroup = std::move(strRecord);
-    else if (strName == "GLOBAL")
+    else if (strName == ENTRY_GLOBAL)
         doc.m_strGlobal = std::move(strRecord);
-    else if (strName == "USERLIST")
+    else if (strName == ENTRY_USERLIST)
         doc.m_strUsers = std::move(strRecord);
-    else if (strName == "VOLUMELIST")
+    else if (strName == ENTRY_VOLUMELIST)
         doc.m_strVolumes = std::move(strRecord);
 }
