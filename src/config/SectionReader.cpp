@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace
 {
@@ -219,26 +220,30 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     if (strRecord.empty())
         return;
 
+    // The single records, each replaced by a later entry of its name.
+    static constexpr std::pair<std::string_view, std::string CZelDoc::*> s_records[] = {
+        {ENTRY_CONNECTION, &CZelDoc::m_strConnection},   {ENTRY_MOUNT, &CZelDoc::m_strMount},
+        {ENTRY_FILEACCESS, &CZelDoc::m_strFileAccess},   {ENTRY_ALERT, &CZelDoc::m_strAlert},
+        {ENTRY_DEFAULTUSER, &CZelDoc::m_strDefaultUser}, {ENTRY_DEFAULTGROUP, &CZelDoc::m_strDefaultGroup},
+        {ENTRY_GLOBAL, &CZelDoc::m_strGlobal},           {ENTRY_USERLIST, &CZelDoc::m_strUsers},
+        {ENTRY_VOLUMELIST, &CZelDoc::m_strVolumes},
+    };
     if (strName == ENTRY_RESPONSE)
+    {
         AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
-    else if (strName == ENTRY_EVENT)
+        return;
+    }
+    if (strName == ENTRY_EVENT)
+    {
         doc.m_eventList.push_back(std::move(strRecord));
-    else if (strName == ENTRY_CONNECTION)
-        doc.m_strConnection = std::move(strRecord);
-    else if (strName == ENTRY_MOUNT)
-        doc.m_strMount = std::move(strRecord);
-    else if (strName == ENTRY_FILEACCESS)
-        doc.m_strFileAccess = std::move(strRecord);
-    else if (strName == ENTRY_ALERT)
-        doc.m_strAlert = std::move(strRecord);
-    else if (strName == ENTRY_DEFAULTUSER)
-        doc.m_strDefaultUser = std::move(strRecord);
-    else if (strName == ENTRY_DEFAULTGROUP)
-        doc.m_strDefaultGroup = std::move(strRecord);
-    else if (strName == ENTRY_GLOBAL)
-        doc.m_strGlobal = std::move(strRecord);
-    else if (strName == ENTRY_USERLIST)
-        doc.m_strUsers = std::move(strRecord);
-    else if (strName == ENTRY_VOLUMELIST)
-        doc.m_strVolumes = std::move(strRecord);
+        return;
+    }
+    for (const auto& [strEntry, pRecord] : s_records)
+    {
+        if (strName == strEntry)
+        {
+            doc.*pRecord = std::move(strRecord);
+            return;
+        }
+    }
 }

@@ -41,7 +41,12 @@ void CFieldDialog::AcceptFields()
     if (!UpdateData(true))
         return;
     EndDialog(IDOK);
+    StorePickLists();
+    OnAccepted();
+}
+
+void CFieldDialog::StorePickLists()
+{
     for (CDialogField* pField : m_fields)
         pField->OnAccepted(*this);
-    OnAccepted();
 }

@@ -32,6 +32,8 @@ protected:
     // field takes its step after OK (the pick lists are stored) and OnAccepted
     // runs. A failed check keeps the dialog open and stores nothing.
     void AcceptFields();
+    // Each field's step after OK, in the fields' order: the pick lists are stored.
+    void StorePickLists();
     // The dialog's own step after OK, once its fields took theirs.
     virtual void OnAccepted() {}
 
