@@ -32,7 +32,7 @@ bool CFieldDialog::OnInitDialog()
 
 void CFieldDialog::OnOK()
 {
-    if (ConfirmKeepChanges())
+    if (m_eConfirm == EConfirm::None || ConfirmKeepChanges())
         AcceptFields();
 }
 

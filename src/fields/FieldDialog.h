@@ -12,10 +12,17 @@ class CDialogField;
 class CFieldDialog : public CDialog
 {
 public:
+    // Whether OK first asks "Are you sure you want to keep any changes?".
+    enum class EConfirm
+    {
+        None,
+        KeepChanges,
+    };
+
     bool OnNotify(ENotify eNotify, unsigned nID) final;
 
 protected:
-    explicit CFieldDialog(unsigned nIDTemplate) : CDialog(nIDTemplate) {}
+    CFieldDialog(unsigned nIDTemplate, EConfirm eConfirm) : CDialog(nIDTemplate), m_eConfirm(eConfirm) {}
 
     // The fields, in the order their steps after OK run; they must outlive the dialog's run.
     void AddFields(std::initializer_list<CDialogField*> fields);
@@ -25,8 +32,8 @@ protected:
 
     // CDialog's initialisation, then each field's.
     bool OnInitDialog() override;
-    // "Are you sure you want to keep any changes?" first: Cancel there returns to
-    // the dialog with every edit. Then AcceptFields.
+    // With EConfirm::KeepChanges "Are you sure you want to keep any changes?"
+    // first: Cancel there returns to the dialog with every edit. Then AcceptFields.
     void OnOK() override;
     // The fields are read with their checks, the dialog ends with IDOK, each
     // field takes its step after OK (the pick lists are stored) and OnAccepted
@@ -38,5 +45,6 @@ protected:
     virtual void OnAccepted() {}
 
 private:
+    EConfirm m_eConfirm;
     std::vector<CDialogField*> m_fields;
 };

@@ -11,7 +11,7 @@ class CZelDoc;
 class CMonitorDlg : public CFieldDialog
 {
 protected:
-    CMonitorDlg(unsigned nIDTemplate, CZelDoc& doc) : CFieldDialog(nIDTemplate), m_response(&doc)
+    CMonitorDlg(unsigned nIDTemplate, CZelDoc& doc) : CFieldDialog(nIDTemplate, EConfirm::KeepChanges), m_response(&doc)
     {
         AddFields({&m_response});
     }

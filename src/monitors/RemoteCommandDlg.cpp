@@ -19,7 +19,7 @@ const SMessageEntry<CRemoteCommandDlg> CRemoteCommandDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_REMOTE_CLEAR, &CRemoteCommandDlg::OnClickedClear},
 };
 
-CRemoteCommandDlg::CRemoteCommandDlg() : CFieldDialog(IDD_REMOTE_COMMAND)
+CRemoteCommandDlg::CRemoteCommandDlg() : CFieldDialog(IDD_REMOTE_COMMAND, EConfirm::None)
 {
     AddFields({&m_commandText, &m_command});
 }
@@ -44,11 +44,6 @@ bool CRemoteCommandDlg::OnInitDialog()
     timeout.LimitText(TIMEOUT_DIGITS);
     PadTwoDigits(timeout);
     return true;
-}
-
-void CRemoteCommandDlg::OnOK()
-{
-    AcceptFields();
 }
 
 void CRemoteCommandDlg::OnKillFocusTimeout()

@@ -10,6 +10,8 @@
 // "Connection Monitor Remote Command": the command the connection monitor runs on
 // a workstation, whether it waits while the workstation is busy, and its time-out.
 // The connection monitor dialog copies its three fields in and, after OK, back.
+// OK asks nothing: a time-out that is no number from 0 to 65535 keeps the
+// dialog open; then a command typed goes into the "QS-DOS" pick list.
 class CRemoteCommandDlg : public CFieldDialog
 {
 public:
@@ -24,9 +26,6 @@ protected:
     void DoDataExchange(CDataExchange& dx) override;
     // The fields go to the controls; the time-out shows at least two digits.
     bool OnInitDialog() override;
-    // No confirmation: a time-out that is no number from 0 to 65535 keeps the
-    // dialog open; then a command typed goes into the "QS-DOS" pick list.
-    void OnOK() override;
 
 private:
     void OnKillFocusTimeout();

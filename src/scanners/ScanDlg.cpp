@@ -15,7 +15,7 @@ const SMessageEntry<CScanDlg<TParts>> CScanDlg<TParts>::s_messageMap[] = {
 };
 
 template <class TParts>
-CScanDlg<TParts>::CScanDlg(unsigned nIDTemplate) : CFieldDialog(nIDTemplate)
+CScanDlg<TParts>::CScanDlg(unsigned nIDTemplate) : CFieldDialog(nIDTemplate, EConfirm::KeepChanges)
 {
     // The command becomes a record value, which a ';' would end.
     AddFields({&m_optionsText, &m_reportFileName, &m_reportNames});

@@ -52,7 +52,7 @@ std::vector<std::string> SplitNames(std::string_view strNames)
 }
 } // namespace
 
-CScheduleEventDlg::CScheduleEventDlg() : CFieldDialog(IDD_SCHEDULE_EVENT)
+CScheduleEventDlg::CScheduleEventDlg() : CFieldDialog(IDD_SCHEDULE_EVENT, EConfirm::KeepChanges)
 {
     AddFields({&m_titleText, &m_commandText, &m_commandList, &m_userNameText, &m_notifyText, &m_notifyList,
                &m_response});
