@@ -23,6 +23,7 @@ public:
 
 protected:
     CFieldDialog(unsigned nIDTemplate, EConfirm eConfirm) : CDialog(nIDTemplate), m_eConfirm(eConfirm) {}
+    CFieldDialog(const SDialogTemplate& tmpl, EConfirm eConfirm) : CDialog(tmpl), m_eConfirm(eConfirm) {}
 
     // The fields, in the order their steps after OK run; they must outlive the dialog's run.
     void AddFields(std::initializer_list<CDialogField*> fields);
