@@ -52,6 +52,8 @@ enum : unsigned
     // Files that are not quite what they should be
     IDS_ITEM_DROPPED = 60,
     IDS_CHANGED_BY_ANOTHER_PROGRAM = 61,
+    IDS_MORE_PROBLEMS_NOT_SHOWN = 70,
+    IDS_PROFILE_NOT_USED = 71,
 
     IDS_INTERNAL_TABLE_BLOCK = 512,
     IDS_QSSTANDARD_TABLE_BLOCK = 768,

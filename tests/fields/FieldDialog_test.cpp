@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -51,14 +52,32 @@ private:
     CPickListField m_commandList{ID_COMMAND, "TestCommands"};
 };
 
+// Each test has a profile of its own: ctest runs them side by side.
 class FieldDialogTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { std::remove(GetProfilePath().c_str()); }
-    void TearDown() override { std::remove(GetProfilePath().c_str()); }
+    void SetUp() override
+    {
+        if (const char* pszBefore = std::getenv("NCVEDIT_PROFILE"))
+            m_strBefore = pszBefore;
+        m_strProfile = ::testing::TempDir() + "ncv-fields-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".ini";
+        std::remove(m_strProfile.c_str());
+        setenv("NCVEDIT_PROFILE", m_strProfile.c_str(), 1);
+    }
+    void TearDown() override
+    {
+        std::remove(m_strProfile.c_str());
+        if (m_strBefore.empty())
+            unsetenv("NCVEDIT_PROFILE");
+        else
+            setenv("NCVEDIT_PROFILE", m_strBefore.c_str(), 1);
+    }
 
     static std::string Stored(const char* pszSection) { return GetProfileText(pszSection, "COMMAND1"); }
 
+    std::string m_strProfile;
+    std::string m_strBefore;
     CTestModalRunner m_runner;
     CScriptedMessageBox m_boxes;
 };
