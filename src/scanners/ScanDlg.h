@@ -12,7 +12,7 @@
 class CControl;
 
 // What the two scanner option dialogs share: the command they edit and its
-// preview (1094), "Report Filename" (1060) with its file field (1059: a name,
+// preview (114), "Report Filename" (1060) with its file field (1059: a name,
 // with the pick list "NQSReportNames"), the additional options (1093), and OK
 // with its confirmation and the pick lists stored after it. TParts is the
 // command's parts; each handler sets its part and shows the command again.

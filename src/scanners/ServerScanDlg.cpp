@@ -25,7 +25,7 @@ const SMessageEntry<CServerScanDlg> CServerScanDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_NQS_QUEUE, &CServerScanDlg::OnClickedQueue},
     {ENotify::KillFocus, IDC_NQS_QUEUE_NAME, &CServerScanDlg::OnKillFocusQueueName},
     // Report Filename (1060), its file (1059) and the options (1093): CScanDlg.
-    // The directory (1067) and the queue (1071) are names with pick lists
+    // The directory (1057) and the queue (1058) are names with pick lists
     // (the header): their DropDown rows and the first step of their KillFocus.
 };
 

@@ -28,7 +28,7 @@ const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_EVENT_USER, &CScheduleEventDlg::OnClickedLocation},
     {ENotify::DropDown, IDC_EVENT_USER_NAME, &CScheduleEventDlg::OnDropDownUserName},
     {ENotify::Clicked, IDC_EVENT_SCANNER, &CScheduleEventDlg::OnClickedScanner},
-    // The fields' rows (the header): DropDown of the command (1059) and of the
+    // The fields' rows (the header): DropDown of the command (101) and of the
     // notify list (1081) with its KillFocus, and the Response field's.
 };
 
