@@ -8,7 +8,7 @@
 #include "scanners/ScanFields.h"
 
 template <class TParts>
-const SMessageEntry<CScanDlg<TParts>> CScanDlg<TParts>::s_messageMap[] = {
+const SMessageEntry<CScanDlg<TParts>> CScanDlg<TParts>::s_messageMap[3] = {
     {ENotify::Clicked, IDC_SCAN_REPORT, &CScanDlg::OnClickedReport},
     {ENotify::KillFocus, IDC_SCAN_REPORT_FILE, &CScanDlg::OnKillFocusReportFile},
     {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CScanDlg::OnKillFocusOptions},

@@ -54,7 +54,8 @@ private:
     void OnKillFocusReportFile();
     void OnKillFocusOptions();
 
-    static const SMessageEntry<CScanDlg> s_messageMap[];
+    // Sized here: a template's member function sees only this declaration's bound.
+    static const SMessageEntry<CScanDlg> s_messageMap[3];
 
     CControl* m_pPreview = nullptr;
     CRecordValueField m_optionsText{IDC_SCAN_OPTIONS};
