@@ -3,20 +3,20 @@
 #include <string_view>
 
 // How the file spells its section and its entries. The reader, the writer, the
-// document and the event clipboard all take them from here.
-inline constexpr std::string_view SECTION_HEADER = "[CORVANE]";
+// document, the event clipboard and the command line all take them from here.
+inline constexpr char SECTION_HEADER[] = "[CORVANE]";
 
-inline constexpr std::string_view ENTRY_EVENT = "EVENT";
-inline constexpr std::string_view ENTRY_CONNECTION = "CONNECTION";
-inline constexpr std::string_view ENTRY_RESPONSE = "RESPONSE";
-inline constexpr std::string_view ENTRY_MOUNT = "MOUNT";
-inline constexpr std::string_view ENTRY_ALERT = "ALERT";
-inline constexpr std::string_view ENTRY_FILEACCESS = "FILEACCESS";
-inline constexpr std::string_view ENTRY_DEFAULTUSER = "DEFAULTUSER";
-inline constexpr std::string_view ENTRY_DEFAULTGROUP = "DEFAULTGROUP";
-inline constexpr std::string_view ENTRY_GLOBAL = "GLOBAL";
-inline constexpr std::string_view ENTRY_USERLIST = "USERLIST";
-inline constexpr std::string_view ENTRY_VOLUMELIST = "VOLUMELIST";
+inline constexpr char ENTRY_EVENT[] = "EVENT";
+inline constexpr char ENTRY_CONNECTION[] = "CONNECTION";
+inline constexpr char ENTRY_RESPONSE[] = "RESPONSE";
+inline constexpr char ENTRY_MOUNT[] = "MOUNT";
+inline constexpr char ENTRY_ALERT[] = "ALERT";
+inline constexpr char ENTRY_FILEACCESS[] = "FILEACCESS";
+inline constexpr char ENTRY_DEFAULTUSER[] = "DEFAULTUSER";
+inline constexpr char ENTRY_DEFAULTGROUP[] = "DEFAULTGROUP";
+inline constexpr char ENTRY_GLOBAL[] = "GLOBAL";
+inline constexpr char ENTRY_USERLIST[] = "USERLIST";
+inline constexpr char ENTRY_VOLUMELIST[] = "VOLUMELIST";
 
 // The names the section reader accepts, in the document's order: the header
 // (which only an entry marked off can carry) and the eleven entry names.

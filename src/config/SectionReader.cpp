@@ -1,6 +1,7 @@
 #include "config/SectionReader.h"
 
 #include "config/EntryNames.h"
+#include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
@@ -185,6 +186,8 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
 
     std::string strRecord;
     strRecord.reserve(content.size() + 1);
+    CReadObserver* pObserver = doc.GetReadObserver();
+    std::vector<std::size_t> itemLines;
     while (!content.empty())
     {
         std::size_t nEnd = content.find(';');
@@ -204,6 +207,8 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
                       LineOf(strBody, nPieceOffset + nText, nLine, pLines));
             continue;
         }
+        if (pObserver)
+            itemLines.push_back(LineOf(strBody, nPieceOffset + nKey, nLine, pLines));
         std::size_t nStart = strRecord.size();
         strRecord.append(piece.substr(nKey));
         // As the writer writes them, so that the entry ends where it ended.
@@ -228,22 +233,29 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
         {ENTRY_GLOBAL, &CZelDoc::m_strGlobal},           {ENTRY_USERLIST, &CZelDoc::m_strUsers},
         {ENTRY_VOLUMELIST, &CZelDoc::m_strVolumes},
     };
+    const std::string* pStored = nullptr;
     if (strName == ENTRY_RESPONSE)
     {
         AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
-        return;
+        pStored = &strRecord;
     }
-    if (strName == ENTRY_EVENT)
+    else if (strName == ENTRY_EVENT)
     {
         doc.m_eventList.push_back(std::move(strRecord));
-        return;
+        pStored = &doc.m_eventList.back();
     }
-    for (const auto& [strEntry, pRecord] : s_records)
+    else
     {
-        if (strName == strEntry)
+        for (const auto& [strEntry, pRecord] : s_records)
         {
-            doc.*pRecord = std::move(strRecord);
-            return;
+            if (strName == strEntry)
+            {
+                doc.*pRecord = std::move(strRecord);
+                pStored = &(doc.*pRecord);
+                break;
+            }
         }
     }
+    if (pObserver && pStored)
+        pObserver->EntryRead(strName, *pStored, nLine, itemLines);
 }
