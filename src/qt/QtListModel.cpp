@@ -1,6 +1,8 @@
 #include "qt/QtListModel.h"
 
+#include "platform/WindowModel.h"
 #include "qt/QtText.h"
+#include "res/AccessibleNames.h"
 
 #include <algorithm>
 
@@ -56,10 +58,45 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
         return {};
     if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
         return ShownText(index.row());
+    // A screen reader reads a line by its columns, and a cut line's whole text as its description.
+    if (nRole == Qt::AccessibleTextRole)
+        return ReadText(ShownPart(m_control.GetItems()[index.row()].strText));
+    if (nRole == Qt::AccessibleDescriptionRole)
+    {
+        const std::string& strLine = m_control.GetItems()[index.row()].strText;
+        if (strLine.size() <= SHOWN_CHARS || ShownPart(strLine).size() == strLine.size())
+            return {};
+        return ReadText(strLine);
+    }
     // A line cut at its column shows in full under the pointer.
     if (nRole == Qt::ToolTipRole)
         return ToQString(m_control.GetItems()[index.row()].strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
     return {};
+}
+
+QString CQtListModel::ReadText(const std::string& strLine) const
+{
+    const unsigned nTemplate = m_control.GetWindow().GetTemplate().nID;
+    std::string strRead;
+    std::size_t nAt = 0;
+    while (nAt <= strLine.size())
+    {
+        std::size_t nEnd = strLine.find('\t', nAt);
+        if (nEnd == std::string::npos)
+            nEnd = strLine.size();
+        std::string_view strColumn(strLine.data() + nAt, nEnd - nAt);
+        const std::size_t nFirst = strColumn.find_first_not_of(' ');
+        if (nFirst != std::string_view::npos)
+        {
+            strColumn = strColumn.substr(nFirst, strColumn.find_last_not_of(' ') + 1 - nFirst);
+            if (!strRead.empty())
+                strRead += ", ";
+            const char* pszSpoken = FindSpokenColumn(nTemplate, m_control.GetID(), strColumn);
+            strRead += pszSpoken ? std::string_view(pszSpoken) : strColumn;
+        }
+        nAt = nEnd + 1;
+    }
+    return ToQString(strRead);
 }
 
 void CQtListModel::Reset()
