@@ -15,7 +15,7 @@
 #include "config/ReportSink.h"
 #include "config/SectionReader.h"
 #include "config/ZelDoc.h"
-#include "platform/Clipboard.h"
+#include "support/MemoryClipboard.h"
 #include "platform/GlobalBlock.h"
 #include "schedule/ClipboardFile.h"
 
