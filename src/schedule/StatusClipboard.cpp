@@ -3,7 +3,6 @@
 #include "schedule/Status.h"
 
 #include "config/EntryWriter.h"
-#include "config/SectionReader.h"
 #include "config/ZelDoc.h"
 #include "platform/Clipboard.h"
 #include "platform/Control.h"
@@ -53,9 +52,8 @@ void CStatus::OnEditPaste()
     file.TakeFromClipboard();
     // As a file is read: the events go after the last one, the other entries
     // where opening a file sends them, and every view is refreshed.
-    ReadSection(file, *pDoc, pDoc->GetReportSink());
+    pDoc->PasteSection(file);
     file.Release();
-    pDoc->SetModifiedFlag(true);
 }
 
 void CStatus::OnEditSelectAll()
