@@ -2,6 +2,10 @@
 
 #include "qt/QtText.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
 
 CQtListModel::CQtListModel(const CControl& control, QObject* pParent)
@@ -56,9 +60,17 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
         return {};
     if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
         return ShownText(index.row());
+    const CControl::SItem& item = m_control.GetItems()[index.row()];
     // A line cut at its column shows in full under the pointer.
     if (nRole == Qt::ToolTipRole)
-        return ToQString(m_control.GetItems()[index.row()].strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
+    {
+        QString strTip = ToQString(item.strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
+        if (item.bDimmed && !m_control.GetDimmedTip().empty())
+            strTip += QStringLiteral("  ") + ToQString(m_control.GetDimmedTip());
+        return strTip;
+    }
+    if (nRole == Qt::ForegroundRole && item.bDimmed)
+        return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     return {};
 }
 

@@ -7,6 +7,7 @@
 #include "platform/Clipboard.h"
 #include "platform/Control.h"
 #include "platform/WaitCursor.h"
+#include "res/StringIds.h"
 #include "schedule/ClipboardFile.h"
 
 namespace
@@ -41,7 +42,10 @@ void CStatus::OnEditCut()
     // Deleting what did not reach the clipboard would lose it. The question
     // comes after the copy's wait cursor.
     if (CopySelectedEvents())
+    {
+        CZelDoc::CUserStep step(*GetDocument(), IDS_STEP_CUT);
         OnDeleteEvents();
+    }
 }
 
 void CStatus::OnEditPaste()
@@ -50,6 +54,7 @@ void CStatus::OnEditPaste()
     CZelDoc* pDoc = GetDocument();
     CClipboardFile file(0);
     file.TakeFromClipboard();
+    CZelDoc::CUserStep step(*pDoc, IDS_STEP_PASTE);
     // As a file is read: the events go after the last one, the other entries
     // where opening a file sends them, and every view is refreshed.
     pDoc->PasteSection(file);

@@ -23,8 +23,8 @@ class HelpFile : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        std::string strPath = __FILE__;
-        strPath = strPath.substr(0, strPath.rfind("tests/platform/")) + "help/ncvedit.html";
+        // Not from __FILE__: the build may name the source relative to itself.
+        const std::string strPath = NCV_HELP_SOURCE;
         std::ifstream file(strPath, std::ios::binary);
         ASSERT_TRUE(file) << strPath;
         s_strText.assign(std::istreambuf_iterator<char>(file), {});
