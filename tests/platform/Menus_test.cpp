@@ -201,7 +201,9 @@ TEST(Accelerators, AnAltKeyTakesNoMnemonicOfTheScheduleWindowFromAnotherCommand)
         {
             const SControlTemplate& control = pWindow->pControls[n];
             if (control.pszText && Mnemonic(control.pszText) == static_cast<char>(pTable[i].key))
+            {
                 EXPECT_EQ(control.nID, pTable[i].nCommand) << control.pszText;
+            }
         }
     }
 }
