@@ -75,42 +75,32 @@ SStepResult CUndoHistory::Undo(CZelDoc& doc)
 {
     if (!CanUndo())
         throw std::logic_error("CUndoHistory: nothing to undo");
-    const std::size_t nStep = m_nDone - 1;
-    SStepResult result;
-    try
-    {
-        for (std::size_t n = EndOf(nStep); n-- > m_steps[nStep].nFirst;)
-        {
-            m_changes[n]->Undo(doc);
-            result.lHint |= m_changes[n]->Hint();
-        }
-    }
-    catch (...)
-    {
-        Clear();
-        m_nSaved = NOT_REACHABLE;
-        throw;
-    }
-    m_nDone = nStep;
-    for (std::size_t n = m_steps[nStep].nFirst; n < EndOf(nStep); ++n)
-        m_changes[n]->Touched(true, result);
-    std::sort(result.events.begin(), result.events.end());
-    result.events.erase(std::unique(result.events.begin(), result.events.end()), result.events.end());
-    return result;
+    return Apply(doc, m_nDone - 1, true);
 }
 
 SStepResult CUndoHistory::Redo(CZelDoc& doc)
 {
     if (!CanRedo())
         throw std::logic_error("CUndoHistory: nothing to redo");
-    const std::size_t nStep = m_nDone;
+    return Apply(doc, m_nDone, false);
+}
+
+SStepResult CUndoHistory::Apply(CZelDoc& doc, std::size_t nStep, bool bUndo)
+{
+    const std::size_t nFirst = m_steps[nStep].nFirst;
+    const std::size_t nEnd = EndOf(nStep);
     SStepResult result;
     try
     {
-        for (std::size_t n = m_steps[nStep].nFirst; n < EndOf(nStep); ++n)
+        // Taken back last change first; made again in the order they were made.
+        for (std::size_t i = 0; i < nEnd - nFirst; ++i)
         {
-            m_changes[n]->Redo(doc);
-            result.lHint |= m_changes[n]->Hint();
+            CDocChange& change = *m_changes[bUndo ? nEnd - 1 - i : nFirst + i];
+            if (bUndo)
+                change.Undo(doc);
+            else
+                change.Redo(doc);
+            result.lHint |= change.Hint();
         }
     }
     catch (...)
@@ -119,9 +109,9 @@ SStepResult CUndoHistory::Redo(CZelDoc& doc)
         m_nSaved = NOT_REACHABLE;
         throw;
     }
-    m_nDone = nStep + 1;
-    for (std::size_t n = m_steps[nStep].nFirst; n < EndOf(nStep); ++n)
-        m_changes[n]->Touched(false, result);
+    m_nDone = bUndo ? nStep : nStep + 1;
+    for (std::size_t n = nFirst; n < nEnd; ++n)
+        m_changes[n]->Touched(bUndo, result);
     std::sort(result.events.begin(), result.events.end());
     result.events.erase(std::unique(result.events.begin(), result.events.end()), result.events.end());
     return result;

@@ -58,6 +58,7 @@ private:
     static constexpr std::size_t NOT_REACHABLE = std::string::npos;
 
     std::size_t EndOf(std::size_t nStep) const;
+    SStepResult Apply(CZelDoc& doc, std::size_t nStep, bool bUndo);
     void StartStep(unsigned nName);
 
     std::vector<std::unique_ptr<CDocChange>> m_changes;

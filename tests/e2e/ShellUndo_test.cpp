@@ -9,7 +9,6 @@
 #include "res/StringIds.h"
 
 #include <QBrush>
-#include <QItemSelectionModel>
 #include <QRadioButton>
 
 namespace
@@ -45,29 +44,6 @@ protected:
         m_strOriginal = ReadTextFile(m_strPath);
         StartWindow({m_strPath});
         ASSERT_NE(ActiveSubWindow(), nullptr);
-    }
-
-    void SelectRows(std::initializer_list<int> rows)
-    {
-        QListView* pList = ListView();
-        bool bFirst = true;
-        for (int nRow : rows)
-        {
-            QRect rect = pList->visualRect(pList->model()->index(nRow, 0));
-            QTest::mouseClick(pList->viewport(), Qt::LeftButton,
-                              bFirst ? Qt::KeyboardModifiers() : Qt::ControlModifier, rect.center());
-            bFirst = false;
-        }
-        Settle();
-    }
-
-    std::vector<int> SelectedRows()
-    {
-        std::vector<int> rows;
-        for (const QModelIndex& index : ListView()->selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
     }
 
     // The menu item's text as the menu shows it when it opens.
