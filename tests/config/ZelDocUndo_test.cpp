@@ -215,8 +215,9 @@ TEST_P(ZelDocUndo, UndoAndRedoTellTheViewsWhatTheEditTouched)
     ASSERT_EQ(view.m_hints.size(), 2u) << "one update each";
     for (unsigned long lHint : view.m_hints)
     {
-        if (lHint != 0)
-            EXPECT_EQ(lHint & lEdited, lHint) << "a hint the edit did not send: " << lHint;
+        if (lHint == 0)
+            continue; // everything
+        EXPECT_EQ(lHint & lEdited, lHint) << "a hint the edit did not send: " << lHint;
     }
     doc.RemoveView(&view);
 }
