@@ -5,6 +5,8 @@
 #include "config/ZelDoc.h"
 #include "platform/EndSignals.h"
 #include "platform/FileException.h"
+#include "platform/FileSizeLimit.h"
+#include "res/StringIds.h"
 #include "schedule/EventLine.h"
 
 #include <algorithm>
@@ -43,16 +45,46 @@ std::string FoldLines(const std::string& strText)
     return strResult;
 }
 
+// A file name as it may stand in a line of the output: control characters,
+// which could end the line and forge another, are written as \n, \t or \xHH.
+std::string Printable(const std::string& strName)
+{
+    std::string strResult;
+    strResult.reserve(strName.size());
+    for (char c : strName)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            strResult += "\\n";
+        else if (c == '\r')
+            strResult += "\\r";
+        else if (c == '\t')
+            strResult += "\\t";
+        else if (u < 0x20 || u == 0x7F)
+        {
+            constexpr char HEX[] = "0123456789ABCDEF";
+            strResult += "\\x";
+            strResult += HEX[u >> 4];
+            strResult += HEX[u & 0xF];
+        }
+        else
+            strResult += c;
+    }
+    return strResult;
+}
+
 // Prints each report and note as a line on the error stream, naming the file
 // and, when the report is about one, the line. Each question is printed too,
 // and answered No: the command line does nothing it would have to ask about.
 class CStreamReportSink : public CReportSink
 {
 public:
-    CStreamReportSink(std::ostream& err, std::string strFile) : m_err(err), m_strFile(std::move(strFile)) {}
+    CStreamReportSink(std::ostream& err, const std::string& strFile) : m_err(err), m_strFile(Printable(strFile)) {}
 
-    void Report(unsigned, const std::string& strText, std::size_t nLine, unsigned) override
+    void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned) override
     {
+        if (nIDPrompt == IDS_NO_SECTION_HEADER)
+            m_bNoSection = true;
         Print(strText, nLine);
     }
     void Note(unsigned, const std::string& strText, std::size_t nLine) override { Print(strText, nLine); }
@@ -63,6 +95,8 @@ public:
     }
 
     int GetCount() const { return m_nCount; }
+    // Whether reading found no [CORVANE] section.
+    bool IsSectionMissing() const { return m_bNoSection; }
 
 private:
     void Print(const std::string& strText, std::size_t nLine)
@@ -77,6 +111,7 @@ private:
     std::ostream& m_err;
     std::string m_strFile;
     int m_nCount = 0;
+    bool m_bNoSection = false;
 };
 
 // Opens the file as File Open does; false (after saying why) when it cannot be read.
@@ -88,7 +123,7 @@ bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
     }
     catch (const CFileException& e)
     {
-        err << strFile << ": cannot read: " << e.GetReason() << '\n';
+        err << Printable(strFile) << ": cannot read: " << e.GetReason() << '\n';
         return false;
     }
     doc.SetPathName(strFile);
@@ -104,7 +139,7 @@ bool SaveDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
     }
     catch (const CFileException& e)
     {
-        err << strFile << ": cannot save: " << e.GetReason() << '\n';
+        err << Printable(strFile) << ": cannot save: " << e.GetReason() << '\n';
         return false;
     }
 }
@@ -156,6 +191,10 @@ int Resave(const std::string& strFile, std::ostream& err)
     doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
+    // A file that is not a configuration (another program's text, a UTF-16 or
+    // binary file) is no file to add a section to unasked: message 25 said why.
+    if (sink.IsSectionMissing())
+        return EXIT_PROBLEMS;
     return SaveDocument(doc, strFile, err) ? EXIT_OK : EXIT_PROBLEMS;
 }
 
@@ -169,12 +208,12 @@ int UsageError(const std::string& strProblem, std::ostream& err)
 
 bool IsCommandLineMode(const std::vector<std::string>& args)
 {
-    return !args.empty() && !args[0].empty() && args[0][0] == '-';
+    return !args.empty() && !args[0].empty() && args[0][0] == '-' && args[0] != END_OF_OPTIONS;
 }
 
 void PrintUsage(std::ostream& stream)
 {
-    stream << "Usage: ncvedit [FILE]\n"
+    stream << "Usage: ncvedit [--] [FILE]\n"
               "       ncvedit --check FILE...\n"
               "       ncvedit --list FILE\n"
               "       ncvedit --new FILE\n"
@@ -187,18 +226,23 @@ void PrintUsage(std::ostream& stream)
               "  --new FILE       write a new configuration with the editor's defaults to FILE\n"
               "  --resave FILE    open FILE and save it again, keeping a numbered backup\n"
               "  --help           show this text\n"
-              "  --version        show the program's version\n";
+              "  --version        show the program's version\n"
+              "  --               ends the options: the FILE after it may begin with '-'\n";
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
 {
     // Ended by a signal, a save leaves no temporary file behind.
     EndOnSignalsCleanly();
+    ReportFileSizeLimitAsError();
     LoadBuiltInTables();
     if (args.empty())
         return UsageError("no option given", err);
     const std::string& strOption = args[0];
     std::vector<std::string> files(args.begin() + 1, args.end());
+    // "--" ends the options: a file whose name starts with '-' may follow.
+    if (!files.empty() && files.front() == END_OF_OPTIONS)
+        files.erase(files.begin());
 
     if (strOption == "--help" || strOption == "--version")
     {

@@ -7,8 +7,11 @@
 // with the editor's own code, opening no window. Messages the editor would show
 // in a box go to err, one a line, as FILE:LINE: message.
 
+// The argument that ends the options: every argument after it is a file.
+constexpr const char END_OF_OPTIONS[] = "--";
+
 // Whether these arguments (without the program name) ask for the command-line
-// mode: the first one is an option.
+// mode: the first one is an option other than "--".
 bool IsCommandLineMode(const std::vector<std::string>& args);
 
 // Runs the mode and returns the exit status: 0 success, 1 problems found or a

@@ -1,12 +1,14 @@
 #include "app/ZelApp.h"
 
 #include "app/AboutDlg.h"
+#include "app/CommandLine.h"
 #include "app/MainFrame.h"
 #include "app/ZelMDIChild.h"
 #include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
 #include "platform/DocTemplate.h"
 #include "platform/FileException.h"
+#include "platform/FileSizeLimit.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "res/ResourceIds.h"
@@ -32,6 +34,7 @@ CZelApp::CZelApp() = default;
 
 bool CZelApp::InitInstance()
 {
+    ReportFileSizeLimitAsError();
     LoadBuiltInTables();
     SetDialogBkColor(RGB(192, 192, 192), RGB(0, 0, 0));
     LoadStdProfileSettings(4);
@@ -54,13 +57,15 @@ bool CZelApp::InitInstance()
 void CZelApp::OpenCommandLineDocument()
 {
     const std::vector<std::string>& args = GetArguments();
+    // "--" ends the options: what follows is the path, even one that starts with '-'.
+    const std::size_t nFirst = !args.empty() && args.front() == END_OF_OPTIONS ? 1 : 0;
     // Options begin with '-' here; a command line of options names no document.
-    if (args.empty() || (!args.front().empty() && args.front().front() == '-'))
+    if (nFirst == 0 && (args.empty() || (!args.front().empty() && args.front().front() == '-')))
         return;
     // A path with blanks may come as several arguments.
     std::string strPath;
-    for (std::size_t i = 0; i < args.size(); ++i)
-        strPath += (i ? " " : "") + args[i];
+    for (std::size_t i = nFirst; i < args.size(); ++i)
+        strPath += (i > nFirst ? " " : "") + args[i];
     if (strPath.find_first_not_of(' ') == std::string::npos)
         return;
     OpenDocumentFile(strPath, ReportCommandLineFailure);

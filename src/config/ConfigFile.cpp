@@ -3,6 +3,8 @@
 #include "platform/FileException.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string_view>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -31,7 +33,7 @@ void CConfigFile::Fail(int nError) const
     throw CFileException(m_strPath, nError);
 }
 
-void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
+void CConfigFile::Reset(const std::string& strPath, EOpenMode nMode)
 {
     if (m_fd >= 0)
         ::close(m_fd);
@@ -39,17 +41,51 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     m_strPath = strPath;
     m_nMode = nMode;
     m_nPos = m_nEnd = 0;
-    m_bAfterCR = m_bEOF = false;
+    m_bAfterCR = m_bEOF = m_bStarted = m_bByteOrderMark = false;
     m_out.clear();
     ResetLineCount();
-    int nFlags = nMode == modeRead ? O_RDONLY : O_WRONLY | O_CREAT | O_TRUNC;
+}
+
+void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
+{
+    if (nMode != modeRead)
+        throw std::invalid_argument("CConfigFile::Open reads; OpenForWriting writes");
+    Reset(strPath, nMode);
+    // Without O_NONBLOCK, opening a pipe waits for a writer for ever.
     int fd;
     do
-        fd = ::open(strPath.c_str(), nFlags | O_CLOEXEC, 0666);
+        fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     while (fd < 0 && errno == EINTR);
     if (fd < 0)
         Fail(errno);
     m_fd = fd;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        Fail(errno);
+    if (!S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        m_fd = -1;
+        throw NotRegularFileError(strPath);
+    }
+    int nFlags = ::fcntl(fd, F_GETFL);
+    if (nFlags >= 0)
+        static_cast<void>(::fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK));
+    Opened(fd);
+}
+
+void CConfigFile::OpenForWriting(int fd, const std::string& strPath)
+{
+    Reset(strPath, modeWrite);
+    int fdOwn = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (fdOwn < 0)
+        Fail(errno);
+    m_fd = fdOwn;
+    Opened(fdOwn);
+}
+
+void CConfigFile::Opened(int fd)
+{
     struct stat st;
     if (::fstat(fd, &st) != 0)
         Fail(errno);
@@ -63,7 +99,7 @@ void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
     if (!m_pDigest)
         Fail(ENOMEM);
     XXH3_64bits_reset(m_pDigest.get());
-    if (nMode == modeRead)
+    if (m_nMode == modeRead)
         m_in.resize(BUFFER_SIZE);
     else
         m_out.reserve(BUFFER_SIZE);
@@ -91,6 +127,18 @@ bool CConfigFile::Fill()
     char* pData = m_in.data();
     char* pIn = pData;
     char* pLimit = pData + n;
+    if (!m_bStarted)
+    {
+        // Some editors put a byte order mark in front of the text: it is no
+        // character of the first line.
+        m_bStarted = true;
+        constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+        if (std::string_view(pData, static_cast<std::size_t>(n)).starts_with(BYTE_ORDER_MARK))
+        {
+            m_bByteOrderMark = true;
+            pIn += BYTE_ORDER_MARK.size();
+        }
+    }
     // The LF of a pair whose CR ended the last block was written with it.
     if (m_bAfterCR && *pIn == '\n')
         ++pIn;
@@ -116,6 +164,13 @@ bool CConfigFile::Fill()
     m_nPos = 0;
     m_nEnd = static_cast<std::size_t>(pOut - pData);
     return m_nEnd > 0 || Fill();
+}
+
+bool CConfigFile::HasByteOrderMark()
+{
+    if (m_fd >= 0 && m_nMode == modeRead && !m_bStarted && m_nPos == m_nEnd)
+        Fill();
+    return m_bByteOrderMark;
 }
 
 bool CConfigFile::ReadLine(std::string& strLine)

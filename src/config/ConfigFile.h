@@ -14,13 +14,17 @@ struct XXH3_state_s;
 // and line feed pair, a line feed alone or a carriage return alone ends a line
 // when reading; every line is written with a carriage return and line feed. File errors are raised as
 // CFileException carrying the path and the system's reason.
+//
+// Only a regular file is read: a pipe or a device is refused before a byte is
+// read from it, and opening one never waits. A UTF-8 byte order mark at the
+// very start of the file is not part of its first line.
 class CConfigFile : public CTextStream
 {
 public:
     enum EOpenMode
     {
-        modeRead,   // an existing file
-        modeCreate, // created, or emptied, for writing
+        modeRead,  // an existing regular file
+        modeWrite, // a file already open for writing (OpenForWriting)
     };
 
     CConfigFile() = default;
@@ -30,8 +34,15 @@ public:
     CConfigFile(const CConfigFile&) = delete;
     CConfigFile& operator=(const CConfigFile&) = delete;
 
+    // modeRead only.
     void Open(const std::string& strPath, EOpenMode nMode);
+    // Writes through a duplicate of fd, an empty file opened for writing whose
+    // owner keeps fd; errors name strPath.
+    void OpenForWriting(int fd, const std::string& strPath);
     bool IsOpen() const { return m_fd >= 0; }
+    // Whether the file read begins with a UTF-8 byte order mark (read for it
+    // when nothing has been read yet).
+    bool HasByteOrderMark();
     const std::string& GetFilePath() const { return m_strPath; }
 
     bool ReadLine(std::string& strLine) override;
@@ -52,6 +63,8 @@ public:
     void Close();
 
 private:
+    void Reset(const std::string& strPath, EOpenMode nMode);
+    void Opened(int fd);
     bool Fill();
     void Put(const char* pData, std::size_t nSize);
     void WriteAll(const char* pData, std::size_t nSize);
@@ -76,6 +89,8 @@ private:
     std::size_t m_nEnd = 0;
     bool m_bAfterCR = false; // the last read ended with a CR: a LF that follows is its pair
     bool m_bEOF = false;
+    bool m_bStarted = false; // the first block has been read
+    bool m_bByteOrderMark = false;
     // Writing: text in its final form, waiting for the next flush.
     std::string m_out;
 };

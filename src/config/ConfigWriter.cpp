@@ -25,11 +25,13 @@ constexpr int MAX_BACKUP = 999;
 constexpr std::string_view SECTION_HEADER = "[CORVANE]";
 
 // The path without its extension: what stays when a backup number replaces it.
+// The dot of a hidden file's name (".profile") starts no extension.
 std::string WithoutExtension(const std::string& strPath)
 {
-    std::size_t nSlash = strPath.rfind('/');
+    std::size_t nName = strPath.rfind('/');
+    nName = nName == std::string::npos ? 0 : nName + 1;
     std::size_t nDot = strPath.rfind('.');
-    if (nDot == std::string::npos || (nSlash != std::string::npos && nDot < nSlash))
+    if (nDot == std::string::npos || nDot <= nName)
         return strPath;
     return strPath.substr(0, nDot);
 }
@@ -112,7 +114,8 @@ void WriteSection(CConfigFile& out, const CZelDoc& doc)
 
 bool FileExists(const std::string& strPath)
 {
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe would keep open waiting for a writer.
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return false;
     ::close(fd);
@@ -164,7 +167,11 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     if (!bOverwrites && !doc.GetPathName().empty())
         OpenPreviousContent(source, doc.GetPathName());
 
-    CConfigFile out(save.CreateTempFile(), CConfigFile::modeCreate);
+    CConfigFile out;
+    out.OpenForWriting(save.CreateTempFile(), strTarget);
+    // The mark stays at the very start, where the file had it.
+    if (source.IsOpen() && source.HasByteOrderMark())
+        out.WriteText("\xEF\xBB\xBF");
     std::string strLine;
     bool bEndsLine = true;
     bool bHeaderFound = false;
@@ -183,7 +190,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     const bool bStillThere = bOverwrites && source.IsStillAt(strTarget);
     source.Close();
     out.Sync();
-    const SFileIdentity written = out.GetIdentity();
+    const SFileIdentity writtenToTemp = out.GetIdentity();
     out.Close();
 
     // What another program made of the file since this document read or wrote
@@ -197,6 +204,10 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     {
         if (int nError = save.MakeBackup(strBackup); nError != 0)
         {
+            // The free name was taken since it was found: by the backup of a
+            // save of the same file that ran beside this one.
+            if (nError == EEXIST)
+                throw CFileException(strTarget, nError, ANOTHER_SAVE_FINISHED);
             sink.Report(IDS_BACKUP_RENAME_FAILED,
                         FormatString2(IDS_BACKUP_RENAME_FAILED, strTarget, strBackup) + "\n\n" +
                             std::strerror(nError),
@@ -205,6 +216,15 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         }
     }
     save.Commit();
+    // Written in place, the file is the old one with the new bytes: its own time.
+    SFileIdentity written = writtenToTemp;
+    struct stat st;
+    if (save.IsInPlace() && ::stat(strTarget.c_str(), &st) == 0)
+    {
+        written.nSize = st.st_size;
+        written.nModifiedSeconds = st.st_mtim.tv_sec;
+        written.nModifiedNanoseconds = st.st_mtim.tv_nsec;
+    }
     // A file this save created holds nothing but this document's own version.
     if (bBackup || !bExists)
         doc.SetBackupDone(true, strTarget);

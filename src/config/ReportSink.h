@@ -31,6 +31,32 @@ public:
     bool Ask(unsigned nIDPrompt, const std::string& strText) override;
 };
 
+// Passes the first nShown reports on to another sink and counts the rest: a
+// crafted file must not bury the user under boxes. Finish then tells, in one
+// more report, how many were held back and how to list them all.
+class CReportLimit : public CReportSink
+{
+public:
+    static constexpr std::size_t SHOWN_PER_READING = 20;
+
+    explicit CReportLimit(CReportSink& sink, std::size_t nShown = SHOWN_PER_READING)
+        : m_sink(sink), m_nShown(nShown)
+    {
+    }
+
+    void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override;
+    void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine) override;
+    bool Ask(unsigned nIDPrompt, const std::string& strText) override { return m_sink.Ask(nIDPrompt, strText); }
+
+    // strPath: the file read, as the --check command line names it.
+    void Finish(const std::string& strPath);
+
+private:
+    CReportSink& m_sink;
+    std::size_t m_nShown;
+    std::size_t m_nReports = 0;
+};
+
 // Keeps every report, note and question, in order; answers each question with
 // m_bAnswer.
 class CReportList : public CReportSink

@@ -114,10 +114,14 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
     DeleteContents();
     SetBackupDone(false);
 
-    AddResponseRecord(m_tableList, "ID=INTERNAL", GetReportSink());
+    // The boxes stop after a few: the command line's check lists every problem.
+    CReportLimit limit(GetReportSink());
+    CReportSink& sink = m_pReportSink == &m_messageBoxes ? static_cast<CReportSink&>(limit) : GetReportSink();
+    AddResponseRecord(m_tableList, "ID=INTERNAL", sink);
     SetDefaultMonitors();
 
-    ReadSection(file, *this, GetReportSink());
+    ReadSection(file, *this, sink);
+    limit.Finish(strPathName);
 
     // A monitor written without its switch is on.
     for (std::string* pMonitor : {&m_strConnection, &m_strMount, &m_strAlert, &m_strFileAccess})
@@ -140,7 +144,7 @@ bool CZelDoc::OnSaveDocument(const std::string& strPathName)
         // The user knows the file by its path, not by the temporary file beside it.
         if (e.GetFileName() == strPathName)
             throw;
-        throw CFileException(strPathName, e.GetOsError());
+        throw e.Renamed(strPathName);
     }
 }
 

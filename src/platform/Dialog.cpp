@@ -3,6 +3,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Help.h"
 #include "platform/ModalRunner.h"
+#include "platform/ProfileFile.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
@@ -14,7 +15,11 @@ int CDialog::DoModal()
     CModalRunner* pRunner = GetModalRunner();
     if (!pRunner)
         throw std::logic_error("no modal runner for template " + std::to_string(GetTemplateID()));
-    pRunner->RunModal(*this);
+    {
+        // Whatever pick lists the dialog keeps go to the profile in one save.
+        CProfileBatch profileWrites;
+        pRunner->RunModal(*this);
+    }
     if (!m_bEnded)
         throw std::logic_error("the modal run of template " + std::to_string(GetTemplateID()) +
                                " returned before the dialog ended");

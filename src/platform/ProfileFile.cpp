@@ -3,9 +3,14 @@
 #include "platform/Ansi.h"
 #include "platform/FileException.h"
 #include "platform/LeadingInteger.h"
+#include "platform/MessageBox.h"
+#include "platform/StringTable.h"
 #include "platform/SafeSave.h"
+#include "res/StringIds.h"
 
 #include <cerrno>
+#include <cstring>
+#include <memory>
 #include <cstdlib>
 #include <fcntl.h>
 #include <pwd.h>
@@ -16,12 +21,6 @@
 namespace
 {
 constexpr std::string_view BLANKS = " \t";
-
-struct SLine
-{
-    std::string strText;  // without its line end
-    std::string strEnd;   // "\r\n", "\n", or empty for a last line without one
-};
 
 enum class ERead
 {
@@ -44,13 +43,34 @@ bool HasLineEnd(std::string_view str)
     return str.find_first_of("\r\n") != std::string_view::npos;
 }
 
-ERead ReadWholeFile(const std::string& strPath, std::string& strContent)
+ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::string& strProblem)
 {
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_CLOEXEC);
+    // A pipe or a device is no profile: opening one must not wait, and reading
+    // one could go on for ever.
+    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return (errno == ENOENT || errno == ENOTDIR) ? ERead::MISSING : ERead::FAILED;
+    {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return ERead::MISSING;
+        strProblem = std::strerror(errno);
+        return ERead::FAILED;
+    }
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    {
+        ::close(fd);
+        strProblem = "not a regular file";
+        return ERead::FAILED;
+    }
+    if (static_cast<std::size_t>(st.st_size) > CProfileFile::MAX_SIZE)
+    {
+        ::close(fd);
+        strProblem = "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+        return ERead::FAILED;
+    }
     std::string str;
-    char buffer[8192];
+    str.reserve(static_cast<std::size_t>(st.st_size));
+    char buffer[65536];
     for (;;)
     {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -58,17 +78,27 @@ ERead ReadWholeFile(const std::string& strPath, std::string& strContent)
             continue;
         if (n < 0)
         {
+            strProblem = std::strerror(errno);
             ::close(fd);
             return ERead::FAILED;
         }
         if (n == 0)
             break;
+        // It may grow while it is read.
+        if (str.size() + static_cast<std::size_t>(n) > CProfileFile::MAX_SIZE)
+        {
+            ::close(fd);
+            strProblem = "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+            return ERead::FAILED;
+        }
         str.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
     strContent = std::move(str);
     return ERead::OK;
 }
+
+using SLine = CProfileFile::SLine;
 
 std::vector<SLine> SplitLines(std::string_view strContent)
 {
@@ -248,13 +278,8 @@ bool ReplaceFile(const std::string& strPath, std::string_view strContent)
         if (::stat(strTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
             return false;
 
-        const std::string& strTemp = save.CreateTempFile();
-        int fd = ::open(strTemp.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (fd < 0)
-            return false;
-        bool bOK = WriteAll(fd, strContent) && ::fsync(fd) == 0;
-        bOK = ::close(fd) == 0 && bOK;
-        if (!bOK)
+        const int fd = save.CreateTempFile();
+        if (!WriteAll(fd, strContent) || ::fsync(fd) != 0)
             return false;
         save.Commit();
         return true;
@@ -267,18 +292,115 @@ bool ReplaceFile(const std::string& strPath, std::string_view strContent)
 
 } // namespace
 
+bool CProfileFile::SStamp::operator==(const SStamp& other) const
+{
+    return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode && nSize == other.nSize &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+CProfileFile::~CProfileFile()
+{
+    if (!m_pending.empty())
+        Flush();
+}
+
+CProfileFile::SStamp CProfileFile::StampOf(const std::string& strPath)
+{
+    SStamp stamp;
+    struct stat st;
+    if (::stat(strPath.c_str(), &st) == 0)
+    {
+        stamp.bExists = true;
+        stamp.nDevice = st.st_dev;
+        stamp.nInode = st.st_ino;
+        stamp.nSize = st.st_size;
+        stamp.modified = st.st_mtim;
+    }
+    return stamp;
+}
+
+// Reads the file when it was not read yet, or has changed since.
+void CProfileFile::Load() const
+{
+    const SStamp stamp = StampOf(m_strPath);
+    if (m_eState != EState::UNREAD && stamp == m_stamp)
+        return;
+    m_stamp = stamp;
+    m_lines.clear();
+    m_strProblem.clear();
+    std::string strContent;
+    switch (ReadWholeFile(m_strPath, strContent, m_strProblem))
+    {
+    case ERead::OK:
+        m_eState = EState::OK;
+        m_lines = SplitLines(strContent);
+        break;
+    case ERead::MISSING:
+        m_eState = EState::MISSING;
+        break;
+    case ERead::FAILED:
+        m_eState = EState::FAILED;
+        break;
+    }
+    Index();
+}
+
+void CProfileFile::Index() const
+{
+    m_sections.clear();
+    std::string_view strName;
+    SSection* pSection = nullptr;
+    for (std::size_t i = 0; i < m_lines.size(); ++i)
+    {
+        if (ParseSectionHeader(m_lines[i].strText, strName))
+        {
+            if (pSection)
+                pSection->nEnd = i;
+            // Only the first section of a name counts, as FindSection finds it.
+            auto [it, bNew] = m_sections.try_emplace(AnsiUpperCopy(strName), SSection{i, m_lines.size(), {}});
+            pSection = bNew ? &it->second : nullptr;
+            continue;
+        }
+        std::string_view strKey;
+        std::string_view strRawValue;
+        if (pSection && ParseKeyLine(m_lines[i].strText, strKey, strRawValue))
+            pSection->keys.try_emplace(AnsiUpperCopy(strKey), i);
+    }
+    if (pSection)
+        pSection->nEnd = m_lines.size();
+}
+
+const std::string* CProfileFile::FindRaw(std::string_view strSection, std::string_view strKey) const
+{
+    auto itSection = m_sections.find(AnsiUpperCopy(strSection));
+    if (itSection == m_sections.end())
+        return nullptr;
+    auto itKey = itSection->second.keys.find(AnsiUpperCopy(strKey));
+    if (itKey == itSection->second.keys.end())
+        return nullptr;
+    return &m_lines[itKey->second].strText;
+}
+
+std::string CProfileFile::GetProblem() const
+{
+    Load();
+    return m_eState == EState::FAILED ? m_strProblem : std::string();
+}
+
 std::string CProfileFile::GetString(std::string_view strSection, std::string_view strKey,
                                     std::string_view strDefault) const
 {
-    std::string strContent;
-    if (ReadWholeFile(m_strPath, strContent) != ERead::OK)
+    // What a batch has written and not saved yet reads back: the newest counts.
+    for (auto it = m_pending.rbegin(); it != m_pending.rend(); ++it)
+        if (AnsiEqualNoCase(it->strSection, strSection) && AnsiEqualNoCase(it->strKey, strKey))
+            return it->strValue;
+    Load();
+    const std::string* pLine = FindRaw(strSection, strKey);
+    if (!pLine)
         return std::string(strDefault);
-    std::vector<SLine> lines = SplitLines(strContent);
-    SSectionRange range;
+    std::string_view strLineKey;
     std::string_view strRawValue;
-    if (!FindSection(lines, strSection, range) ||
-        FindKeyLine(lines, range, strKey, strRawValue) == std::string::npos)
-        return std::string(strDefault);
+    ParseKeyLine(*pLine, strLineKey, strRawValue);
     return DecodeValue(strRawValue);
 }
 
@@ -298,20 +420,33 @@ bool CProfileFile::WriteString(std::string_view strSection, std::string_view str
 {
     if (!IsValidSection(strSection) || !IsValidKey(strKey) || HasLineEnd(strValue))
         return false;
+    m_pending.push_back({std::string(strSection), std::string(strKey), std::string(strValue)});
+    return m_nBatch > 0 || Flush();
+}
 
-    std::string strContent;
-    ERead eRead = ReadWholeFile(m_strPath, strContent);
-    if (eRead == ERead::FAILED)
-        return false;  // never replace a file whose content could not be read
-    std::vector<SLine> lines = SplitLines(strContent);
+bool CProfileFile::WriteInt(std::string_view strSection, std::string_view strKey, int nValue)
+{
+    return WriteString(strSection, strKey, std::to_string(nValue));
+}
+
+bool CProfileFile::EndBatch()
+{
+    if (m_nBatch > 0)
+        --m_nBatch;
+    return Flush();
+}
+
+void CProfileFile::Apply(const SEdit& edit)
+{
+    std::vector<SLine>& lines = m_lines;
     const std::string strEol = (!lines.empty() && !lines.front().strEnd.empty()) ? lines.front().strEnd : "\n";
-    const std::string strKeyLine = std::string(strKey) + "=" + EncodeValue(strValue);
+    const std::string strKeyLine = edit.strKey + "=" + EncodeValue(edit.strValue);
 
     SSectionRange range;
-    if (FindSection(lines, strSection, range))
+    if (FindSection(lines, edit.strSection, range))
     {
         std::string_view strRawValue;
-        std::size_t nKeyLine = FindKeyLine(lines, range, strKey, strRawValue);
+        std::size_t nKeyLine = FindKeyLine(lines, range, edit.strKey, strRawValue);
         if (nKeyLine != std::string::npos)
         {
             lines[nKeyLine].strText = strKeyLine;
@@ -337,19 +472,52 @@ bool CProfileFile::WriteString(std::string_view strSection, std::string_view str
             if (!Trim(lines.back().strText).empty())
                 lines.push_back({std::string(), strEol});
         }
-        lines.push_back({"[" + std::string(strSection) + "]", strEol});
+        lines.push_back({"[" + edit.strSection + "]", strEol});
         lines.push_back({strKeyLine, strEol});
     }
-
-    std::string strNew = JoinLines(lines);
-    if (eRead == ERead::OK && strNew == strContent)
-        return true;
-    return ReplaceFile(m_strPath, strNew);
 }
 
-bool CProfileFile::WriteInt(std::string_view strSection, std::string_view strKey, int nValue)
+// Writes what is waiting over the file as it is now, in one save.
+bool CProfileFile::Flush()
 {
-    return WriteString(strSection, strKey, std::to_string(nValue));
+    if (m_pending.empty())
+        return true;
+    std::vector<SEdit> edits = std::move(m_pending);
+    m_pending.clear();
+    Load();
+    if (m_eState == EState::FAILED)
+        return false; // never replace a file whose content could not be read
+
+    // Values that are already there cost no save.
+    bool bChanges = false;
+    for (const SEdit& edit : edits)
+    {
+        const std::string* pLine = FindRaw(edit.strSection, edit.strKey);
+        std::string_view strLineKey;
+        std::string_view strRawValue;
+        if (!pLine || !ParseKeyLine(*pLine, strLineKey, strRawValue) || *pLine != edit.strKey + "=" + EncodeValue(edit.strValue))
+        {
+            bChanges = true;
+            break;
+        }
+    }
+    if (!bChanges)
+        return true;
+
+    const std::vector<SLine> before = m_lines;
+    for (const SEdit& edit : edits)
+        Apply(edit);
+    if (!ReplaceFile(m_strPath, JoinLines(m_lines)))
+    {
+        m_lines = before;
+        Index();
+        return false;
+    }
+    // The file is what this object holds now: no need to read it again.
+    Index();
+    m_stamp = StampOf(m_strPath);
+    m_eState = m_stamp.bExists ? EState::OK : EState::UNREAD;
+    return true;
 }
 
 std::string GetProfilePath()
@@ -366,22 +534,65 @@ std::string GetProfilePath()
     return strHome + "/.config/ncvedit/ncvedit.ini";
 }
 
+namespace
+{
+// The program's profile, kept for the run; another path (a test's) starts afresh.
+CProfileFile& TheProfile()
+{
+    static std::unique_ptr<CProfileFile> s_pProfile;
+    static bool s_bToldProblem = false;
+    const std::string strPath = GetProfilePath();
+    if (!s_pProfile || s_pProfile->GetPath() != strPath)
+    {
+        s_pProfile = std::make_unique<CProfileFile>(strPath);
+        s_bToldProblem = false;
+    }
+    if (!s_bToldProblem)
+    {
+        s_bToldProblem = true;
+        const std::string strProblem = s_pProfile->GetProblem();
+        if (!strProblem.empty() && GetMessageBoxService())
+            ShowMessageBox(IDS_PROFILE_NOT_USED, FormatString2(IDS_PROFILE_NOT_USED, strPath, strProblem),
+                           MB_OK | MB_ICONEXCLAMATION);
+    }
+    return *s_pProfile;
+}
+} // namespace
+
+CProfileBatch::CProfileBatch()
+{
+    TheProfile().BeginBatch();
+}
+
+CProfileBatch::~CProfileBatch()
+{
+    End();
+}
+
+bool CProfileBatch::End()
+{
+    if (m_bEnded)
+        return true;
+    m_bEnded = true;
+    return TheProfile().EndBatch();
+}
+
 std::string GetProfileText(std::string_view strSection, std::string_view strKey, std::string_view strDefault)
 {
-    return CProfileFile(GetProfilePath()).GetString(strSection, strKey, strDefault);
+    return TheProfile().GetString(strSection, strKey, strDefault);
 }
 
 int GetProfileInt(std::string_view strSection, std::string_view strKey, int nDefault)
 {
-    return CProfileFile(GetProfilePath()).GetInt(strSection, strKey, nDefault);
+    return TheProfile().GetInt(strSection, strKey, nDefault);
 }
 
 bool WriteProfileText(std::string_view strSection, std::string_view strKey, std::string_view strValue)
 {
-    return CProfileFile(GetProfilePath()).WriteString(strSection, strKey, strValue);
+    return TheProfile().WriteString(strSection, strKey, strValue);
 }
 
 bool WriteProfileInt(std::string_view strSection, std::string_view strKey, int nValue)
 {
-    return CProfileFile(GetProfilePath()).WriteInt(strSection, strKey, nValue);
+    return TheProfile().WriteInt(strSection, strKey, nValue);
 }

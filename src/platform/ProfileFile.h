@@ -1,7 +1,12 @@
 #pragma once
+#include <cstddef>
+#include <ctime>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 // A private profile file: [Section] lines with KEY=value lines below them.
 // Section and key names compare without regard to case. Every line the profile
@@ -11,15 +16,30 @@
 // with blanks at either end, or one that starts and ends with '"', is written
 // between double quotes, which reading removes again.
 //
+// The file is read once into memory, and again only when another program has
+// replaced or changed it. Only a regular file of at most MAX_SIZE bytes is
+// read: a bigger one, a pipe or a device reads as empty and is never written.
+//
 // Each write replaces the whole file through a temporary file in the same
 // directory that is synced and then renamed over it, so an interrupted write
-// leaves the old file.
+// leaves the old file. Between BeginBatch and EndBatch the writes are kept in
+// memory (and read back) and go to the file in one such save at the end, on
+// top of the file as it is then, so that changes made outside are kept.
 class CProfileFile
 {
 public:
+    static constexpr std::size_t MAX_SIZE = 4 * 1024 * 1024;
+
     explicit CProfileFile(std::string strPath) : m_strPath(std::move(strPath)) {}
+    CProfileFile(CProfileFile&&) = default;
+    CProfileFile& operator=(CProfileFile&&) = default;
+    ~CProfileFile();
 
     const std::string& GetPath() const { return m_strPath; }
+
+    // Why the file cannot be used (too big, not a regular file, unreadable),
+    // or empty when it can or does not exist.
+    std::string GetProblem() const;
 
     // The value of the key, or strDefault when the file, the section or the key is missing.
     std::string GetString(std::string_view strSection, std::string_view strKey,
@@ -36,15 +56,86 @@ public:
     bool WriteString(std::string_view strSection, std::string_view strKey, std::string_view strValue);
     bool WriteInt(std::string_view strSection, std::string_view strKey, int nValue);
 
+    // Batches nest; each EndBatch writes what is waiting. False when that failed.
+    void BeginBatch() { ++m_nBatch; }
+    bool EndBatch();
+
+    // A line of the file as read.
+    struct SLine
+    {
+        std::string strText; // without its line end
+        std::string strEnd;  // "\r\n", "\n", or empty for a last line without one
+    };
+
 private:
+    struct SSection
+    {
+        std::size_t nHeader;
+        std::size_t nEnd; // its lines are (nHeader, nEnd)
+        std::unordered_map<std::string, std::size_t> keys; // upper-cased key -> its first line
+    };
+    struct SEdit
+    {
+        std::string strSection;
+        std::string strKey;
+        std::string strValue;
+    };
+    struct SStamp
+    {
+        bool bExists = false;
+        dev_t nDevice = 0;
+        ino_t nInode = 0;
+        off_t nSize = 0;
+        struct timespec modified = {};
+        bool operator==(const SStamp& other) const;
+    };
+    enum class EState
+    {
+        UNREAD,
+        OK,
+        MISSING,
+        FAILED,
+    };
+
+    static SStamp StampOf(const std::string& strPath);
+    void Load() const;
+    void Index() const;
+    const std::string* FindRaw(std::string_view strSection, std::string_view strKey) const;
+    bool Flush();
+    void Apply(const SEdit& edit);
+
     std::string m_strPath;
+    mutable EState m_eState = EState::UNREAD;
+    mutable std::string m_strProblem;
+    mutable SStamp m_stamp;
+    mutable std::vector<SLine> m_lines;
+    mutable std::unordered_map<std::string, SSection> m_sections; // upper-cased name -> the first of that name
+    std::vector<SEdit> m_pending;
+    int m_nBatch = 0;
+};
+
+// Keeps the program's profile's writes in memory while it lives and writes
+// them in one save at its end: a dialog's pick lists go to the file at once.
+class CProfileBatch
+{
+public:
+    CProfileBatch();
+    ~CProfileBatch();
+    // Ends the batch now: false when what was waiting could not be written.
+    bool End();
+    CProfileBatch(const CProfileBatch&) = delete;
+    CProfileBatch& operator=(const CProfileBatch&) = delete;
+
+private:
+    bool m_bEnded = false;
 };
 
 // Where the program's profile is: $NCVEDIT_PROFILE when set, else
 // $XDG_CONFIG_HOME/ncvedit/ncvedit.ini, else ~/.config/ncvedit/ncvedit.ini.
 std::string GetProfilePath();
 
-// The program's own profile (at GetProfilePath(), looked up on every call).
+// The program's own profile (at GetProfilePath(), looked up on every call),
+// read once per run. When it cannot be used, the user is told once, in a box.
 std::string GetProfileText(std::string_view strSection, std::string_view strKey,
                            std::string_view strDefault = std::string_view());
 int GetProfileInt(std::string_view strSection, std::string_view strKey, int nDefault);

@@ -60,6 +60,8 @@ void CRecentFileList::ReadList()
 
 bool CRecentFileList::WriteList() const
 {
+    // The list moves down as a whole: one save for all its keys.
+    CProfileBatch batch;
     bool bWritten = true;
     for (std::size_t i = 0; i < m_nSize; ++i)
     {
@@ -68,5 +70,5 @@ bool CRecentFileList::WriteList() const
         if (GetProfileText(m_strSection, GetEntryName(i)) != strPath)
             bWritten = WriteProfileText(m_strSection, GetEntryName(i), strPath) && bWritten;
     }
-    return bWritten;
+    return batch.End() && bWritten;
 }

@@ -1,5 +1,6 @@
 #include "platform/SafeSave.h"
 
+#include "platform/FileCopy.h"
 #include "platform/FileException.h"
 
 #include <atomic>
@@ -21,8 +22,21 @@ namespace
 {
 constexpr int MAX_SYMLINK_HOPS = 40;
 
-// Follows symbolic links by hand so that a link to a file that does not exist
-// yet still names where the file will be.
+// The kernel's rule for links in shared directories such as /tmp: a link in a
+// sticky directory that anyone may write is followed only for its owner, or
+// when the directory's owner owns it too. Otherwise any user could point root's
+// save at any file.
+bool MayFollow(const std::string& strLink, const struct stat& stLink)
+{
+    struct stat stDir;
+    if (::stat(DirectoryOf(strLink).c_str(), &stDir) != 0)
+        return true; // reading the link fails on its own
+    const bool bShared = (stDir.st_mode & S_ISVTX) && (stDir.st_mode & S_IWOTH);
+    return !bShared || stLink.st_uid == ::geteuid() || stLink.st_uid == stDir.st_uid;
+}
+
+// Follows symbolic links one by one, so that a link to a file that does not
+// exist yet still names where the file will be.
 std::string FollowLinks(const std::string& strPath)
 {
     std::string strTarget = strPath;
@@ -31,6 +45,8 @@ std::string FollowLinks(const std::string& strPath)
         struct stat st;
         if (::lstat(strTarget.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return strTarget;
+        if (!MayFollow(strTarget, st))
+            throw CFileException(strPath, EACCES);
         std::vector<char> buffer(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
         ssize_t n;
         for (;;)
@@ -168,7 +184,9 @@ void RemoveStaleTempFiles(const std::string& strDirectory)
         struct stat st;
         struct stat stName;
         // Held by a running save, or on a file system without locks: not ours to judge.
-        bool bStale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+        // Another user's file is never this user's leftover, whatever its name.
+        bool bStale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+                      ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
                       (st.st_size > 0 || std::time(nullptr) - st.st_mtime >= YOUNG_SECONDS);
         // The name must still be that file: a save that just ended has renamed it.
         if (bStale && ::lstat(strPath.c_str(), &stName) == 0 && stName.st_dev == st.st_dev &&
@@ -200,6 +218,24 @@ CSafeSave::~CSafeSave()
         Undo();
 }
 
+// Whether the target is still the file found when the save began, unwritten:
+// another save writes a new file, or (in place) changes this one.
+bool CSafeSave::IsTargetAsFound(const struct stat& st) const
+{
+    return st.st_dev == m_nTargetDevice && st.st_ino == m_nTargetInode && st.st_size == m_nTargetSize &&
+           st.st_mtim.tv_sec == m_targetModified.tv_sec && st.st_mtim.tv_nsec == m_targetModified.tv_nsec;
+}
+
+// Whether the temporary name still is the file this save created and writes:
+// another user who may write in the directory can have put anything there.
+bool CSafeSave::IsTempStillOurs() const
+{
+    struct stat stOpen;
+    struct stat stName;
+    return m_fdTemp >= 0 && ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTemp.c_str(), &stName) == 0 &&
+           S_ISREG(stName.st_mode) && stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+}
+
 void CSafeSave::Undo()
 {
     if (!m_strBackup.empty())
@@ -210,12 +246,19 @@ void CSafeSave::Undo()
             ::unlink(m_strBackup.c_str());
     }
     m_strBackup.clear();
-    if (!m_strTemp.empty())
+    // What someone else put at the name is theirs to remove.
+    if (!m_strTemp.empty() && IsTempStillOurs())
         ::unlink(m_strTemp.c_str());
     m_strTemp.clear();
-    if (m_fdTempLock >= 0)
-        ::close(m_fdTempLock);
-    m_fdTempLock = -1;
+    if (m_fdTemp >= 0)
+        ::close(m_fdTemp);
+    m_fdTemp = -1;
+    for (int* pfd : {&m_fdOld, &m_fdOldCopy})
+    {
+        if (*pfd >= 0)
+            ::close(*pfd);
+        *pfd = -1;
+    }
     if (g_pUnfinishedOwner == this)
     {
         g_bUnfinishedBackup = 0;
@@ -224,19 +267,26 @@ void CSafeSave::Undo()
     }
 }
 
-const std::string& CSafeSave::CreateTempFile()
+int CSafeSave::CreateTempFile()
 {
     if (int nError = StepFault(ESaveStep::CreateTemp))
         throw CFileException(m_strTarget, nError);
     struct stat st;
-    bool bExists = ::stat(m_strTarget.c_str(), &st) == 0;
-    if (bExists)
+    m_bTargetExisted = ::stat(m_strTarget.c_str(), &st) == 0;
+    if (m_bTargetExisted)
     {
+        // A device, a pipe or a directory is not replaced by a file.
+        if (!S_ISREG(st.st_mode))
+            throw NotRegularFileError(m_strTarget);
         // A file the user may not write is not replaced either; root may.
         if (::faccessat(AT_FDCWD, m_strTarget.c_str(), W_OK, AT_EACCESS) != 0)
             throw CFileException(m_strTarget, errno);
         if (int nError = CheckReplaceable(m_strTarget, st))
             throw CFileException(m_strTarget, nError);
+        m_nTargetDevice = st.st_dev;
+        m_nTargetInode = st.st_ino;
+        m_nTargetSize = st.st_size;
+        m_targetModified = st.st_mtim;
     }
 
     std::string strDir = DirectoryOf(m_strTarget);
@@ -246,34 +296,60 @@ const std::string& CSafeSave::CreateTempFile()
     name.push_back('\0');
     int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd < 0)
-        throw CFileException(m_strTarget, errno);
+    {
+        int nError = errno;
+        // The file may well be writable: it is the folder that is not.
+        if (nError == EACCES)
+            throw CFileException(m_strTarget, nError,
+                                 std::string(std::strerror(nError)) + " to write in the folder " + strDir);
+        throw CFileException(m_strTarget, nError);
+    }
     // Locked before anything is written into it: an unlocked temporary file
     // with content is one whose save has ended without finishing.
     static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
     m_strTemp = name.data();
-    m_fdTempLock = fd;
+    m_fdTemp = fd;
     if (!g_pUnfinishedOwner)
     {
         g_pUnfinishedOwner = this;
         SetUnfinished(g_szUnfinishedTemp, g_bUnfinishedTemp, m_strTemp);
     }
 
-    mode_t nMode = bExists ? (st.st_mode & 07777) : DefaultMode();
-    if (bExists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+    mode_t nMode = m_bTargetExisted ? (st.st_mode & 07777) : DefaultMode();
+    bool bOwnerKept = true;
+    if (m_bTargetExisted && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     {
         // Keeps the owner where we may; an ordinary user cannot give files away.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
+        {
+            bOwnerKept = false;
             static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), st.st_gid));
+        }
     }
     if (::fchmod(fd, nMode) != 0)
         throw CFileException(m_strTemp, errno);
-    return m_strTemp;
+    if (m_bTargetExisted)
+    {
+        // The old file stays open: its attributes, its backup copy, its inode.
+        m_fdOld = ::open(m_strTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        struct stat stOld;
+        if (m_fdOld < 0 || ::fstat(m_fdOld, &stOld) != 0 || stOld.st_dev != st.st_dev || stOld.st_ino != st.st_ino)
+            throw CFileException(m_strTarget, m_fdOld < 0 ? errno : EEXIST, m_fdOld < 0 ? "" : ANOTHER_SAVE_FINISHED);
+        // Access lists and other attributes go with the new file; where one
+        // cannot, or the owner cannot, or other names share the file, a rename
+        // would lose something: the file is then written where it is.
+        const bool bAttributesKept = CopyExtendedAttributes(m_fdOld, fd) == 0;
+        m_bInPlace = !bOwnerKept || !bAttributesKept || st.st_nlink > 1;
+    }
+    return m_fdTemp;
 }
 
 int CSafeSave::MakeBackup(const std::string& strBackupPath)
 {
     if (int nError = StepFault(ESaveStep::MakeBackup))
         return nError;
+    if (m_bInPlace)
+        return CopyBackup(strBackupPath);
     if (::link(m_strTarget.c_str(), strBackupPath.c_str()) == 0)
     {
         m_strBackup = strBackupPath;
@@ -293,27 +369,162 @@ int CSafeSave::MakeBackup(const std::string& strBackupPath)
     return 0;
 }
 
+// A copy, not a second name: the old file itself is about to be overwritten.
+// A signal does not take it away: once the writing in place has begun, it may
+// be the only whole version left.
+int CSafeSave::CopyBackup(const std::string& strBackupPath)
+{
+    struct stat st;
+    if (::fstat(m_fdOld, &st) != 0)
+        return errno;
+    int fd = ::open(strBackupPath.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    if (fd < 0)
+        return errno;
+    static_cast<void>(::fchown(fd, st.st_uid, st.st_gid));
+    static_cast<void>(CopyExtendedAttributes(m_fdOld, fd));
+    int nError = CopyFileContent(m_fdOld, fd);
+    if (nError != 0)
+    {
+        ::close(fd);
+        ::unlink(strBackupPath.c_str());
+        return nError;
+    }
+    // Kept open: a failed write in place is undone from this very file.
+    m_fdOldCopy = fd;
+    m_strBackup = strBackupPath;
+    m_bBackupIsRename = false;
+    return 0;
+}
+
+// Writes the new version into the old file itself, which keeps its owner, its
+// attributes and its other names. The old version is kept first (the backup,
+// or a copy beside it) and written back if the writing fails part way.
+void CSafeSave::CommitInPlace()
+{
+    int fdOut = ::open(m_strTarget.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat stOut;
+    if (fdOut < 0)
+        Fail(errno);
+    if (::fstat(fdOut, &stOut) != 0 || !IsTargetAsFound(stOut))
+    {
+        ::close(fdOut);
+        Fail(EEXIST, ANOTHER_SAVE_FINISHED);
+    }
+
+    std::string strOldCopy = m_strBackup;
+    std::string strUndo;
+    if (m_fdOldCopy < 0)
+    {
+        std::string strTemplate = DirectoryOf(m_strTarget) + "/" + TEMP_PREFIX + "old-" + std::string(TEMP_RANDOM, 'X');
+        std::vector<char> name(strTemplate.begin(), strTemplate.end());
+        name.push_back('\0');
+        int fdUndo = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fdUndo < 0)
+        {
+            int nError = errno;
+            ::close(fdOut);
+            Fail(nError);
+        }
+        strUndo = strOldCopy = name.data();
+        m_fdOldCopy = fdUndo;
+        int nError = CopyFileContent(m_fdOld, fdUndo);
+        if (nError != 0)
+        {
+            ::unlink(strUndo.c_str());
+            ::close(fdOut);
+            Fail(nError);
+        }
+    }
+
+    int nError = CopyFileContent(m_fdTemp, fdOut);
+    if (nError != 0)
+    {
+        const bool bRestored = CopyFileContent(m_fdOldCopy, fdOut) == 0;
+        ::close(fdOut);
+        if (!bRestored)
+        {
+            // The copy is the only whole old version now: it stays.
+            m_strBackup.clear();
+            Fail(nError, std::string(std::strerror(nError)) + "; the previous version is in " + strOldCopy);
+        }
+        if (!strUndo.empty())
+            ::unlink(strUndo.c_str());
+        Fail(nError);
+    }
+    if (::close(fdOut) != 0)
+        nError = errno;
+    if (!strUndo.empty())
+        ::unlink(strUndo.c_str());
+    if (nError != 0)
+        Fail(nError);
+    m_bCommitted = true;
+    m_strBackup.clear();
+    Undo(); // the temporary file goes, and the lock with it
+}
+
+void CSafeSave::Fail(int nError, const std::string& strReason)
+{
+    Undo();
+    throw CFileException(m_strTarget, nError, strReason);
+}
+
 void CSafeSave::Commit()
 {
     int nError = StepFault(ESaveStep::Replace);
+    std::string strReason;
+    if (nError == 0 && m_bInPlace)
+    {
+        CommitInPlace();
+        return;
+    }
+    if (nError == 0 && !IsTempStillOurs())
+    {
+        nError = EEXIST;
+        strReason = "its temporary file was replaced by another program";
+    }
+    if (nError == 0)
+    {
+        struct stat st;
+        const bool bExists = ::lstat(m_strTarget.c_str(), &st) == 0;
+        // A backup made by rename has taken the target's name away on purpose.
+        const bool bAsFound = m_bBackupIsRename || (m_bTargetExisted ? bExists && IsTargetAsFound(st) : !bExists);
+        if (!bAsFound)
+        {
+            nError = EEXIST;
+            strReason = ANOTHER_SAVE_FINISHED;
+        }
+    }
     if (nError == 0)
     {
         // From the rename on, the backup belongs to the saved file: an ending
         // signal must not take it away.
         if (g_pUnfinishedOwner == this)
             g_bUnfinishedBackup = 0;
-        if (::rename(m_strTemp.c_str(), m_strTarget.c_str()) != 0)
-            nError = errno;
+        // A new file must not replace one another save has just created.
+        if (m_bTargetExisted && !m_bBackupIsRename)
+            nError = ::rename(m_strTemp.c_str(), m_strTarget.c_str()) == 0 ? 0 : errno;
+        else
+            nError = RenameNoReplace(m_strTemp, m_strTarget);
+        if (nError == EEXIST)
+            strReason = ANOTHER_SAVE_FINISHED;
     }
     if (nError != 0)
     {
         Undo();
-        throw CFileException(m_strTarget, nError);
+        throw CFileException(m_strTarget, nError, strReason);
     }
     m_bCommitted = true;
+    // Swapped between the check and the rename: what now has the name is not
+    // what this save wrote, and the save must not look done.
+    struct stat stOpen;
+    struct stat stName;
+    const bool bLanded = ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTarget.c_str(), &stName) == 0 &&
+                         stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
     m_strTemp.clear();
     m_strBackup.clear();
     Undo(); // nothing is left to remove: this lets go of the lock
+    if (!bLanded)
+        throw CFileException(m_strTarget, EEXIST, "its temporary file was replaced by another program");
     StepFault(ESaveStep::SyncDirectory);
     // The new name is in place; syncing the directory makes it survive a crash.
     // Some file systems cannot sync a directory, which costs nothing here.

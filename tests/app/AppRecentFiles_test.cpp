@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "platform/ProfileFile.h"
+#include "platform/SafeSave.h"
 #include "res/ResourceIds.h"
 
 #include <gmock/gmock.h>
@@ -26,6 +27,29 @@ protected:
 
     const std::vector<std::string>& Files() { return App().GetRecentFileList()->GetFiles(); }
 };
+
+int g_nProfileSaves = 0;
+
+int CountSaves(ESaveStep eStep)
+{
+    if (eStep == ESaveStep::Replace)
+        ++g_nProfileSaves;
+    return 0;
+}
+
+TEST_F(AppRecentFiles, OpeningAFileRewritesTheListInOneSave)
+{
+    Start();
+    for (const char* pszName : {"A.CFG", "B.CFG", "C.CFG"})
+        OpenThroughMenu(WriteConfig(pszName));
+    const std::string strD = WriteConfig("D.CFG");
+    g_nProfileSaves = 0;
+    SetSaveStepHook(&CountSaves);
+    OpenThroughMenu(strD); // all four keys move
+    SetSaveStepHook(nullptr);
+    EXPECT_EQ(g_nProfileSaves, 1);
+    EXPECT_THAT(Profiled(), ElementsAre(m_dir / "D.CFG", m_dir / "C.CFG", m_dir / "B.CFG", m_dir / "A.CFG", "-"));
+}
 
 TEST_F(AppRecentFiles, NewestFirstFourAtMostKeptInTheProfile)
 {

@@ -6,6 +6,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
@@ -132,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
         SCommandLineCase{"dash-x", {"-x"}, false},
         SCommandLineCase{"dash-x-then-path", {"-x", "@my configs/SERVER 1.CFG"}, false},
         SCommandLineCase{"one-argument", {"@my configs/SERVER 1.CFG"}, true},
-        SCommandLineCase{"split-at-blanks", {"@my", "configs/SERVER", "1.CFG"}, true}),
+        SCommandLineCase{"split-at-blanks", {"@my", "configs/SERVER", "1.CFG"}, true},
+        SCommandLineCase{"double-dash-ends-the-options", {"--", "@my", "configs/SERVER", "1.CFG"}, true}),
     [](const auto& info) {
         std::string strName = info.param.pszName;
         for (char& c : strName)
@@ -154,6 +157,17 @@ TEST_F(AppStartup, FileThatCannotBeOpenedIsReportedAndStartupGoesOn)
                                           "starts without it.\n\n" +
                                               strMissing + ": No such file or directory");
     EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
+}
+
+TEST_F(AppStartup, FileSizeLimitCannotEndTheWindowWithItsEdits)
+{
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    struct sigaction previous = {};
+    ASSERT_EQ(::sigaction(SIGXFSZ, &action, &previous), 0);
+    Start();
+    ASSERT_EQ(::sigaction(SIGXFSZ, &previous, &action), 0);
+    EXPECT_EQ(action.sa_handler, SIG_IGN) << "a write past ulimit -f must fail, not end the program";
 }
 
 TEST_F(AppStartup, AboutShowsTheTwoLineTextAndOk)

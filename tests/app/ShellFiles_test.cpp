@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
@@ -79,7 +81,19 @@ TEST_F(ShellFiles, DirectoryChosenAsAFileIsReportedAndOpensNothing)
     m_boxes.Expect(IDS_COMMAND_FAILED);
     OpenThroughMenu(strPath);
     EXPECT_TRUE(Frame().GetChildren().empty());
-    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": Is a directory"));
+    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": not a regular file"));
+}
+
+TEST_F(ShellFiles, PipeChosenAsAFileIsRefusedAtOnceAndTheEditorGoesOn)
+{
+    std::string strPath = m_dir / "PIPE.CFG";
+    ASSERT_EQ(::mkfifo(strPath.c_str(), 0666), 0);
+    m_boxes.Expect(IDS_COMMAND_FAILED);
+    ::alarm(20); // opening it for reading would wait for a writer for ever
+    OpenThroughMenu(strPath);
+    ::alarm(0);
+    EXPECT_TRUE(Frame().GetChildren().empty());
+    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": not a regular file"));
 }
 
 TEST_F(ShellFiles, OpeningAnOpenFileAgainActivatesItsWindow)

@@ -5,10 +5,30 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace
 {
+// A descriptor the test owns, as the saver owns its temporary file's.
+class CDescriptor
+{
+public:
+    explicit CDescriptor(const std::string& strPath, int nFlags = O_WRONLY | O_CREAT | O_TRUNC)
+        : m_fd(::open(strPath.c_str(), nFlags | O_CLOEXEC, 0644))
+    {
+        if (m_fd < 0)
+            throw std::runtime_error("cannot open " + strPath);
+    }
+    ~CDescriptor() { ::close(m_fd); }
+    int Get() const { return m_fd; }
+
+private:
+    int m_fd;
+};
+
 struct SPiece
 {
     std::string strText;
@@ -132,7 +152,9 @@ TEST(ConfigFile, OpeningAgainStartsAtTheFirstLineOfTheNewFile)
 TEST(ConfigFile, WritesEveryLineFeedAsCrLf)
 {
     CTestDirectory dir;
-    CConfigFile file(dir / "OUT.CFG", CConfigFile::modeCreate);
+    CDescriptor fd(dir / "OUT.CFG");
+    CConfigFile file;
+    file.OpenForWriting(fd.Get(), dir / "OUT.CFG");
     file.WriteText("[CORVANE]\n\n");
     file.WriteText(std::string("x\0\xE9", 3));
     file.WriteText(std::string(100000, 'v') + "\n");
@@ -141,15 +163,95 @@ TEST(ConfigFile, WritesEveryLineFeedAsCrLf)
               "[CORVANE]\r\n\r\n" + std::string("x\0\xE9", 3) + std::string(100000, 'v') + "\r\n");
 }
 
-TEST(ConfigFile, CreatingEmptiesAnExistingFile)
+TEST(ConfigFile, WritesThroughTheDescriptorWhateverHasTheNameNow)
 {
     CTestDirectory dir;
-    WriteFileBytes(dir / "OUT.CFG", "old content that is longer\r\n");
-    CConfigFile file(dir / "OUT.CFG", CConfigFile::modeCreate);
+    CDescriptor fd(dir / "OUT.CFG");
+    CConfigFile file;
+    file.OpenForWriting(fd.Get(), dir / "OUT.CFG");
+    // Someone swaps the name for a link to another file while it is written.
+    WriteFileBytes(dir / "VICTIM", "untouched");
+    ASSERT_EQ(::rename((dir / "OUT.CFG").c_str(), (dir / "MOVED.CFG").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "VICTIM").c_str(), (dir / "OUT.CFG").c_str()), 0);
     file.WriteText("new\n");
     file.Close();
-    EXPECT_EQ(ReadFileBytes(dir / "OUT.CFG"), "new\r\n");
+    EXPECT_EQ(ReadFileBytes(dir / "VICTIM"), "untouched");
+    EXPECT_EQ(ReadFileBytes(dir / "MOVED.CFG"), "new\r\n");
 }
+
+TEST(ConfigFile, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "BOM.CFG", "\xEF\xBB\xBF[CORVANE]\r\nX\xEF\xBB\xBF\r\n");
+    CConfigFile file(dir / "BOM.CFG", CConfigFile::modeRead);
+    EXPECT_TRUE(file.HasByteOrderMark());
+    std::string strLine;
+    ASSERT_TRUE(file.ReadLine(strLine));
+    EXPECT_EQ(strLine, "[CORVANE]\n");
+    ASSERT_TRUE(file.ReadLine(strLine));
+    EXPECT_EQ(strLine, "X\xEF\xBB\xBF\n") << "only the start of the file has a mark";
+
+    WriteFileBytes(dir / "ONLY.CFG", "\xEF\xBB\xBF");
+    CConfigFile only(dir / "ONLY.CFG", CConfigFile::modeRead);
+    EXPECT_FALSE(only.ReadLine(strLine));
+    EXPECT_TRUE(only.HasByteOrderMark());
+
+    WriteFileBytes(dir / "NONE.CFG", "\xEF\xBB[CORVANE]\n");
+    CConfigFile none(dir / "NONE.CFG", CConfigFile::modeRead);
+    EXPECT_FALSE(none.HasByteOrderMark());
+    ASSERT_TRUE(none.ReadLine(strLine));
+    EXPECT_EQ(strLine, "\xEF\xBB[CORVANE]\n");
+}
+
+// Something that is not a regular file: a pipe with no writer, an endless
+// device, a directory. Opening one must neither wait nor read.
+struct SSpecialFile
+{
+    const char* pszName;
+    std::string (*fnMake)(const CTestDirectory& dir); // its path, or empty when it cannot be made
+};
+
+void PrintTo(const SSpecialFile& special, std::ostream* pOut)
+{
+    *pOut << special.pszName;
+}
+
+class ConfigFileSpecial : public testing::TestWithParam<SSpecialFile>
+{
+};
+
+TEST_P(ConfigFileSpecial, IsRefusedAtOnceWithItsPath)
+{
+    CTestDirectory dir;
+    const std::string strPath = GetParam().fnMake(dir);
+    if (strPath.empty())
+        GTEST_SKIP() << "cannot make a " << GetParam().pszName << " here";
+    // A pipe with no writer would keep open() waiting for ever: the alarm ends a hang.
+    ::alarm(10);
+    try
+    {
+        CConfigFile file(strPath, CConfigFile::modeRead);
+        FAIL() << "opened " << strPath;
+    }
+    catch (const CFileException& e)
+    {
+        EXPECT_EQ(e.GetFileName(), strPath);
+        EXPECT_EQ(e.GetReason(), "not a regular file");
+    }
+    ::alarm(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ConfigFileSpecial,
+    testing::Values(SSpecialFile{"Fifo",
+                                 [](const CTestDirectory& dir) {
+                                     return ::mkfifo((dir / "P.CFG").c_str(), 0666) == 0 ? dir / "P.CFG"
+                                                                                          : std::string();
+                                 }},
+                    SSpecialFile{"DevZero", [](const CTestDirectory&) { return std::string("/dev/zero"); }},
+                    SSpecialFile{"DevUrandom", [](const CTestDirectory&) { return std::string("/dev/urandom"); }},
+                    SSpecialFile{"Directory", [](const CTestDirectory& dir) { return dir.Path().string(); }}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(ConfigFile, ErrorsCarryThePathAndTheReason)
 {
@@ -168,17 +270,13 @@ TEST(ConfigFile, ErrorsCarryThePathAndTheReason)
         EXPECT_NE(std::string(e.what()).find(strMissing), std::string::npos);
     }
 
-    // A directory opens but cannot be read.
-    CConfigFile directory(dir.Path().string(), CConfigFile::modeRead);
-    std::string strLine;
-    EXPECT_THROW(directory.ReadLine(strLine), CFileException);
-
-    EXPECT_THROW(CConfigFile(dir / "NO/SUCH/DIR.CFG", CConfigFile::modeCreate), CFileException);
 }
 
 TEST(ConfigFile, WriteToAFullDeviceFailsAtTheFlush)
 {
-    CConfigFile file("/dev/full", CConfigFile::modeCreate);
+    CDescriptor fd("/dev/full", O_WRONLY);
+    CConfigFile file;
+    file.OpenForWriting(fd.Get(), "/dev/full");
     file.WriteText("small\n");
     try
     {

@@ -274,6 +274,10 @@ TEST_F(ConfigWriter, BackupTakesTheFirstFreeNumberOnceADocument)
     EXPECT_EQ(FindBackupName(Path("B.CFG")), Path("B.004"));
     EXPECT_EQ(FindBackupName(Path("NOEXT")), Path("NOEXT.001"));
     EXPECT_EQ(FindBackupName(m_dir / "dir.d/NOEXT"), m_dir / "dir.d/NOEXT.001");
+    // The dot that starts a hidden file's name starts no extension.
+    EXPECT_EQ(FindBackupName(Path(".hidden")), Path(".hidden.001"));
+    EXPECT_EQ(FindBackupName(Path(".hidden.CFG")), Path(".hidden.001"));
+    EXPECT_EQ(FindBackupName(m_dir / "dir.d/.hidden"), m_dir / "dir.d/.hidden.001");
 }
 
 TEST_F(ConfigWriter, AllBackupNamesTakenFailsWithoutTouchingAnything)
@@ -425,7 +429,8 @@ TEST_F(ConfigWriterDeathTest, DirectoryNotWritableFailsTheSave)
             CZelDoc doc;
             doc.OnOpenDocument(Path("ro/R.CFG"));
             doc.SetModifiedFlag();
-            std::_Exit(ExpectSaveFailedAndNothingLost(doc, Path("ro/R.CFG"), strOriginal, "Permission denied"));
+            std::_Exit(ExpectSaveFailedAndNothingLost(doc, Path("ro/R.CFG"), strOriginal,
+                                                     "Permission denied to write in the folder " + Path("ro")));
         },
         testing::ExitedWithCode(0), "");
 }
@@ -467,7 +472,7 @@ TEST_F(ConfigWriter, UnreadableOldFileIsNotReplaced)
     catch (const CFileException& e)
     {
         EXPECT_EQ(e.GetFileName(), Path("D.CFG"));
-        EXPECT_EQ(e.GetReason(), "Is a directory");
+        EXPECT_EQ(e.GetReason(), "not a regular file");
     }
     EXPECT_TRUE(m_sink.m_reports.empty());
     EXPECT_TRUE(fs::is_directory(m_dir.Path() / "D.CFG"));

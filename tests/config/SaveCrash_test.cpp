@@ -269,7 +269,18 @@ TEST_F(StaleTempFiles, TemporaryFileOfASaveStillRunningIsLeftAlone)
             }
             return 0;
         });
-        std::_Exit(Save(*pDoc, Path("F.CFG")) ? 0 : 1);
+        // The other save of F.CFG below finishes while this one waits.
+        CReportList sink;
+        pDoc->SetReportSink(&sink);
+        try
+        {
+            pDoc->OnSaveDocument(Path("F.CFG"));
+        }
+        catch (const CFileException& e)
+        {
+            std::_Exit(e.GetReason() == ANOTHER_SAVE_FINISHED ? 0 : 2);
+        }
+        std::_Exit(1);
     }
     char c;
     ASSERT_EQ(::read(toParent[0], &c, 1), 1);
@@ -287,8 +298,9 @@ TEST_F(StaleTempFiles, TemporaryFileOfASaveStillRunningIsLeftAlone)
     ASSERT_EQ(::write(toChild[1], "g", 1), 1);
     int nStatus;
     ::waitpid(pid, &nStatus, 0);
-    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << "the running save failed";
-    EXPECT_NE(ReadFileBytes(Path("F.CFG")).find("TITLE=Child"), std::string::npos);
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0)
+        << "the running save did not say that another save finished first";
+    EXPECT_EQ(ReadFileBytes(Path("F.CFG")).find("TITLE=Child"), std::string::npos);
     EXPECT_EQ(TempFilesIn(m_dir.Path()), std::vector<std::string>{});
     for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
         ::close(fd);

@@ -290,7 +290,7 @@ TEST_F(SaveFaults, FileReplacedByADirectoryIsNotTouched)
 
     SSaveResult result = Save(*pDoc, Path("D.CFG"));
     EXPECT_FALSE(result.bSaved);
-    EXPECT_EQ(result.strError, "Is a directory");
+    EXPECT_EQ(result.strError, "not a regular file");
     EXPECT_TRUE(fs::is_directory(m_dir.Path() / "D.CFG"));
     EXPECT_EQ(NamesIn(m_dir.Path() / "D.CFG"), std::vector<std::string>{"inside"});
     EXPECT_EQ(NamesIn(m_dir.Path()), std::vector<std::string>{"D.CFG"});

@@ -1,10 +1,12 @@
 #pragma once
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // A fresh directory for one test, removed with everything in it afterwards.
 // It can be entered by every user, so that a child that gave up root can work in it.
@@ -34,6 +36,16 @@ public:
 private:
     std::filesystem::path m_path;
 };
+
+// Every name in a directory, sorted, so that a stray file shows.
+inline std::vector<std::string> SortedNamesIn(const std::filesystem::path& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 inline void WriteFileBytes(const std::string& strPath, const std::string& strBytes)
 {

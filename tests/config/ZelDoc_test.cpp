@@ -4,6 +4,7 @@
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
 #include "platform/ScriptedMessageBox.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -202,5 +203,46 @@ TEST_F(ZelDoc, ReportsGoToTheSinkSetAndOtherwiseToMessageBoxes)
     EXPECT_EQ(m_box.m_boxes[0].nHelpContext, 0x30000u + 29);
     EXPECT_EQ(m_box.m_boxes[0].nType, unsigned(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_EQ(sink.m_reports.size(), 2u);
+}
+TEST_F(ZelDoc, CraftedFileShowsTwentyBoxesAndThenOneThatCountsTheRest)
+{
+    // Each entry opened while another is open is one message: 1000 of them.
+    std::string strFile = "[CORVANE]\n";
+    for (int i = 0; i <= 1000; ++i)
+        strFile += "EVENT(A=" + std::to_string(i) + ";\n";
+    for (int i = 0; i < 20; ++i)
+        m_box.Expect(IDS_MISSING_END_OF_SECTION);
+    m_box.Expect(IDS_MORE_PROBLEMS_NOT_SHOWN);
+    Open(strFile);
+    ASSERT_EQ(m_box.m_boxes.size(), 21u);
+    EXPECT_EQ(m_box.m_boxes[20].strText, "981 further problems were found while reading this file and are not shown "
+                                         "one by one.\n\nncvedit --check " +
+                                             (m_dir / "D.CFG") + " lists them all.");
+    EXPECT_EQ(m_box.m_boxes[20].nHelpContext, 0x30000u + IDS_MORE_PROBLEMS_NOT_SHOWN);
+
+    // The next reading starts counting again; the command line's sink sees all.
+    m_box.m_boxes.clear();
+    for (int i = 0; i < 20; ++i)
+        m_box.Expect(IDS_MISSING_END_OF_SECTION);
+    m_box.Expect(IDS_MORE_PROBLEMS_NOT_SHOWN);
+    Open(strFile);
+    EXPECT_EQ(m_box.m_boxes.size(), 21u);
+    CReportList sink;
+    m_doc.SetReportSink(&sink);
+    Open(strFile);
+    EXPECT_EQ(sink.m_reports.size(), 1001u);
+}
+
+TEST_F(ZelDoc, TwentyProblemsOrFewerNeedNoCountingBox)
+{
+    std::string strFile = "[CORVANE]\n";
+    // Nineteen entries cut short by the next, and the last one left open.
+    for (int i = 0; i < 20; ++i)
+        strFile += "EVENT(A=" + std::to_string(i) + ";\n";
+    for (int i = 0; i < 19; ++i)
+        m_box.Expect(IDS_MISSING_END_OF_SECTION);
+    m_box.Expect(IDS_ENTRY_OPEN_AT_SECTION_END);
+    Open(strFile);
+    EXPECT_EQ(m_box.m_boxes.size(), 20u);
 }
 } // namespace

@@ -23,8 +23,7 @@ class HelpFile : public testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        // Not from __FILE__: the build may name the source relative to itself.
-        const std::string strPath = NCV_HELP_SOURCE;
+        const std::string strPath = NCV_HELP_FILE;
         std::ifstream file(strPath, std::ios::binary);
         ASSERT_TRUE(file) << strPath;
         s_strText.assign(std::istreambuf_iterator<char>(file), {});
@@ -76,7 +75,7 @@ TEST_F(HelpFile, HasATopicForEveryWindowAndDialog)
 TEST_F(HelpFile, HasATopicForEveryMessageBoxString)
 {
     for (unsigned nString : {6u, 9u, 10u, 11u, 20u, 21u, 22u, 24u, 25u, 26u, 27u, 28u, 29u, 40u,
-                             41u, 42u, 44u, 50u, 61u, 61699u, 61705u, 61712u, 61713u})
+                             41u, 42u, 44u, 50u, 61u, 70u, 71u, 61699u, 61705u, 61712u, 61713u})
         EXPECT_TRUE(Has(Context(0x30000 + nString))) << nString;
 }
 

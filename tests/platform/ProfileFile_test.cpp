@@ -1,4 +1,6 @@
 #include "platform/ProfileFile.h"
+#include "platform/ScriptedMessageBox.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,8 @@
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -301,5 +305,92 @@ TEST_F(ProfileFileTest, ProgramProfileLocation)
     EXPECT_EQ(GetProfileText("Recent File List", "File2", "none"), "none");
     ASSERT_TRUE(WriteProfileInt("Settings", "Count", 4));
     EXPECT_EQ(GetProfileInt("Settings", "Count", 0), 4);
+}
+} // namespace
+
+namespace
+{
+TEST_F(ProfileFileTest, ReadOnceAndAgainOnlyWhenTheFileChanged)
+{
+    WriteRaw("[S]\nK=one\n");
+    CProfileFile profile(m_strPath);
+    EXPECT_EQ(profile.GetString("S", "K", ""), "one");
+    // Changed in place with the same size and time: nothing tells, so the
+    // copy in memory stands; it is not read again for each key.
+    struct stat st;
+    ASSERT_EQ(::stat(m_strPath.c_str(), &st), 0);
+    {
+        std::fstream file(m_strPath, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(6);
+        file << "two";
+    }
+    struct timespec times[2] = {st.st_atim, st.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, m_strPath.c_str(), times, 0), 0);
+    EXPECT_EQ(profile.GetString("S", "K", ""), "one");
+    // Replaced by another program: read again.
+    WriteRaw("[S]\nK=three\n");
+    EXPECT_EQ(profile.GetString("S", "K", ""), "three");
+}
+
+TEST_F(ProfileFileTest, BatchWritesOnceOnTopOfOutsideChanges)
+{
+    WriteRaw("[S]\nK1=old\n");
+    CProfileFile profile(m_strPath);
+    profile.BeginBatch();
+    ASSERT_TRUE(profile.WriteString("S", "K1", "new"));
+    ASSERT_TRUE(profile.WriteString("S", "K2", "two"));
+    EXPECT_EQ(profile.GetString("s", "k2", ""), "two") << "a batch's writes read back";
+    EXPECT_EQ(ReadRaw(), "[S]\nK1=old\n") << "nothing written before the end";
+    WriteRaw("[S]\nK1=old\n[Outside]\nX=1\n");
+    ASSERT_TRUE(profile.EndBatch());
+    EXPECT_EQ(ReadRaw(), "[S]\nK1=new\nK2=two\n[Outside]\nX=1\n");
+    EXPECT_EQ(DirectoryNames(), std::vector<std::string>{"ncvedit.ini"});
+}
+
+// A profile that is no profile: reading it must not wait, nor take all memory,
+// and it is never replaced.
+TEST_F(ProfileFileTest, PipeDeviceOrHugeFileIsNotUsedAndNotReplaced)
+{
+    ASSERT_EQ(::mkfifo(m_strPath.c_str(), 0600), 0);
+    ::alarm(20);
+    {
+        CProfileFile profile(m_strPath);
+        EXPECT_EQ(profile.GetString("S", "K", "default"), "default");
+        EXPECT_EQ(profile.GetProblem(), "not a regular file");
+        EXPECT_FALSE(profile.WriteString("S", "K", "v"));
+        EXPECT_TRUE(fs::is_fifo(m_strPath));
+    }
+    ::alarm(0);
+    fs::remove(m_strPath);
+    ASSERT_EQ(::symlink("/dev/zero", m_strPath.c_str()), 0);
+    {
+        CProfileFile profile(m_strPath);
+        EXPECT_EQ(profile.GetString("S", "K", "default"), "default");
+        EXPECT_FALSE(profile.WriteString("S", "K", "v"));
+        EXPECT_TRUE(fs::is_symlink(m_strPath));
+    }
+    fs::remove(m_strPath);
+    const std::string strHuge = "[S]\nK=v\n" + std::string(CProfileFile::MAX_SIZE, ';');
+    WriteRaw(strHuge);
+    CProfileFile profile(m_strPath);
+    EXPECT_EQ(profile.GetString("S", "K", "default"), "default");
+    EXPECT_EQ(profile.GetProblem(), "it is larger than 4 MB");
+    EXPECT_FALSE(profile.WriteString("S", "K", "w"));
+    EXPECT_EQ(fs::file_size(m_strPath), strHuge.size());
+}
+
+TEST_F(ProfileFileTest, ProgramProfileThatCannotBeUsedIsToldOnce)
+{
+    WriteRaw("[S]\nK=v\n" + std::string(CProfileFile::MAX_SIZE, ';'));
+    CEnvironment profile("NCVEDIT_PROFILE", m_strPath.c_str());
+    CScriptedMessageBox boxes;
+    boxes.Expect(IDS_PROFILE_NOT_USED);
+    EXPECT_EQ(GetProfileText("S", "K", "d"), "d");
+    EXPECT_EQ(GetProfileText("S", "K", "d"), "d");
+    EXPECT_FALSE(WriteProfileText("S", "K", "w"));
+    ASSERT_EQ(boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(boxes.m_boxes[0].strText, "The profile " + m_strPath +
+                                            " is not used: it is larger than 4 MB. Pick lists and recent files "
+                                            "start empty and are not saved.");
 }
 } // namespace
