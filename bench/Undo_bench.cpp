@@ -19,6 +19,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -160,12 +161,14 @@ int main(int argc, char** argv)
     const SMemory replaceMemory = MemoryOfHistory(strPath, ReplaceOne);
     const SMemory removeMemory = MemoryOfHistory(strPath, RemoveOne);
 
-    for (auto [pszName, fnEdit] : {std::pair{"Replace", &ReplaceOne}, std::pair{"Remove", &RemoveOne}})
+    // A round of deletes takes a third of a second: more time gives it more rounds to average.
+    for (auto [pszName, fnEdit, dMinTime] :
+         {std::tuple{"Replace", &ReplaceOne, 1.0}, std::tuple{"Remove", &RemoveOne, 4.0}})
     {
         benchmark::RegisterBenchmark((std::string("Edit/") + pszName).c_str(), BM_Edit, strPath, fnEdit)
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(dMinTime);
         benchmark::RegisterBenchmark((std::string("Undo/") + pszName).c_str(), BM_Undo, strPath, fnEdit)
-            ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(1.0);
+            ->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(dMinTime);
     }
     benchmark::Initialize(&argc, argv);
     CCollectingReporter reporter;
