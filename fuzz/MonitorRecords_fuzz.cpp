@@ -8,8 +8,7 @@
 // - the result decodes as the fields that were rebuilt, the connection's
 //   RTIMEOUT= time-out among them;
 // - the items the dialog does not write come first, byte for byte.
-// The switch: switched on, a record shows on; switched off, a plain record
-// shows off. Every time-out the dialog can hand back reads back as written.
+// The switch: switched on, a record shows on; switched off, it shows off. Every time-out the dialog can hand back reads back as written.
 #include "FuzzCheck.h"
 #include "PlainRecord.h"
 
@@ -33,7 +32,6 @@ constexpr std::array<std::string_view, 2> ALERT_KEYS = {"NOTIFY=", "RESPONSE="};
 constexpr std::array<std::string_view, 4> MOUNT_KEYS = {"WHEN=", "NOTIFY=", "COMMAND=", "RESPONSE="};
 constexpr std::array<std::string_view, 7> FILEACCESS_KEYS = {
     "SCANON=", "DOALLFILES=", "SCANPROTECTED=", "MOVE=", "INCLUDE=", "NOTIFY=", "RESPONSE="};
-constexpr std::array<std::string_view, 1> STATUS_KEYS = {"STATUS="};
 
 // The fields as a rebuilt record holds them: the notify list as a ',' list.
 template <typename TFields>
@@ -82,7 +80,7 @@ void CheckSwitch(const std::string& strInput)
     Check(IsMonitorOn(strOn), "a monitor switched on is on");
     std::string strOff = strOn;
     SetMonitorSwitch(strOff, false);
-    Check(!IsMonitorOn(strOff) || !IsPlainRecord(strInput, STATUS_KEYS), "a plain monitor switched off is off");
+    Check(!IsMonitorOn(strOff), "a monitor switched off is off");
 }
 
 void CheckTimeout(std::string_view strInput)

@@ -83,7 +83,7 @@ void CheckTables(std::string_view strData)
             ExtractValue(strResult, std::string_view(entries[j]).substr(r));
             strResult += ';';
             for (std::size_t i = 0; i < j; ++i)
-                Check(entries[i].find(strResult) == std::string::npos);
+                Check(FindKey(entries[i], strResult) == KEY_NOT_FOUND);
         }
     }
 }

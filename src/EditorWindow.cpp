@@ -7,6 +7,7 @@
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
+#include "platform/SafeSave.h"
 #include "qt/FrameIcons.h"
 #include "qt/FrameStyle.h"
 #include "qt/FrameUnits.h"
@@ -68,7 +69,15 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         QObject::connect(&clipboard, &CQtClipboard::changed, &window, &CQtMainWindow::UpdateToolBar,
                          Qt::QueuedConnection);
         QObject::connect(&window, &CQtMainWindow::frameClosed, &qtApp, &QApplication::quit);
-        CQtEndSignals endSignals(window);
+        // With nothing unsaved the program ends at once, over any dialog: only the
+        // recent file list is written first, as at every end.
+        CQtEndSignals endSignals(
+            window, [&app] { return app.HasModifiedDocuments(); },
+            [&app](int nSignal) {
+                app.ExitInstance();
+                RemoveUnfinishedSave();
+                EndBySignal(nSignal);
+            });
         if (app.GetMainWnd()->IsVisible())
             window.show();
         if (fnShown)

@@ -15,7 +15,12 @@ std::string_view UpToSemicolon(std::string_view strSource)
 
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
 {
-    return strRecord.find(strKey);
+    for (std::size_t p = strRecord.find(strKey); p != std::string_view::npos; p = strRecord.find(strKey, p + 1))
+    {
+        if (p == 0 || strRecord[p - 1] == ';')
+            return p;
+    }
+    return KEY_NOT_FOUND;
 }
 
 std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource)

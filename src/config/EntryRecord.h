@@ -8,8 +8,10 @@
 
 constexpr std::size_t KEY_NOT_FOUND = std::string::npos;
 
-// Position of the first occurrence of strKey anywhere in strRecord (plain,
-// case-sensitive substring search), or KEY_NOT_FOUND.
+// Position of the first occurrence of strKey (case-sensitive) where an item
+// begins: at the record's start or right after a ';'; KEY_NOT_FOUND when there
+// is none. The same text inside a value or a longer key is no item of it
+// ("TITLE=run DAY=3 x;" has no DAY= item).
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey);
 
 // strDest = the source up to the first ';' or its end, with white space trimmed on

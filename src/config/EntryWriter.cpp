@@ -1,5 +1,6 @@
 #include "config/EntryWriter.h"
 
+#include "config/EntryRecord.h"
 #include "platform/TextStream.h"
 
 #include <cstring>
@@ -35,7 +36,8 @@ void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view 
 {
     const std::string strIndent(strName.size() + 1, ' ');
     std::string strLine;
-    if (strRecord.find("STATUS=OFF") != std::string_view::npos)
+    // Marked off by its switch only, never by the text inside another value.
+    if (FindKey(strRecord, "STATUS=OFF") != KEY_NOT_FOUND)
         strLine += '_';
     strLine += strName;
     strLine += '(';

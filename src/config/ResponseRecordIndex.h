@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
+#include <unordered_set>
 
 class CResponseTable;
 class CResponseTableList;
@@ -20,16 +20,16 @@ public:
     // The first table of the list whose name equals strName exactly, or nullptr.
     CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName);
 
-    // True when an own entry of the table contains strResult followed by ';'.
-    // strResult begins with "R=" and holds no ';'.
+    // True when an own entry of the table holds the item strResult followed by
+    // ';' (where an item begins, as FindKey finds it). strResult begins with
+    // "R=" and holds no ';'.
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
 
 private:
-    // Each ';'-ended piece of an entry, filed under its text from the last "R="
-    // in it: every result that the piece can end is filed under the same text.
+    // Every ';'-ended R= item of the table's entries taken in so far.
     struct STableIndex
     {
-        std::unordered_map<std::string, std::vector<std::size_t>> byLastResult;
+        std::unordered_set<std::string> results;
         std::size_t nIndexed = 0;
     };
 

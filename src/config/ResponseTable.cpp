@@ -97,8 +97,14 @@ std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEn
     if (!pList)
         return ENTRY_NOT_FOUND;
     for (std::size_t i = 0; i < pList->size(); ++i)
-        if ((*pList)[i].find(strText) != std::string::npos)
+    {
+        // A built-in entry's first item begins after its '!'.
+        std::string_view strEntry = (*pList)[i];
+        if (FindKey(strEntry, strText) != KEY_NOT_FOUND ||
+            (which == EEntryList::BuiltIn && strEntry.starts_with('!') &&
+             FindKey(strEntry.substr(1), strText) != KEY_NOT_FOUND))
             return i;
+    }
     return ENTRY_NOT_FOUND;
 }
 

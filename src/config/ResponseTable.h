@@ -67,7 +67,8 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
 bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
                        std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
 
-// Index of the first entry of the chosen list that contains strText, or ENTRY_NOT_FOUND.
+// Index of the first entry of the chosen list that holds strText where one of
+// its items begins (as FindKey finds it), or ENTRY_NOT_FOUND.
 std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which);
 
 // Adds the records of the default block that starts at string nFirstString,

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 CControl::CControl(CWindowModel& window, const SControlTemplate& tmpl)
     : m_window(window),
@@ -145,22 +146,65 @@ void CControl::RefuseChars(const std::string& strChars)
     m_strRefused = strChars;
 }
 
-std::string CControl::FilterTyped(const std::string& strTyped) const
+std::string CControl::FilterTyped(const std::string& strTyped, std::size_t* pnCaret) const
 {
-    std::string strText;
-    strText.reserve(strTyped.size());
-    for (char ch : strTyped)
+    const std::string& strOld = m_strText;
+    const std::size_t nCommon = std::min(strOld.size(), strTyped.size());
+    std::size_t nStart = 0;
+    while (nStart < nCommon && strOld[nStart] == strTyped[nStart])
+        ++nStart;
+    std::size_t nEnd = 0; // characters kept at the end
+    while (nEnd < nCommon - nStart &&
+           strOld[strOld.size() - 1 - nEnd] == strTyped[strTyped.size() - 1 - nEnd])
+        ++nEnd;
+
+    std::string strInserted;
+    strInserted.reserve(strTyped.size() - nStart - nEnd);
+    for (char ch : std::string_view(strTyped).substr(nStart, strTyped.size() - nStart - nEnd))
     {
         if (m_strRefused.find(ch) == std::string::npos)
-            strText += ch;
+            strInserted += ch;
     }
     if (IsUpperCase())
-        AnsiUpper(strText);
-    if (m_nLimit != 0 && strText.size() > m_nLimit)
-        strText.resize(m_nLimit);
-    if (!ScrollsText())
-        strText.resize(std::min(strText.size(), m_window.FitLength(*this, strText)));
-    return strText;
+        AnsiUpper(strInserted);
+
+    // What the edit keeps of the old text; the limits apply to what it adds to that.
+    const std::size_t nKept = nStart + nEnd;
+    if (m_nLimit != 0)
+        strInserted.resize(nKept >= m_nLimit ? 0 : std::min(strInserted.size(), m_nLimit - nKept));
+
+    auto Join = [&](std::size_t nInserted) {
+        std::string strText;
+        strText.reserve(nKept + nInserted);
+        strText.append(strTyped, 0, nStart);
+        strText.append(strInserted, 0, nInserted);
+        strText.append(strTyped, strTyped.size() - nEnd, nEnd);
+        return strText;
+    };
+    if (!ScrollsText() && !strInserted.empty())
+    {
+        // The most of the insertion with which the whole text still shows.
+        auto Fits = [&](std::size_t nInserted) {
+            const std::string strText = Join(nInserted);
+            return m_window.FitLength(*this, strText) >= strText.size();
+        };
+        std::size_t nLow = 0;
+        std::size_t nHigh = strInserted.size();
+        if (!Fits(0))
+            nHigh = 0;
+        while (nLow < nHigh)
+        {
+            const std::size_t nMid = (nLow + nHigh + 1) / 2;
+            if (Fits(nMid))
+                nLow = nMid;
+            else
+                nHigh = nMid - 1;
+        }
+        strInserted.resize(nLow);
+    }
+    if (pnCaret)
+        *pnCaret = nStart + strInserted.size();
+    return Join(strInserted.size());
 }
 
 void CControl::SetEditSel(int nStart, int nEnd)

@@ -99,10 +99,15 @@ public:
     // Characters the user cannot type or paste here (for fields that become record values).
     void RefuseChars(const std::string& strChars);
     const std::string& GetRefusedChars() const { return m_strRefused; }
-    // The text as it is kept when the user types strTyped: refused characters
-    // dropped, upper-cased under ES_UPPERCASE, cut to the limit and, without
-    // ES_AUTOHSCROLL, to what fits in the field.
-    std::string FilterTyped(const std::string& strTyped) const;
+    // The text as it is kept when the user's edit turns the field's text into
+    // strTyped. The edit is what lies between the two texts' common start and
+    // end; only what it inserts is filtered: refused characters dropped,
+    // upper-cased under ES_UPPERCASE, and cut so that the text stays within the
+    // limit and, without ES_AUTOHSCROLL, within what the field shows; into a
+    // text already over either nothing is inserted. Text already there is never
+    // cut: deleting and replacing characters leaves the rest exactly as it was.
+    // *pnCaret (when given) becomes the position just after what was inserted.
+    std::string FilterTyped(const std::string& strTyped, std::size_t* pnCaret = nullptr) const;
     bool ScrollsText() const { return (m_nStyle & ES_AUTOHSCROLL) != 0; }
     // The selected text: SetEditSel(0, -1) selects all, nEnd -1 means the end.
     // Positions are clamped to the text; the selection shows when the field has

@@ -55,8 +55,12 @@ void CDialog::StartModal()
         if (!pFirst)
             pFirst = pControl.get();
     }
-    if (pFirst)
-        SetFocus(pFirst->GetID());
+    if (!pFirst)
+        return;
+    // As when the field is reached with Tab: what is typed first replaces the proposed text.
+    if (pFirst->HasEditPart())
+        GetControl(pFirst->GetID()).SetEditSel(0, -1);
+    SetFocus(pFirst->GetID());
 }
 
 bool CDialog::OnInitDialog()

@@ -25,8 +25,8 @@ public:
 
     // For modal runners: creates the controls, runs OnInitDialog and, when it
     // returns true, gives the focus to the first control with WS_TABSTOP that can
-    // take it (else the first one that can), which gets SetFocus. OnInitDialog
-    // may end the dialog.
+    // take it (else the first one that can), which gets SetFocus; a field's text
+    // is then selected whole. OnInitDialog may end the dialog.
     void StartModal();
 
     // The initialisation: moves the fields to the controls. Return false when it

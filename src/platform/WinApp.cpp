@@ -100,6 +100,14 @@ std::vector<CDocument*> CWinApp::GetDocuments() const
     return documents;
 }
 
+bool CWinApp::HasModifiedDocuments() const
+{
+    for (const CDocument* pDocument : GetDocuments())
+        if (pDocument->IsModified())
+            return true;
+    return false;
+}
+
 void CWinApp::ReportCommandFailed(const CFileException& e)
 {
     ShowMessageBox(IDS_COMMAND_FAILED, LoadString(IDS_COMMAND_FAILED) + "\n\n" + e.what(),

@@ -66,6 +66,8 @@ public:
     void AddDocTemplate(std::unique_ptr<CDocTemplate> pTemplate);
     const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
     std::vector<CDocument*> GetDocuments() const;
+    // Whether any open document holds changes not yet saved.
+    bool HasModifiedDocuments() const;
 
     // How a file that cannot be opened is told to the user.
     using FileErrorReport = std::function<void(const CFileException& e)>;

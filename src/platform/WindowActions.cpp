@@ -66,12 +66,12 @@ void CWindowModel::Type(unsigned nID, const std::string& strText)
     MoveFocus(nID);
     if (IsEnded() || m_nFocusID != nID)
         return;
-    std::string strKept = control.FilterTyped(strText);
+    std::size_t nCaret = 0;
+    std::string strKept = control.FilterTyped(strText, &nCaret);
     if (control.IsComboBox() && control.GetCurSel() >= 0)
         control.SetCurSel(-1);
     control.SetText(strKept);
-    int nEnd = static_cast<int>(strKept.size());
-    control.TrackEditSel(nEnd, nEnd);
+    control.TrackEditSel(static_cast<int>(nCaret), static_cast<int>(nCaret));
     Notify(ENotify::EditChange, nID);
 }
 

@@ -34,6 +34,7 @@ void CWindowModel::CreateControls()
     m_controls.clear();
     m_nFocusID = 0;
     m_nToldFocusID = 0;
+    m_nHeldKillFocusID = 0;
     m_bCreating = true;
     m_controls.reserve(m_tmpl.nControls);
     for (std::size_t n = 0; n < m_tmpl.nControls; ++n)
@@ -156,8 +157,24 @@ void CWindowModel::NotifyFocus()
             if (nLost != 0)
             {
                 m_nToldFocusID = 0;
-                Notify(ENotify::KillFocus, nLost);
+                // On its way to Cancel a field runs no check that could keep the
+                // focus: its lost focus waits until the focus moves on from there.
+                if (m_nFocusID == IDCANCEL && nLost != IDCANCEL && m_nHeldKillFocusID == 0)
+                    m_nHeldKillFocusID = nLost;
+                else
+                    Notify(ENotify::KillFocus, nLost);
                 continue;
+            }
+            if (m_nHeldKillFocusID != 0 && m_nFocusID != IDCANCEL)
+            {
+                // Back in the same control, it never left as far as its checks go.
+                const unsigned nHeld = m_nHeldKillFocusID;
+                m_nHeldKillFocusID = 0;
+                if (nHeld != m_nFocusID)
+                {
+                    Notify(ENotify::KillFocus, nHeld);
+                    continue;
+                }
             }
             m_nToldFocusID = m_nFocusID;
             Notify(ENotify::SetFocus, m_nFocusID);

@@ -36,6 +36,10 @@ public:
 //   the control that had it gets KillFocus and then the one that has it SetFocus.
 // - A focus change made while a handler runs is notified once that handler has
 //   returned, in order; a control that held the focus only in between is told nothing.
+// - A control that loses the focus to the Cancel button (IDCANCEL) is told so
+//   only when the focus moves on from Cancel to another control (and not at
+//   all when it comes back to it): no field's check can keep Cancel from
+//   closing the dialog.
 // - Tab and a mnemonic into an edit field select its whole text; a click does not.
 // - Without ES_AUTOHSCROLL a field takes only the characters that fit its width.
 //
@@ -99,10 +103,11 @@ public:
     // and clears the other radio buttons of its group; then Clicked, and, when
     // no handler takes it, OnCommand.
     void Click(unsigned nID);
-    // The user makes the text of an edit field or a combo box's edit part read
-    // strText (as after selecting all and typing): the focus moves to it first, the
-    // text is kept as CControl::FilterTyped makes it, the caret goes after it, then
-    // EditChange.
+    // The user edits the text of an edit field or a combo box's edit part so that
+    // it reads strText (typing, deleting or pasting; a text that shares nothing
+    // with the old one is as after selecting all and typing): the focus moves to
+    // it first, the text is kept as CControl::FilterTyped makes it, the caret
+    // goes after what was inserted, then EditChange.
     void Type(unsigned nID, const std::string& strText);
     // Moves the focus with the mouse (a click into the field): the control that
     // had it gets KillFocus, then the new one SetFocus. Nothing happens when nID
@@ -203,6 +208,7 @@ private:
     std::vector<std::unique_ptr<CControl>> m_controls;
     unsigned m_nFocusID = 0;
     unsigned m_nToldFocusID = 0; // the control last told it has the focus, until told it lost it
+    unsigned m_nHeldKillFocusID = 0; // left for Cancel: told it lost the focus once the focus leaves Cancel
     int m_nHandlerDepth = 0;
     bool m_bNotifyingFocus = false;
     FnTextFit m_fnFit;

@@ -11,10 +11,14 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <limits>
 
 CQtEditPart::CQtEditPart(QLineEdit* pEdit, CQtControlBinder& binder)
     : m_pEdit(pEdit), m_binder(binder), m_control(binder.GetControl())
 {
+    // The model keeps the limits; the line's own (32767 characters) would cut
+    // a longer value read from a file.
+    pEdit->setMaxLength(std::numeric_limits<int>::max());
     QObject::connect(pEdit, &QLineEdit::textEdited, pEdit, [this](const QString& s) { OnTextEdited(s); });
     QObject::connect(pEdit, &QLineEdit::selectionChanged, pEdit, [this] { OnSelectionMoved(); });
     QObject::connect(pEdit, &QLineEdit::cursorPositionChanged, pEdit, [this] { OnSelectionMoved(); });

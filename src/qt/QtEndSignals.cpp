@@ -13,7 +13,8 @@ namespace
 constexpr int MODAL_RETRY_MS = 200;
 } // namespace
 
-CQtEndSignals::CQtEndSignals(QWidget& window) : m_window(window)
+CQtEndSignals::CQtEndSignals(QWidget& window, std::function<bool()> fnModified, std::function<void(int)> fnEndNow)
+    : m_window(window), m_fnModified(std::move(fnModified)), m_fnEndNow(std::move(fnEndNow))
 {
     int fd = WatchEndSignals();
     if (fd < 0)
@@ -40,9 +41,16 @@ void CQtEndSignals::OnSignalNoted()
 
 void CQtEndSignals::CloseWindow()
 {
-    // The documents cannot go while a dialog works on one of them.
     if (QApplication::activeModalWidget())
     {
+        // Nothing unsaved: nothing to ask, and no reason to wait for the dialog.
+        if (!m_fnModified())
+        {
+            m_nEndSignal = m_nPending;
+            m_fnEndNow(m_nPending);
+            return;
+        }
+        // The documents cannot go while a dialog works on one of them.
         QTimer::singleShot(MODAL_RETRY_MS, this, &CQtEndSignals::CloseWindow);
         return;
     }

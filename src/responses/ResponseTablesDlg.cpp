@@ -175,18 +175,21 @@ void CResponseTablesDlg::OnClickedRename()
     }
     CTableNameDlg dlg;
     dlg.m_strName = pTable->m_strName;
-    if (dlg.DoModal() != IDOK)
-        return;
-    std::string strName = TableNameAsRead(dlg.m_strName);
-    if (strName.empty())
-        return;
-    // Two tables of one name would become one when the file is read again.
-    const CResponseTable* pOther = FindTable(m_doc.GetTableList(), strName);
-    if (pOther && pOther != pTable)
+    std::string strName;
+    for (;;)
     {
+        if (dlg.DoModal() != IDOK)
+            return;
+        strName = TableNameAsRead(dlg.m_strName);
+        if (strName.empty())
+            return;
+        // Two tables of one name would become one when the file is read again.
+        const CResponseTable* pOther = FindTable(m_doc.GetTableList(), strName);
+        if (!pOther || pOther == pTable)
+            break;
+        // The name dialog opens again on what was typed, to be corrected or cancelled.
         ShowMessageBox(IDS_TABLE_NAME_EXISTS, FormatString1(IDS_TABLE_NAME_EXISTS, strName),
                        MB_OK | MB_ICONEXCLAMATION);
-        return;
     }
     m_doc.RenameTable(*pTable, strName);
     FillTablesList(strName);

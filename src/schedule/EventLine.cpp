@@ -1,6 +1,7 @@
 #include "schedule/EventLine.h"
 
 #include "config/EntryRecord.h"
+#include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
 
 #include <string_view>
@@ -24,8 +25,7 @@ void AppendValue(std::string& strLine, std::string_view strEvent, std::string_vi
 
 std::string MonitorLine(const char* pszCaption, const std::string& strRecord)
 {
-    return std::string(pszCaption) +
-           (strRecord.find("STATUS=ON") != std::string::npos ? ": On" : ": Off");
+    return std::string(pszCaption) + (IsMonitorOn(strRecord) ? ": On" : ": Off");
 }
 } // namespace
 

@@ -15,16 +15,20 @@ struct SFindKeyCase
 };
 
 const SFindKeyCase s_findKeyCases[] = {
-    {"found inside a longer key", "A=1;XSTATUS=ON;STATUS=OFF;", "STATUS=", 5},
-    {"found inside an earlier value", "ID=T;R=1;M=see A=x;A=APPLOG;", "A=", 15},
+    {"not inside a longer key", "A=1;XSTATUS=ON;STATUS=OFF;", "STATUS=", 15},
+    {"not inside an earlier value", "ID=T;R=1;M=see A=x;A=APPLOG;", "A=", 19},
+    {"a value holding the key is no item", "TITLE=run DAY=3 x;COMMAND=y;", "DAY=", KEY_NOT_FOUND},
+    {"a table name holding a result is no result", "ID=ERROR=1;M=x;", "R=", KEY_NOT_FOUND},
+    {"only inside values and longer keys", "M=Set DATA=BAD;XDATA=1;", "DATA=", KEY_NOT_FOUND},
     {"first item", "ID=GUEST,SUPERVISOR;", "ID=", 0},
     {"case matters", "status=ON;", "STATUS=", KEY_NOT_FOUND},
     {"key needs its equals sign", "NOTIFYU=SUPERVISOR;", "NOTIFY=", KEY_NOT_FOUND},
     {"placeholder has no key", "<EMPTY>;", "EMPTY=", KEY_NOT_FOUND},
-    {"monitor switch is a substring test", "RESPONSE=INTERNAL;STATUS=ON;", "STATUS=ON", 18},
+    {"monitor switch where an item begins", "RESPONSE=INTERNAL;STATUS=ON;", "STATUS=ON", 18},
+    {"a switch inside a value is none", "TITLE=STATUS=ON;STATUS=OFF;", "STATUS=ON", KEY_NOT_FOUND},
 };
 
-TEST(FindKey, FirstOccurrenceAnywhereWins)
+TEST(FindKey, FindsTheKeyOnlyWhereAnItemBegins)
 {
     for (const SFindKeyCase& row : s_findKeyCases)
         EXPECT_EQ(FindKey(row.pszRecord, row.pszKey), row.nExpected) << row.pszName;
@@ -45,7 +49,9 @@ const SRemoveCase s_removeCases[] = {
     {"absent key", "A=1;B=2;", "C=", false, "A=1;B=2;"},
     {"placeholder stays", "<EMPTY>;", "EMPTY=", false, "<EMPTY>;"},
     {"empty value", "ID=T;A=;M=x;", "A=", true, "ID=T;M=x;"},
-    {"cuts from inside a longer key", "XSTATUS=ON;STATUS=OFF;", "STATUS=", true, "XSTATUS=OFF;"},
+    {"a longer key stays", "XSTATUS=ON;STATUS=OFF;", "STATUS=", true, "XSTATUS=ON;"},
+    {"a value holding the key stays", "M=Set DATA=BAD;A=HOLD;", "A=", true, "M=Set DATA=BAD;"},
+    {"the key only inside a value", "TITLE=run DAY=3 x;COMMAND=y;", "DAY=", false, "TITLE=run DAY=3 x;COMMAND=y;"},
     {"last item", "A=1;B=2;", "B=", true, "A=1;"},
     {"empty record", "", "A=", false, ""},
 };
@@ -63,7 +69,7 @@ TEST(RemoveItem, CutsFromTheKeyToItsSemicolon)
 const SRemoveCase s_removeEveryCases[] = {
     {"every repeat", "DATE=x;DAY=3;DATE=1/2/3;A=1;DATE=4;", "DATE=", true, "DAY=3;A=1;"},
     {"one item as RemoveItem", "TITLE=x;COMMAND=y;", "TITLE=", true, "COMMAND=y;"},
-    {"first cut from inside a value, as RemoveItem", "M=see A=x;A=1;B=2;A=3;", "A=", true, "M=see A=1;B=2;"},
+    {"a value holding the key stays", "M=see A=x;A=1;B=2;A=3;", "A=", true, "M=see A=x;B=2;"},
     {"later longer keys kept", "DATE=1;UPDATE=2;XDATE=3;", "DATE=", true, "UPDATE=2;XDATE=3;"},
     {"last item without its semicolon kept", "A=1;B=2;A=3", "A=", true, "B=2;A=3"},
     {"absent key", "A=1;B=2;", "C=", false, "A=1;B=2;"},

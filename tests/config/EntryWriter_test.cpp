@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
         SWriteCase{"LastItemWithoutSemicolon", "RESPONSE", "ID=QSSTANDARD", "RESPONSE(ID=QSSTANDARD)\n\n"},
         SWriteCase{"SwitchedOffGetsTheMarkerNotCountedInTheIndent", "ALERT", "A=1;STATUS=OFF;",
                    "_ALERT(A=1;\n      STATUS=OFF)\n\n"},
-        SWriteCase{"OffAnywhereInTheRecord", "EVENT", "TITLE=XSTATUS=OFFICE;", "_EVENT(TITLE=XSTATUS=OFFICE)\n\n"},
+        SWriteCase{"OffInsideAValueIsNoSwitch", "EVENT", "TITLE=STATUS=OFF;XSTATUS=OFF;", "EVENT(TITLE=STATUS=OFF;\n      XSTATUS=OFF)\n\n"},
         SWriteCase{"ParenthesesBecomeBrackets", "EVENT", "TITLE=Scan (weekly);M=(a)b;",
                    "EVENT(TITLE=Scan [weekly];\n      M=[a]b)\n\n"},
         SWriteCase{"PlaceholderWithoutKey", "DEFAULTGROUP", "<EMPTY>;", "DEFAULTGROUP(<EMPTY>)\n\n"},

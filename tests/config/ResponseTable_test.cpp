@@ -41,15 +41,20 @@ TEST_F(ResponseTableTest, HeaderThenEntry)
 
 // As a save writes the header of a table whose name holds "R=": read back, it
 // is no entry, so the table's own first entry is no duplicate.
-TEST_F(ResponseTableTest, HeaderWhoseNameHoldsAResultIsNoEntry)
+TEST_F(ResponseTableTest, ANameHoldingAResultKeyGivesNoResult)
 {
     EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0;", m_sink));
     EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0", m_sink));
-    ASSERT_EQ(m_list.GetCount(), 1u);
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=ERROR=1;", m_sink));
+    ASSERT_EQ(m_list.GetCount(), 2u);
     EXPECT_EQ(m_list.GetAt(0)->m_strName, "NIGHTLY R=0");
+    EXPECT_EQ(m_list.GetAt(1)->m_strName, "ERROR=1");
     EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
-    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0;M=x;A=;", m_sink));
-    EXPECT_EQ(m_list.GetAt(0)->m_entries, std::vector<std::string>{"ID=NIGHTLY R=0;M=x;A=;"});
+    EXPECT_TRUE(m_list.GetAt(1)->m_entries.empty());
+    // Entries of those tables: their own R= item is their result, so two of them never clash.
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=ERROR=1;R=5;M=x;A=;", m_sink));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=ERROR=1;R=6;M=y;A=;", m_sink));
+    EXPECT_EQ(m_list.GetAt(1)->m_entries, (std::vector<std::string>{"ID=ERROR=1;R=5;M=x;A=;", "ID=ERROR=1;R=6;M=y;A=;"}));
     EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
@@ -199,6 +204,7 @@ TEST_F(ResponseTableTest, FindEntrySearchesTheChosenList)
     AddResponseRecord(m_list, "ID=INTERNAL", m_sink);
     AddResponseRecord(m_list, "ID=INTERNAL;R=0;A=APPLOG;M=Changed.;", m_sink);
     AddResponseRecord(m_list, "ID=OTHER;R=5;A=;M=x;", m_sink);
+    AddResponseRecord(m_list, "ID=OTHER;R=6;A=;M=seeR=9;", m_sink);
     const CResponseTable& internal = *m_list.GetAt(0);
     const CResponseTable& other = *m_list.GetAt(1);
 
@@ -208,6 +214,8 @@ TEST_F(ResponseTableTest, FindEntrySearchesTheChosenList)
     EXPECT_EQ(FindEntry(internal, "R=49157;", EEntryList::Own), ENTRY_NOT_FOUND);
     EXPECT_EQ(FindEntry(internal, BuiltInInternal().m_entries[5], EEntryList::BuiltIn), 5u);
     EXPECT_EQ(FindEntry(other, "R=5;", EEntryList::BuiltIn), ENTRY_NOT_FOUND);
+    EXPECT_EQ(FindEntry(other, "R=9;", EEntryList::Own), ENTRY_NOT_FOUND) << "inside a message is no result";
+    EXPECT_EQ(FindEntry(internal, "ID=INTERNAL;R=0;", EEntryList::BuiltIn), 0u) << "behind the '!'";
     EXPECT_EQ(FindEntry(other, "r=5;", EEntryList::Own), ENTRY_NOT_FOUND);
 }
 

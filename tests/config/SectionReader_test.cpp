@@ -102,26 +102,30 @@ const std::vector<SReadCase> READ_CASES = {
     {"DuplicateResponseReportedAndReadingGoesOn",
      "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=1;M=a)\nRESPONSE(ID=T;R=1;M=b)\nEVENT(A=1)\n",
      {"A=1;"}, {0x30000 + 29}, {}},
-    // A result is a duplicate when "R=<result>;" stands anywhere in an entry of the table.
-    {"DuplicateFoundInsideAnEarlierEntrysText",
-     "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=5;A=;M=seeR=20)\nRESPONSE(ID=T;R=20;A=;M=b)\n"
-     "RESPONSE(ID=T;R=2;A=;M=c)\n",
+    // A result is a duplicate when an entry of the table has the item "R=<result>;";
+    // the same text inside another item's value is none.
+    {"AResultInsideAnEarlierEntrysTextIsNoDuplicate",
+     "[CORVANE]\nRESPONSE(ID=T)\nRESPONSE(ID=T;R=5;A=;M=see;R=20)\nRESPONSE(ID=T;R=20;A=;M=b)\n"
+     "RESPONSE(ID=T;R=7;A=;M=seeR=2)\nRESPONSE(ID=T;R=2;A=;M=c)\n",
      {}, {0x30000 + 29},
      [](const CZelDoc& doc) {
          EXPECT_EQ(doc.GetTableList().GetAt(1)->m_entries,
-                   (std::vector<std::string>{"ID=T;R=5;A=;M=seeR=20;", "ID=T;R=2;A=;M=c;"}));
+                   (std::vector<std::string>{"ID=T;R=5;A=;M=see;R=20;", "ID=T;R=7;A=;M=seeR=2;",
+                                             "ID=T;R=2;A=;M=c;"}));
      }},
     {"DuplicateChecksComparePrefixedResultsWhole",
      "[CORVANE]\nRESPONSE(ID=T;R=R=5;M=a)\nRESPONSE(ID=T;R=5;M=b)\n"
      "RESPONSE(ID=U;R=1;M=a)\nRESPONSE(ID=U;R=R=1;M=b)\nRESPONSE(ID=U;R=XR=1;M=c)\n"
      "RESPONSE(ID=V;R=R=7;M=a)\nRESPONSE(ID=V;M=xR=R=7;R=9)\nRESPONSE(ID=V;R=R=7;M=c)\n",
-     {}, {0x30000 + 29, 0x30000 + 29, 0x30000 + 29},
+     {}, {0x30000 + 29},
      [](const CZelDoc& doc) {
          EXPECT_EQ(TableNames(doc), "INTERNAL,T,U,V,");
-         EXPECT_EQ(doc.GetTableList().GetAt(1)->m_entries, std::vector<std::string>{"ID=T;R=R=5;M=a;"});
+         EXPECT_EQ(doc.GetTableList().GetAt(1)->m_entries,
+                   (std::vector<std::string>{"ID=T;R=R=5;M=a;", "ID=T;R=5;M=b;"}));
          EXPECT_EQ(doc.GetTableList().GetAt(2)->m_entries,
                    (std::vector<std::string>{"ID=U;R=1;M=a;", "ID=U;R=R=1;M=b;", "ID=U;R=XR=1;M=c;"}));
-         EXPECT_EQ(doc.GetTableList().GetAt(3)->m_entries, std::vector<std::string>{"ID=V;R=R=7;M=a;"});
+         EXPECT_EQ(doc.GetTableList().GetAt(3)->m_entries,
+                   (std::vector<std::string>{"ID=V;R=R=7;M=a;", "ID=V;M=xR=R=7;R=9;"}));
      }},
     {"PlaceholderReadsAsEmptyRecord",
      "[CORVANE]\nDEFAULTUSER(<EMPTY>)\nDEFAULTGROUP(<EMPTY>)\n",

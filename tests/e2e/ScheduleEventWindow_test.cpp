@@ -2,6 +2,7 @@
 // mouse and keys, and what the saved file then holds.
 #include "ShellWindowFixture.h"
 
+#include "config/EntryRecord.h"
 #include "platform/ModalRunner.h"
 #include "qt/QtComboBox.h"
 #include "qt/QtDialogWindow.h"
@@ -264,5 +265,80 @@ TEST_F(CScheduleEventWindowTest, DoubleClickEditsAWeeklyEventIntoAMonthlyOneAndS
                                     "      DATE=10;\r\n"
                                     "      TIME=22:15;\r\n"
                                     "      TIMEDESC=Monthly on the 10th at 22:15.)");
+}
+
+TEST_F(CScheduleEventWindowTest, DeletingOneCharacterOfALongTitleLosesExactlyThatCharacter)
+{
+    // 300 characters, each told apart by its place; the field takes 256 typed.
+    std::string strTitle;
+    for (int i = 0; i < 30; ++i)
+        strTitle += "0123456789";
+    std::string strLess = strTitle;
+    strLess.erase(149, 1);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    StartWith("[CORVANE]\r\nEVENT(TITLE=" + strTitle + ";COMMAND=NQUELLSC SYS:;TIME=22:15)\r\n");
+    m_user.Add("Schedule Event", [&](CQtWindowWidget& w) {
+        QLineEdit* pTitle = Control<QLineEdit>(w, IDC_EVENT_TITLE);
+        ASSERT_EQ(pTitle->text().size(), 300);
+        QTest::mouseClick(pTitle, Qt::LeftButton);
+        pTitle->setCursorPosition(150);
+        QTest::keyClick(pTitle, Qt::Key_Backspace);
+        EXPECT_EQ(pTitle->text(), QString::fromLatin1(strLess.c_str()));
+        QTest::keyClick(pTitle, Qt::Key_X);
+        EXPECT_EQ(pTitle->text(), QString::fromLatin1(strLess.c_str())) << "no room for one more";
+        ClickButton(w, IDOK);
+    });
+    QRect rect = ListView()->visualRect(ListView()->model()->index(0, 0));
+    Play([&] {
+        QTest::mouseClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+    ASSERT_EQ(ActiveDoc().GetEventList().size(), 1u);
+    EXPECT_EQ(GetTrimmedValue(ActiveDoc().GetEventList()[0], "TITLE="), strLess);
+}
+
+TEST_F(CScheduleEventWindowTest, TypingIntoTheFirstFieldReplacesItsProposedText)
+{
+    StartWith(ONE_EVENT);
+    m_user.Add("Local/Remote", [](CQtWindowWidget& w) {
+        ClickButton(w, IDC_LOCATION_SERVER);
+        ClickButton(w, IDOK);
+    });
+    m_user.Add("Schedule Event", [](CQtWindowWidget& w) {
+        QLineEdit* pTitle = Control<QLineEdit>(w, IDC_EVENT_TITLE);
+        ASSERT_EQ(QApplication::focusWidget(), pTitle);
+        EXPECT_EQ(pTitle->selectedText(), QStringLiteral("Server Event"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Nightly"));
+        EXPECT_EQ(pTitle->text(), QStringLiteral("Nightly"));
+        EXPECT_EQ(w.GetModel().GetControl(IDC_EVENT_TITLE).GetText(), "Nightly");
+        ClickButton(w, IDOK);
+    });
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    ListView()->setFocus();
+    Play([&] { PressKey(Qt::Key_Insert); });
+    ASSERT_EQ(ListLines().size(), 2);
+    EXPECT_EQ(ListLines()[1], QStringLiteral("\t002 - Nightly\tDaily at 12:00.\t"));
+}
+
+TEST_F(CScheduleEventWindowTest, ADailyEventWhoseTitleHoldsDayStaysDailyWithTitleAndCommandWhole)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    StartWith("[CORVANE]\r\nEVENT(TITLE=run DAY=3 x;COMMAND=NQUELLSC SYS:;TIME=22:15;TIMEDESC=Daily at 22:15.)\r\n");
+    m_user.Add("Schedule Event", [](CQtWindowWidget& w) {
+        EXPECT_EQ(Control<QComboBox>(w, IDC_EVENT_TIMING)->currentText(), QStringLiteral("Daily"));
+        EXPECT_EQ(Control<QLineEdit>(w, IDC_EVENT_TITLE)->text(), QStringLiteral("run DAY=3 x"));
+        ClickButton(w, IDOK);
+    });
+    QRect rect = ListView()->visualRect(ListView()->model()->index(0, 0));
+    Play([&] {
+        QTest::mouseClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+    EXPECT_EQ(ListLines()[0], QStringLiteral("\t001 - run DAY=3 x\tDaily at 22:15.\t"));
+    PressKey(Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(SavedEntry("EVENT("), "EVENT(TITLE=run DAY=3 x;\r\n"
+                                    "      COMMAND=NQUELLSC SYS:;\r\n"
+                                    "      TIME=22:15;\r\n"
+                                    "      TIMEDESC=Daily at 22:15.)");
 }
 } // namespace

@@ -7,6 +7,9 @@
 #include <QDialog>
 #include <QElapsedTimer>
 
+#include <functional>
+#include <vector>
+
 #include <csignal>
 
 namespace
@@ -33,13 +36,24 @@ protected:
         return fnDone();
     }
 
+    std::function<bool()> Modified()
+    {
+        return [this] { return App().HasModifiedDocuments(); };
+    }
+    // Records the signal the program would end by at once.
+    std::function<void(int)> EndNow()
+    {
+        return [this](int nSignal) { m_endedNow.push_back(nSignal); };
+    }
+
     std::string m_strPath;
+    std::vector<int> m_endedNow;
 };
 
 TEST_F(CShellEndSignalsTest, SignalAsksAsExitDoesAndCancelKeepsTheWindow)
 {
     StartModified();
-    CQtEndSignals endSignals(Window());
+    CQtEndSignals endSignals(Window(), Modified(), EndNow());
 
     m_boxes.Answer(IDCANCEL);
     ::raise(SIGTERM);
@@ -61,7 +75,7 @@ TEST_F(CShellEndSignalsTest, SignalAsksAsExitDoesAndCancelKeepsTheWindow)
 TEST_F(CShellEndSignalsTest, OpenDialogIsLeftToTheUserBeforeTheWindowAsks)
 {
     StartModified();
-    CQtEndSignals endSignals(Window());
+    CQtEndSignals endSignals(Window(), Modified(), EndNow());
     QDialog dialog(&Window());
     dialog.setModal(true);
     dialog.show();
@@ -77,5 +91,27 @@ TEST_F(CShellEndSignalsTest, OpenDialogIsLeftToTheUserBeforeTheWindowAsks)
     EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Save Changes to " + m_strPath + "?"});
     EXPECT_EQ(endSignals.GetEndSignal(), SIGINT);
     EXPECT_NE(ReadTextFile(m_strPath), SAMPLE_CONFIG) << "Yes saved it";
+    EXPECT_TRUE(m_endedNow.empty());
+}
+
+TEST_F(CShellEndSignalsTest, WithNothingModifiedASignalEndsAtOnceOverAnOpenDialog)
+{
+    m_strPath = WriteConfig("SAMPLE.CFG");
+    StartWindow({m_strPath});
+    ASSERT_NE(Active(), nullptr);
+    ASSERT_FALSE(ActiveDoc().IsModified());
+    CQtEndSignals endSignals(Window(), Modified(), EndNow());
+    QDialog dialog(&Window());
+    dialog.setModal(true);
+    dialog.show();
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() != nullptr; }));
+
+    ::raise(SIGTERM);
+    ASSERT_TRUE(WaitUntil([&] { return !m_endedNow.empty(); }, 1000)) << "waited for the dialog";
+    EXPECT_EQ(m_endedNow, std::vector<int>{SIGTERM});
+    EXPECT_TRUE(dialog.isVisible()) << "ended over it, not by closing it";
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+    EXPECT_EQ(endSignals.GetEndSignal(), SIGTERM);
+    dialog.close();
 }
 } // namespace

@@ -224,7 +224,8 @@ TEST_F(ConnectionMonitorDlgTest, PickListsLoadOnTheirFirstDropDownAndBeforeTheyA
         dlg.Click(IDOK);
     });
     EXPECT_TRUE(EditConnectionMonitor(m_doc));
-    EXPECT_THAT(PickList("IncludeGroups"), ElementsAre("NEW", "ADMINS", "STAFF", "", "", "", "", ""));
+    EXPECT_THAT(PickList("IncludeGroups"), ElementsAre("NEW", "STAFF", "ADMINS", "", "", "", "", ""))
+        << "newest first, as the profile held them";
     EXPECT_THAT(PickList("ExcludeGroups"), ElementsAre("GUESTS", "OLD1", "OLD2", "", "", "", "", ""));
 }
 

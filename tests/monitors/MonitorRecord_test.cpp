@@ -22,7 +22,7 @@ TEST(MonitorRecord, DefaultsAreTheStringTableTextsAndAllOff)
         EXPECT_FALSE(IsMonitorOn(DefaultMonitorRecord(monitor))) << monitor;
 }
 
-TEST(MonitorRecord, OnMeansStatusOnAnywhere)
+TEST(MonitorRecord, OnMeansAStatusItemBeginningWithOn)
 {
     struct
     {
@@ -34,7 +34,8 @@ TEST(MonitorRecord, OnMeansStatusOnAnywhere)
         {"off", "STATUS=OFF;RESPONSE=INTERNAL;", false},
         {"other value", "STATUS=YES;", false},
         {"no switch", "RESPONSE=INTERNAL;", false},
-        {"inside a longer key", "XSTATUS=ON;STATUS=OFF;", true},
+        {"not inside a longer key", "XSTATUS=ON;STATUS=OFF;", false},
+        {"not inside another value", "NOTIFY=STATUS=ON;", false},
         {"value beginning with ON", "STATUS=ONCE;", true},
     };
     for (const auto& c : cases)

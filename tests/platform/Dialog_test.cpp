@@ -109,6 +109,25 @@ TEST_F(DialogTest, StartingGivesTheFocusToTheFirstTabStopWhichIsToldSo)
     EXPECT_EQ(dlg.m_trace, std::vector<std::string>{"set focus 101"});
 }
 
+TEST_F(DialogTest, TheFirstFieldsProposedTextIsSelectedSoThatTypingReplacesIt)
+{
+    class CProposingDlg : public CDialog
+    {
+    public:
+        CProposingDlg() : CDialog(s_small) {}
+        bool OnInitDialog() override
+        {
+            GetControl(ID_ANSWER).SetText("49");
+            return true;
+        }
+    };
+    CProposingDlg dlg;
+    dlg.StartModal();
+    ASSERT_EQ(dlg.GetFocusID(), ID_ANSWER);
+    EXPECT_EQ(dlg.GetControl(ID_ANSWER).GetEditSel(), (SEditSel{0, 2}));
+    EXPECT_TRUE(dlg.GetControl(ID_ANSWER).GetChanges() & CHANGED_EDIT_SEL) << "the window is told";
+}
+
 struct SClickCase
 {
     const char* pszName;

@@ -90,6 +90,70 @@ TEST_F(EditFieldTest, TheWindowsMeasureDecidesWhatFits)
     EXPECT_EQ(Control(ID_NARROW).GetText(), "set by the program, whole") << "the program's text is not cut";
 }
 
+struct SEditCase
+{
+    const char* pszName;
+    unsigned nID;
+    std::size_t nLimit;  // 0: none
+    const char* pszOld;  // as the program or the file put it there
+    std::string strTyped; // the field's text after the user's edit
+    std::string strKept;
+    int nCaret; // after what was inserted
+};
+
+std::string Repeat(const std::string& strPiece, std::size_t nTimes)
+{
+    std::string strText;
+    for (std::size_t n = 0; n < nTimes; ++n)
+        strText += strPiece;
+    return strText;
+}
+
+TEST_F(EditFieldTest, ALimitRefusesGrowthButNeverShortensTheTextAlreadyThere)
+{
+    // 300 characters, every one told apart by its place: 30 runs of "0123456789".
+    const std::string strLong = Repeat("0123456789", 30);
+    const std::string strLongLess = strLong.substr(0, 150) + strLong.substr(151);
+    // Without a window the narrow field shows 5 characters, the combo box 8.
+    const SEditCase cases[] = {
+        {"one character deleted from a text over the limit", ID_WIDE, 256, strLong.c_str(), strLongLess,
+         strLongLess, 150},
+        {"the last character deleted", ID_WIDE, 256, strLong.c_str(), strLong.substr(0, 299),
+         strLong.substr(0, 299), 299},
+        {"typing into a text over the limit inserts nothing", ID_WIDE, 4, "ABCDEF", "ABCxDEF", "ABCDEF", 3},
+        {"replacing in a text over the limit keeps the rest and fills up to it", ID_WIDE, 4, "ABCDEF", "AxyzF",
+         "AxyF", 3},
+        {"a paste is cut to what the limit leaves", ID_WIDE, 8, "SUPER", "SUPERVISOR", "SUPERVIS", 8},
+        {"a paste in the middle is cut, the end stays", ID_WIDE, 6, "ABEF", "ABcdxyEF", "ABcdEF", 4},
+        {"a whole new text is cut to the limit", ID_WIDE, 2, "12", "123", "12", 2},
+        {"a name wider than its field stays whole when typed into", ID_COMBO, 0, "QVERYLONGTABLENAME",
+         "QVERYLONGTABLENAMEX", "QVERYLONGTABLENAME", 18},
+        {"a name wider than its field loses only what is deleted", ID_COMBO, 0, "QVERYLONGTABLENAME",
+         "QVERYLONGTABLENAM", "QVERYLONGTABLENAM", 17},
+        {"the width cuts a paste to what shows", ID_NARROW, 0, "12", "12345678", "12345", 5},
+        {"upper case turns only what is typed", ID_CODE, 0, "ab", "abc", "abC", 3},
+        {"typed over a selection of all", ID_CODE, 0, "49", "50", "50", 2},
+    };
+    for (const SEditCase& c : cases)
+    {
+        CControl& field = Control(c.nID);
+        field.LimitText(c.nLimit);
+        field.SetText(c.pszOld);
+        m_dlg.Type(c.nID, c.strTyped);
+        EXPECT_EQ(field.GetText(), c.strKept) << c.pszName;
+        EXPECT_EQ(field.GetEditSel(), (SEditSel{c.nCaret, c.nCaret})) << c.pszName;
+    }
+}
+
+TEST_F(EditFieldTest, RefusedCharactersAreDroppedFromWhatIsTypedOnly)
+{
+    CControl& field = Control(ID_WIDE);
+    field.RefuseChars(";");
+    field.SetText("read;from;file");
+    m_dlg.Type(ID_WIDE, "read;from;file;x");
+    EXPECT_EQ(field.GetText(), "read;from;filex");
+}
+
 TEST_F(EditFieldTest, SelectionIsSetAndReadWithinTheText)
 {
     CControl& wide = Control(ID_WIDE);

@@ -83,6 +83,29 @@ TEST_F(PickListTest, ASortedComboSortsTheLoadedItems)
     EXPECT_EQ(Items(groups), (std::vector<std::string>{"alpha", "Beta", "ZETA"}));
 }
 
+TEST_F(PickListTest, ASortedComboKeepsTheProfileNewestFirstAndDropsTheOldest)
+{
+    const std::vector<std::string> newestFirst = {"OPS", "ZETA", "ALPHA", "MIKE", "BRAVO", "YANKEE", "DELTA", "KILO"};
+    Store(newestFirst);
+    CControl& groups = m_window.GetControl(ID_GROUPS);
+    LoadPickList(*m_pProfile, SECTION, groups);
+    groups.SetText("echo");
+    ASSERT_TRUE(SavePickList(*m_pProfile, SECTION, groups));
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"ECHO", "OPS", "ZETA", "ALPHA", "MIKE", "BRAVO", "YANKEE", "DELTA"}))
+        << "KILO, the oldest, goes";
+    EXPECT_EQ(Items(groups),
+              (std::vector<std::string>{"ALPHA", "BRAVO", "DELTA", "ECHO", "MIKE", "OPS", "YANKEE", "ZETA"}));
+    EXPECT_EQ(groups.GetText(), "echo");
+
+    // A value already there moves to the top; the others keep their order.
+    groups.SetText("mike");
+    ASSERT_TRUE(SavePickList(*m_pProfile, SECTION, groups));
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"MIKE", "ECHO", "OPS", "ZETA", "ALPHA", "BRAVO", "YANKEE", "DELTA"}));
+    groups.SetText("new");
+    ASSERT_TRUE(SavePickList(*m_pProfile, SECTION, groups));
+    EXPECT_EQ(Stored(), (std::vector<std::string>{"NEW", "MIKE", "ECHO", "OPS", "ZETA", "ALPHA", "BRAVO", "YANKEE"}));
+}
+
 TEST_F(PickListTest, SavingATextEqualButForCaseMovesItToTheTopInUpperCase)
 {
     Store({"VOL1:", "SYS:", "DATA:"});

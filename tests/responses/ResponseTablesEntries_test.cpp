@@ -35,6 +35,24 @@ TEST_F(ResponseTablesEntries, AddProposesTheSelectedResultPlusOne)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+TEST_F(ResponseTablesEntries, TypingIntoTheProposedResultReplacesIt)
+{
+    Open("QSEXTENDED");
+    ChooseResult("48");
+    m_runner.Expect<CResponseEntryDlg>(IDD_RESPONSE_ENTRY, [](CResponseEntryDlg& dlg) {
+        CControl& result = dlg.GetControl(IDC_ENTRY_RESULT);
+        ASSERT_EQ(dlg.GetFocusID(), IDC_ENTRY_RESULT);
+        EXPECT_EQ(result.GetEditSel(), (SEditSel{0, 2})) << "49, selected";
+        // What the window hands on when 5 and then 0 are typed over the selection.
+        dlg.Type(IDC_ENTRY_RESULT, "5");
+        dlg.Type(IDC_ENTRY_RESULT, "50");
+        dlg.Type(IDC_ENTRY_MESSAGE, "fifty");
+        dlg.Click(IDOK);
+    });
+    Dlg().Click(IDC_ENTRY_ADD);
+    EXPECT_EQ(Table("QSEXTENDED").m_entries.back(), "ID=QSEXTENDED;R=50;M=fifty;A=;");
+}
+
 struct SProposalCase
 {
     const char* pszName;

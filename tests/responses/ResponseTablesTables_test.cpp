@@ -122,6 +122,14 @@ TEST_F(ResponseTablesTables, RenamingToTheNameOfAnotherTableIsRefused)
     m_boxes.Expect(IDS_TABLE_NAME_EXISTS);
     Open("QSSTANDARD");
     ExpectName("QSEXTENDED");
+    // The name dialog opens again with the typed name selected; Cancel there leaves it all.
+    m_runner.Expect<CTableNameDlg>(IDD_TABLE_NAME, [](CTableNameDlg& dlg) {
+        CControl& name = dlg.GetControl(IDC_TABLE_NAME);
+        EXPECT_EQ(name.GetText(), "QSEXTENDED");
+        EXPECT_EQ(dlg.GetFocusID(), IDC_TABLE_NAME);
+        EXPECT_EQ(name.GetEditSel(), (SEditSel{0, 10}));
+        dlg.Click(IDCANCEL);
+    });
     Dlg().Click(IDC_TABLE_RENAME);
     ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes.m_boxes[0].strText, "A Response Table named QSEXTENDED already exists.");
@@ -130,6 +138,20 @@ TEST_F(ResponseTablesTables, RenamingToTheNameOfAnotherTableIsRefused)
     EXPECT_THAT(TableNames(), ElementsAre("INTERNAL", "QSSTANDARD", "QSEXTENDED"));
     EXPECT_EQ(Table("QSSTANDARD").m_entries.size(), 3u);
     EXPECT_FALSE(m_doc.IsModified());
+}
+
+TEST_F(ResponseTablesTables, ARefusedNameCanBeCorrectedInTheNameDialogThatOpensAgain)
+{
+    m_boxes.Expect(IDS_TABLE_NAME_EXISTS);
+    Open("QSSTANDARD");
+    ExpectName("qsextended");
+    ExpectName("QSEXTENDED2");
+    Dlg().Click(IDC_TABLE_RENAME);
+    EXPECT_EQ(m_strShown, "QSEXTENDED") << "the second dialog shows what was typed in the first";
+    EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_THAT(TableNames(), ElementsAre("INTERNAL", "QSEXTENDED2", "QSEXTENDED"));
+    EXPECT_EQ(Selected(Tables()), "QSEXTENDED2");
+    EXPECT_TRUE(m_doc.IsModified());
 }
 
 TEST_F(ResponseTablesTables, NamesThatDifferOnlyInCaseStayApart)

@@ -33,10 +33,9 @@ namespace
 constexpr std::array<std::string_view, 10> MANAGED_KEYS = {
     "TITLE=", "USER=", "COMMAND=", "DATE=", "DAY=", "TIME=", "PERIOD=", "TIMEDESC=", "NOTIFY=", "RESPONSE="};
 
-bool ContainsManagedKey(std::string_view strText)
+bool IsManagedKey(std::string_view strKey)
 {
-    return std::any_of(MANAGED_KEYS.begin(), MANAGED_KEYS.end(),
-                       [&](std::string_view strKey) { return strText.find(strKey) != std::string_view::npos; });
+    return std::find(MANAGED_KEYS.begin(), MANAGED_KEYS.end(), strKey) != MANAGED_KEYS.end();
 }
 
 class CBodyGenerator
@@ -80,18 +79,20 @@ private:
         return choices[Pick(0, static_cast<int>(N) - 1)];
     }
 
-    // Any byte but ';' and NUL, blanks and Windows-1252 letters included.
+    // Any byte but ';' and NUL, blanks and Windows-1252 letters included, and
+    // now and then the text of a managed key, which a value may hold.
     std::string Text(int nLength)
     {
         static constexpr std::string_view ALPHABET =
             "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 \t:/+,=%[]-._\xE9\xC4\xFC\x80";
         std::string strText;
-        do
+        for (int i = 0; i < nLength; ++i)
         {
-            strText.clear();
-            for (int i = 0; i < nLength; ++i)
+            if (Pick(0, 15) == 0)
+                strText += OneOf(MANAGED_KEYS);
+            else
                 strText += ALPHABET[Pick(0, static_cast<int>(ALPHABET.size()) - 1)];
-        } while (ContainsManagedKey(strText));
+        }
         return strText;
     }
 
@@ -99,8 +100,9 @@ private:
 
     std::string UnmanagedItem()
     {
-        static constexpr std::array<std::string_view, 8> KNOWN = {
-            "GUARDMODE=", "NOTIFYU=", "STATUS=", "X=", "NOTIFYX=", "TIMEOUT=", "DESC=", "TIMED="};
+        static constexpr std::array<std::string_view, 11> KNOWN = {
+            "GUARDMODE=", "NOTIFYU=", "STATUS=", "X=", "NOTIFYX=", "TIMEOUT=", "DESC=", "TIMED=",
+            "XTITLE=", "UPDATE=", "SUBTIME="};
         std::string strItem;
         do
         {
@@ -116,7 +118,7 @@ private:
                 strKey += '=';
             }
             strItem = strKey + ShortOrLong() + ';';
-        } while (ContainsManagedKey(strItem));
+        } while (IsManagedKey(strItem.substr(0, strItem.find('=') + 1)));
         return strItem;
     }
 
@@ -143,11 +145,13 @@ private:
         {
             // Left out: names of separators only, such as "+", which the first
             // confirmation stores as an empty NOTIFY= item and the next one drops
-            // (EventEncode.NotifyOfSeparatorsOnlyKeepsAnEmptyItemOnce).
+            // (EventEncode.NotifyOfSeparatorsOnlyKeepsAnEmptyItemOnce), and names
+            // whose separators leave a tab at an end of the list ("+\tOPS"), which
+            // the next reading trims.
             std::string strNotify;
             do
                 strNotify = Pick(0, 1) == 0 ? std::string(OneOf(NOTIFY)) : ShortOrLong();
-            while (OnlySeparators(strNotify));
+            while (OnlySeparators(strNotify) || EndsInWhiteSpaceWhenStored(strNotify));
             return strNotify;
         }
         return ShortOrLong();
@@ -160,6 +164,13 @@ private:
         std::string strWritten = strRead;
         RedelimitList(strWritten, " +,", ",");
         return !strRead.empty() && strWritten.empty();
+    }
+
+    static bool EndsInWhiteSpaceWhenStored(std::string_view strNotify)
+    {
+        std::string strWritten = GetTrimmedValue(std::string("NOTIFY=") + std::string(strNotify) + ';', "NOTIFY=");
+        RedelimitList(strWritten, " +,", ",");
+        return GetTrimmedValue(strWritten, "") != strWritten;
     }
 
     std::mt19937 m_random;

@@ -264,6 +264,39 @@ TEST_F(CScheduleEventTest, LeavingARefusedHourShowsTheMessageOnceAndComesBackToI
     EXPECT_THAT(BoxTexts(), ElementsAre("Please enter an integer between 0 and 23."));
 }
 
+TEST_F(CScheduleEventTest, CancelClosesOverARefusedHourWithoutItsMessage)
+{
+    const int nResult = Run("TIME=12:0;", [&](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_HOUR, "25");
+        dlg.Click(IDCANCEL);
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    EXPECT_EQ(nResult, IDCANCEL);
+    EXPECT_TRUE(m_boxes.m_boxes.empty());
+}
+
+TEST_F(CScheduleEventTest, ARefusedHourLeftForCancelIsCheckedWhenTheFocusMovesOnFromThere)
+{
+    m_boxes.Expect(IDS_PARSE_INT_RANGE);
+    Run("TIME=12:0;", [&](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_HOUR, "25");
+        dlg.MoveFocus(IDCANCEL);
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << "no check on the way to Cancel";
+        dlg.MoveFocus(IDC_EVENT_HOUR);
+        EXPECT_TRUE(m_boxes.m_boxes.empty()) << "back where it was: nothing to check yet";
+        dlg.MoveFocus(IDCANCEL);
+        dlg.MoveFocus(IDC_EVENT_MINUTE);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Please enter an integer between 0 and 23."});
+        EXPECT_EQ(dlg.GetFocusID(), unsigned(IDC_EVENT_HOUR));
+        dlg.Type(IDC_EVENT_HOUR, "9");
+        dlg.MoveFocus(IDCANCEL);
+        dlg.PressEnter(); // the focused Cancel button
+        EXPECT_TRUE(dlg.IsEnded());
+    });
+    EXPECT_EQ(m_dlg.GetResult(), IDCANCEL);
+    EXPECT_EQ(m_boxes.m_boxes.size(), 1u);
+}
+
 TEST_F(CScheduleEventTest, ARefusedHourStillLetsThePickListsAndTheUserListLearnTheRest)
 {
     m_boxes.Expect(IDS_PARSE_INT_RANGE);

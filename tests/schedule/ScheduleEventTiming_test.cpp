@@ -107,8 +107,10 @@ TEST_F(CScheduleEventTest, ChangingTheKindLaysOutItsFieldsFocusesTheFirstAndDesc
             EXPECT_EQ(dlg.GetFocusID(), step.nFocus);
             const CControl& focus = dlg.GetControl(step.nFocus);
             if (focus.IsEdit())
+            {
                 EXPECT_EQ(focus.GetEditSel(), (SEditSel{0, static_cast<int>(focus.GetText().size())}))
                     << "a field comes with its text selected, to be typed over";
+            }
         }
         EXPECT_EQ(Text(dlg, IDC_EVENT_DESCRIPTION), "Annually on 1st Jan at 02:30.");
         dlg.PressEscape();

@@ -152,6 +152,25 @@ TEST_F(StatusAddEdit, EditOpensTheFirstSelectedLineAndSelectsItAgain)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
+TEST_F(StatusAddEdit, AValueHoldingAnotherKeysTextStaysWholeThroughAnEdit)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    SetEvents({"TITLE=run DAY=3 x;COMMAND=NQUELLSC SYS:;TIME=22:15;TIMEDESC=Daily at 22:15.;"});
+    m_view.SelectItems(IDC_SCHEDULE_LIST, {0});
+    ExpectEvent([](CScheduleEventDlg& dlg) {
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_TIMING).GetCurSel(), TIMING_DAILY) << "DAY= inside the title";
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_TITLE).GetText(), "run DAY=3 x");
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_COMMAND).GetText(), "NQUELLSC SYS:");
+        dlg.Click(IDOK);
+    });
+
+    m_view.Click(ID_EVENT_EDIT);
+
+    EXPECT_THAT(m_doc.GetEventList(),
+                ElementsAre("TITLE=run DAY=3 x;COMMAND=NQUELLSC SYS:;TIME=22:15;TIMEDESC=Daily at 22:15.;"));
+    EXPECT_EQ(List().GetItemText(0), "\t001 - run DAY=3 x\tDaily at 22:15.\t");
+}
+
 TEST_F(StatusAddEdit, DoubleClickEditsTheLineClicked)
 {
     m_boxes.Expect(IDS_KEEP_CHANGES);
