@@ -5,7 +5,8 @@
 
 bool IsEventOff(std::string_view strEvent)
 {
-    return strEvent.find("STATUS=OFF") != std::string_view::npos;
+    // As the writer decides: an item, never the text inside another value.
+    return FindKey(strEvent, "STATUS=OFF") != KEY_NOT_FOUND;
 }
 
 void SetEventSwitch(std::string& strEvent, bool bOn)

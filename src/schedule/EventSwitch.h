@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-// Switching a scheduled event off and on: an event is off when its body holds
-// "STATUS=OFF", which is also what makes the file writer put "_" before EVENT.
+// Switching a scheduled event off and on: an event is off when it holds the
+// item "STATUS=OFF", which is also what makes the file writer put "_" before EVENT.
 
 bool IsEventOff(std::string_view strEvent);
 
