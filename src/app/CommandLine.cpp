@@ -1,5 +1,10 @@
 #include "app/CommandLine.h"
 
+#include "app/DiffMode.h"
+#include "app/Printable.h"
+#include "app/JsonCheck.h"
+#include "app/JsonListing.h"
+
 #include "config/BuiltInTables.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
@@ -45,33 +50,6 @@ std::string FoldLines(const std::string& strText)
     return strResult;
 }
 
-// A file name as it may stand in a line of the output: control characters,
-// which could end the line and forge another, are written as \n, \t or \xHH.
-std::string Printable(const std::string& strName)
-{
-    std::string strResult;
-    strResult.reserve(strName.size());
-    for (char c : strName)
-    {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\n')
-            strResult += "\\n";
-        else if (c == '\r')
-            strResult += "\\r";
-        else if (c == '\t')
-            strResult += "\\t";
-        else if (u < 0x20 || u == 0x7F)
-        {
-            constexpr char HEX[] = "0123456789ABCDEF";
-            strResult += "\\x";
-            strResult += HEX[u >> 4];
-            strResult += HEX[u & 0xF];
-        }
-        else
-            strResult += c;
-    }
-    return strResult;
-}
 
 // Prints each report and note as a line on the error stream, naming the file
 // and, when the report is about one, the line. Each question is printed too,
@@ -160,13 +138,18 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
     return nStatus;
 }
 
-int List(const std::string& strFile, std::ostream& out, std::ostream& err)
+int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream& err)
 {
     CStreamReportSink sink(err, strFile);
     CZelDoc doc;
     doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
+    if (bJson)
+    {
+        WriteListingJson(doc, strFile, out);
+        return EXIT_OK;
+    }
     for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
         out << BuildEventLine(doc.GetEventList()[i], i + 1) << '\n';
     for (const std::string& strLine : BuildMonitorLines(doc))
@@ -214,17 +197,35 @@ bool IsCommandLineMode(const std::vector<std::string>& args)
 void PrintUsage(std::ostream& stream)
 {
     stream << "Usage: ncvedit [--] [FILE]\n"
-              "       ncvedit --check FILE...\n"
-              "       ncvedit --list FILE\n"
+              "       ncvedit --check [--json] FILE...\n"
+              "       ncvedit --list [--json] FILE\n"
+              "       ncvedit --diff FILE1 FILE2\n"
               "       ncvedit --new FILE\n"
               "       ncvedit --resave FILE\n"
               "       ncvedit --help | --version\n"
               "\n"
-              "  --check FILE...  report every problem the editor finds while opening each FILE;\n"
-              "                   exit status 0 none, 1 some, 2 a FILE cannot be read\n"
+              "Without an option the editor's window opens, on FILE when one is named.\n"
+              "\n"
+              "  --check FILE...  report every problem the editor finds while opening each FILE,\n"
+              "                   as FILE:LINE: message; exit status 0 none, 1 some, 2 a FILE\n"
+              "                   cannot be read\n"
+              "                     ncvedit --check SERVER*.CFG\n"
               "  --list FILE      print the schedule window's lines and the monitors' states\n"
+              "                     ncvedit --list SERVER1.CFG\n"
+              "  --json           with --list: the whole document as JSON (events with their\n"
+              "                   decoded timing, monitors, lists, response tables); with --check:\n"
+              "                   one object for each FILE with its problems; UTF-8\n"
+              "                     ncvedit --list --json SERVER1.CFG | jq '.events[].title'\n"
+              "  --diff FILE1 FILE2\n"
+              "                   compare two configurations by meaning, entry by entry, with the\n"
+              "                   line of each difference in each file ('-' FILE1, '+' FILE2);\n"
+              "                   the order of entries and items does not count; exit status\n"
+              "                   0 equal, 1 different, 2 a FILE cannot be read\n"
+              "                     ncvedit --diff SERVER1.001 SERVER1.CFG\n"
               "  --new FILE       write a new configuration with the editor's defaults to FILE\n"
+              "                     ncvedit --new SERVER2.CFG\n"
               "  --resave FILE    open FILE and save it again, keeping a numbered backup\n"
+              "                     ncvedit --resave SERVER1.CFG\n"
               "  --help           show this text\n"
               "  --version        show the program's version\n"
               "  --               ends the options: the FILE after it may begin with '-'\n";
@@ -239,7 +240,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (args.empty())
         return UsageError("no option given", err);
     const std::string& strOption = args[0];
-    std::vector<std::string> files(args.begin() + 1, args.end());
+    // --json right behind --list or --check asks for their output as JSON.
+    const bool bJson = args.size() > 1 && args[1] == "--json";
+    std::vector<std::string> files(args.begin() + (bJson ? 2 : 1), args.end());
+    if (bJson && strOption != "--list" && strOption != "--check")
+        return UsageError("--json goes with --list or --check", err);
     // "--" ends the options: a file whose name starts with '-' may follow.
     if (!files.empty() && files.front() == END_OF_OPTIONS)
         files.erase(files.begin());
@@ -258,17 +263,23 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     {
         if (files.empty())
             return UsageError("--check needs at least one FILE", err);
-        return Check(files, err);
+        return bJson ? CheckJson(files, out) : Check(files, err);
     }
     if (strOption == "--list" || strOption == "--new" || strOption == "--resave")
     {
         if (files.size() != 1)
             return UsageError(strOption + " needs exactly one FILE", err);
         if (strOption == "--list")
-            return List(files[0], out, err);
+            return List(files[0], bJson, out, err);
         if (strOption == "--new")
             return New(files[0], err);
         return Resave(files[0], err);
+    }
+    if (strOption == "--diff")
+    {
+        if (files.size() != 2)
+            return UsageError("--diff needs exactly two FILEs", err);
+        return RunDiff(files[0], files[1], out, err);
     }
     return UsageError("unknown option '" + strOption + "'", err);
 }

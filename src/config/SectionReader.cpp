@@ -1,5 +1,6 @@
 #include "config/SectionReader.h"
 
+#include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
@@ -184,6 +185,8 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
 
     std::string strRecord;
     strRecord.reserve(content.size() + 1);
+    CReadObserver* pObserver = doc.GetReadObserver();
+    std::vector<std::size_t> itemLines;
     while (!content.empty())
     {
         std::size_t nEnd = content.find(';');
@@ -203,6 +206,8 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
                       LineOf(strBody, nPieceOffset + nText, nLine, pLines));
             continue;
         }
+        if (pObserver)
+            itemLines.push_back(LineOf(strBody, nPieceOffset + nKey, nLine, pLines));
         std::size_t nStart = strRecord.size();
         strRecord.append(piece.substr(nKey));
         // As the writer writes them, so that the entry ends where it ended.
@@ -219,26 +224,35 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     if (strRecord.empty())
         return;
 
+    const std::string* pStored = nullptr;
     if (strName == "RESPONSE")
+    {
         AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
+        pStored = &strRecord;
+    }
     else if (strName == "EVENT")
+    {
         doc.m_eventList.push_back(std::move(strRecord));
-    else if (strName == "CONNECTION")
-        doc.m_strConnection = std::move(strRecord);
-    else if (strName == "MOUNT")
-        doc.m_strMount = std::move(strRecord);
-    else if (strName == "FILEACCESS")
-        doc.m_strFileAccess = std::move(strRecord);
-    else if (strName == "ALERT")
-        doc.m_strAlert = std::move(strRecord);
-    else if (strName == "DEFAULTUSER")
-        doc.m_strDefaultUser = std::move(strRecord);
-    else if (strName == "DEFAULTGROUP")
-        doc.m_strDefaultGroup = std::move(strRecord);
-    else if (strName == "GLOBAL")
-        doc.m_strGlobal = std::move(strRecord);
-    else if (strName == "USERLIST")
-        doc.m_strUsers = std::move(strRecord);
-    else if (strName == "VOLUMELIST")
-        doc.m_strVolumes = std::move(strRecord);
+        pStored = &doc.m_eventList.back();
+    }
+    else
+    {
+        std::string* pMember = strName == "CONNECTION"     ? &doc.m_strConnection
+                               : strName == "MOUNT"        ? &doc.m_strMount
+                               : strName == "FILEACCESS"   ? &doc.m_strFileAccess
+                               : strName == "ALERT"        ? &doc.m_strAlert
+                               : strName == "DEFAULTUSER"  ? &doc.m_strDefaultUser
+                               : strName == "DEFAULTGROUP" ? &doc.m_strDefaultGroup
+                               : strName == "GLOBAL"       ? &doc.m_strGlobal
+                               : strName == "USERLIST"     ? &doc.m_strUsers
+                               : strName == "VOLUMELIST"   ? &doc.m_strVolumes
+                                                           : nullptr;
+        if (pMember)
+        {
+            *pMember = std::move(strRecord);
+            pStored = pMember;
+        }
+    }
+    if (pObserver && pStored)
+        pObserver->EntryRead(strName, *pStored, nLine, itemLines);
 }

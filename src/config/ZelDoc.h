@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+class CReadObserver;
 class CResponseRecordIndex;
 struct SBodyLine;
 class CTextStream;
@@ -63,6 +64,10 @@ public:
     // wrong: message boxes, unless another sink is set (nullptr: the boxes again).
     CReportSink& GetReportSink() const { return *m_pReportSink; }
     void SetReportSink(CReportSink* pSink) { m_pReportSink = pSink ? pSink : &m_messageBoxes; }
+
+    // Told of each entry reading stores, with its lines; nullptr for none.
+    CReadObserver* GetReadObserver() const { return m_pReadObserver; }
+    void SetReadObserver(CReadObserver* pObserver) { m_pReadObserver = pObserver; }
 
     // Whether this document's saves have kept the old version of the file at
     // GetBackupPath() already, or created that file: saving there again makes
@@ -219,6 +224,7 @@ private:
     CUndoHistory m_history;
     CMessageBoxSink m_messageBoxes;
     CReportSink* m_pReportSink = &m_messageBoxes;
+    CReadObserver* m_pReadObserver = nullptr;
     bool m_bBackupDone = false;
     std::string m_strBackupPath; // the file m_bBackupDone was set for
     std::string m_strIdentityPath;

@@ -1,0 +1,18 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+// JSON for the command line's machine-readable output.
+
+// A text of the file (Windows-1252) as a JSON string (UTF-8).
+nlohmann::ordered_json AnsiJson(std::string_view strAnsi);
+
+// A name the system gave (a path, a reason), in its own encoding; bytes that are
+// not UTF-8 are written as U+FFFD.
+nlohmann::ordered_json SystemJson(const std::string& strText);
+
+// Writes the value on one line.
+void WriteJson(std::ostream& out, const nlohmann::ordered_json& value);

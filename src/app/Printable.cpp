@@ -1,0 +1,27 @@
+#include "app/Printable.h"
+
+std::string Printable(const std::string& strText)
+{
+    std::string strResult;
+    strResult.reserve(strText.size());
+    for (char c : strText)
+    {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '\n')
+            strResult += "\\n";
+        else if (c == '\r')
+            strResult += "\\r";
+        else if (c == '\t')
+            strResult += "\\t";
+        else if (u < 0x20 || u == 0x7F)
+        {
+            constexpr char HEX[] = "0123456789ABCDEF";
+            strResult += "\\x";
+            strResult += HEX[u >> 4];
+            strResult += HEX[u & 0xF];
+        }
+        else
+            strResult += c;
+    }
+    return strResult;
+}

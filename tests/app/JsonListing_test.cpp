@@ -1,0 +1,182 @@
+#include "app/CommandLine.h"
+#include "config/EntryRecord.h"
+#include "config/MonitorRecord.h"
+#include "config/ReportSink.h"
+#include "config/TestDirectory.h"
+#include "config/ZelDoc.h"
+#include "platform/Ansi.h"
+#include "schedule/EventCodec.h"
+#include "schedule/EventDescription.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sstream>
+
+using nlohmann::json;
+
+namespace
+{
+std::vector<std::string> SampleAndFixtures()
+{
+    std::vector<std::string> files = {NCV_SAMPLES_DIR "/SERVER1.CFG"};
+    for (const auto& entry : std::filesystem::directory_iterator(NCV_FIXTURES_DIR))
+        files.push_back(entry.path().string());
+    std::sort(files.begin() + 1, files.end());
+    return files;
+}
+
+// The record the items make when joined again, back in Windows-1252.
+std::string Joined(const json& items)
+{
+    std::string strRecord;
+    for (const json& item : items)
+    {
+        std::string strKey, strValue;
+        EXPECT_TRUE(Utf8ToAnsi(item["key"].get<std::string>(), strKey));
+        EXPECT_TRUE(Utf8ToAnsi(item["value"].get<std::string>(), strValue));
+        strRecord += strKey.empty() ? strValue + ";" : strKey + "=" + strValue + ";";
+    }
+    return strRecord;
+}
+
+std::string Ansi(const json& value)
+{
+    std::string strAnsi;
+    EXPECT_TRUE(Utf8ToAnsi(value.get<std::string>(), strAnsi)) << value;
+    return strAnsi;
+}
+
+std::string JoinedNames(const json& names)
+{
+    std::string strList;
+    for (const json& name : names)
+        strList += (strList.empty() ? "" : ",") + Ansi(name);
+    return strList;
+}
+
+class JsonListing : public testing::TestWithParam<std::string>
+{
+};
+
+TEST_P(JsonListing, ReadsBackAsTheDocument)
+{
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"--list", "--json", GetParam()}, out, err), 0);
+    const json listing = json::parse(out.str());
+
+    CReportList reports;
+    CZelDoc doc;
+    doc.SetReportSink(&reports);
+    doc.OnOpenDocument(GetParam());
+
+    EXPECT_EQ(listing["file"], GetParam());
+    ASSERT_EQ(listing["events"].size(), doc.GetEventList().size());
+    for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
+    {
+        const std::string& strEvent = doc.GetEventList()[i];
+        const json& event = listing["events"][i];
+        SCOPED_TRACE(strEvent);
+        SEventFields fields = DecodeEvent(strEvent);
+        EXPECT_EQ(event["position"], i + 1);
+        EXPECT_EQ(Ansi(event["title"]), fields.m_strTitle);
+        EXPECT_EQ(event["location"], fields.m_nLocation == LOCATION_USER ? "workstation" : "server");
+        if (fields.m_nLocation == LOCATION_USER)
+            EXPECT_EQ(Ansi(event["user"]), fields.m_strUser);
+        else
+            EXPECT_TRUE(event["user"].is_null());
+        EXPECT_EQ(Ansi(event["command"]), fields.m_strCommand);
+        EXPECT_EQ(Ansi(event["timing"]["description"]), DescribeTiming(fields).strText);
+        EXPECT_EQ(Ansi(event["timedesc"]), GetTrimmedValue(strEvent, "TIMEDESC="));
+        EXPECT_EQ(JoinedNames(event["notify"]), fields.m_strNotify);
+        EXPECT_EQ(Ansi(event["response"]), fields.m_strResponse);
+        EXPECT_EQ(event["on"], strEvent.find("STATUS=OFF") == std::string::npos);
+        // What the editor reads of the event, with the items it carries, makes
+        // the same event again.
+        std::string strRebuilt = Joined(event["otherItems"]);
+        EncodeEvent(strRebuilt, fields, DescribeTiming(fields).strText);
+        std::string strExpected = strEvent;
+        EncodeEvent(strExpected, fields, DescribeTiming(fields).strText);
+        EXPECT_EQ(strRebuilt, strExpected);
+    }
+
+    const std::pair<const char*, EMonitor> monitors[] = {{"CONNECTION", MONITOR_CONNECTION},
+                                                         {"ALERT", MONITOR_ALERT},
+                                                         {"FILEACCESS", MONITOR_FILEACCESS},
+                                                         {"MOUNT", MONITOR_MOUNT}};
+    for (const auto& [pszName, eMonitor] : monitors)
+    {
+        EXPECT_EQ(Joined(listing["monitors"][pszName]["items"]), doc.GetMonitor(eMonitor)) << pszName;
+        EXPECT_EQ(listing["monitors"][pszName]["on"], IsMonitorOn(doc.GetMonitor(eMonitor))) << pszName;
+    }
+    EXPECT_EQ(Joined(listing["defaults"]["DEFAULTUSER"]), doc.GetDefaultUser());
+    EXPECT_EQ(Joined(listing["defaults"]["DEFAULTGROUP"]), doc.GetDefaultGroup());
+    EXPECT_EQ(Joined(listing["defaults"]["GLOBAL"]), doc.GetGlobal());
+    std::string strUsers = GetTrimmedValue(doc.GetUsers(), "ID=");
+    RedelimitList(strUsers, ",", ",");
+    EXPECT_EQ(JoinedNames(listing["users"]), strUsers);
+    std::string strVolumes = GetTrimmedValue(doc.GetVolumes(), "VOLUMES=");
+    RedelimitList(strVolumes, ",", ",");
+    EXPECT_EQ(JoinedNames(listing["volumes"]), strVolumes);
+
+    ASSERT_EQ(listing["responseTables"].size(), doc.GetTableList().GetCount());
+    for (std::size_t i = 0; i < doc.GetTableList().GetCount(); ++i)
+    {
+        const CResponseTable& table = *doc.GetTableList().GetAt(i);
+        const json& tableJson = listing["responseTables"][i];
+        EXPECT_EQ(Ansi(tableJson["name"]), table.m_strName);
+        ASSERT_EQ(tableJson["entries"].size(), table.m_entries.size());
+        for (std::size_t j = 0; j < table.m_entries.size(); ++j)
+            EXPECT_EQ(Joined(tableJson["entries"][j]["items"]), table.m_entries[j]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleAndFixtures, JsonListing, testing::ValuesIn(SampleAndFixtures()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string strName = std::filesystem::path(info.param).stem().string();
+                             return strName + "_" + std::to_string(info.index);
+                         });
+
+TEST(JsonListingText, IsUtf8FromTheFilesWindows1252)
+{
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"--list", "--json", NCV_FIXTURES_DIR "/HIGHBYTES.CFG"}, out, err), 0);
+    const json listing = json::parse(out.str());
+    EXPECT_EQ(listing["events"][0]["title"], "Caf\u00e9 \u20ac \u2019scan\u0081\u008d\u008f\u0090\u009d");
+    EXPECT_EQ(listing["events"][0]["command"], "NQUELLSC \u00c4\u00d6\u00dc\u00ff:");
+    EXPECT_EQ(listing["responseTables"][1]["name"], "T\u00e9");
+    EXPECT_EQ(listing["responseTables"][1]["entries"][0]["message"], "\u00abQuoted\u00bb \u2013 dash");
+}
+
+TEST(JsonCheck, NamesEachFileWithItsProblemsOrWhyItCannotBeRead)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "BAD.CFG", "[CORVANE]\r\nRESPONSE(ID=T)\r\nRESPONSE(ID=T;R=1;M=a)\r\nRESPONSE(ID=T;R=1;M=\xe9)\r\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--check", "--json", dir / "BAD.CFG", dir / "MISSING.CFG"}, out, err), 2);
+    EXPECT_EQ(err.str(), "");
+    const json checked = json::parse(out.str());
+    EXPECT_EQ(checked, json::parse(R"([
+        {"file": ")" + dir / "BAD.CFG" + R"(", "readable": true, "problems": [
+            {"message": 29, "line": 4,
+             "text": "Duplicate Response Table Entry!\n\nAn entry with result \"R=1\" already exists in table T.  The duplicate entry will be ignored."}]},
+        {"file": ")" + dir / "MISSING.CFG" + R"(", "readable": false, "error": "No such file or directory", "problems": []}
+    ])"));
+}
+
+TEST(JsonCheck, KeepsTheExitStatusOfCheck)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--check", "--json", NCV_SAMPLES_DIR "/SERVER1.CFG"}, out, err), 0);
+    EXPECT_EQ(json::parse(out.str())[0]["problems"], json::array());
+    EXPECT_EQ(RunCommandLine({"--check", "--json", NCV_FIXTURES_DIR "/PROBLEMS.CFG"}, out, err), 1);
+}
+
+TEST(JsonOption, GoesOnlyWithListOrCheck)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"--resave", "--json", "A.CFG"}, out, err), 2);
+    EXPECT_EQ(err.str().substr(0, err.str().find('\n')), "ncvedit: --json goes with --list or --check");
+}
+} // namespace
