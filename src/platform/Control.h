@@ -22,6 +22,7 @@ enum : unsigned
     CHANGED_DROPPED = 1u << 8,   // a combo box's list opened or closed
     CHANGED_EDIT_SEL = 1u << 9,  // the selection of an edit field or edit part was set
     CHANGED_CARET = 1u << 10,    // a list's keyboard line
+    CHANGED_LINE_SHOWN = 1u << 11, // a list line the program selected or made the keyboard's, to scroll into view
 };
 
 // The selected characters of an edit field: nStart up to (not including) nEnd;
@@ -176,6 +177,10 @@ public:
     // line still exists.
     int GetCaretIndex() const { return m_nCaretIndex < GetCount() ? m_nCaretIndex : -1; }
     void SetCaretIndex(int nIndex);
+    // The line the program last selected alone (SetCurSel, SetSel of one line) or
+    // made the keyboard's, which the list scrolls into view, as it does on the
+    // platform; -1 once the program set the top line after it, or refilled the list.
+    int GetLineToShow() const { return m_nLineToShow < GetCount() ? m_nLineToShow : -1; }
     // Tab stops of a list with LBS_USETABSTOPS, in dialog units.
     void SetTabStops(const std::vector<int>& tabStops);
     const std::vector<int>& GetTabStops() const { return m_tabStops; }
@@ -200,6 +205,8 @@ private:
     void CheckItems(const char* pszWhat) const;
     int Find(int nStartAfter, const std::string& strText, bool bExact) const;
     void ClearSelection();
+    // Marks nIndex as the line to scroll into view; returns the change bit.
+    unsigned ShowLine(int nIndex);
 
     CWindowModel& m_window;
     const SControlTemplate& m_tmpl;
@@ -218,6 +225,7 @@ private:
     int m_nCurSel = -1; // single selection only
     int m_nTopIndex = 0;
     int m_nCaretIndex = -1;
+    int m_nLineToShow = -1;
     std::vector<int> m_tabStops;
     std::string m_strDimmedTip;
     bool m_bDroppedDown = false;

@@ -100,6 +100,7 @@ void CControl::ResetContent()
     m_items.clear();
     m_nCurSel = -1;
     m_nTopIndex = 0;
+    m_nLineToShow = -1;
     unsigned nWhat = CHANGED_ITEMS | CHANGED_SELECTION | CHANGED_TOP_INDEX;
     if (IsComboBox() && !m_strText.empty())
     {
@@ -202,14 +203,22 @@ void CControl::SetCurSel(int nIndex)
     if (IsMultipleSel())
     {
         ClearSelection();
+        unsigned nWhat = CHANGED_SELECTION;
         if (nIndex >= 0)
+        {
             m_items[nIndex].bSelected = true;
-        Changed(CHANGED_SELECTION);
+            nWhat |= ShowLine(nIndex);
+        }
+        Changed(nWhat);
         return;
     }
     unsigned nWhat = 0;
     if (nIndex >= 0)
+    {
         m_nCaretIndex = nIndex; // the one selected line is the keyboard's too
+        if (!IsComboBox())
+            nWhat |= ShowLine(nIndex);
+    }
     if (nIndex != m_nCurSel)
     {
         m_nCurSel = nIndex;
@@ -253,7 +262,7 @@ void CControl::SetSel(int nIndex, bool bSelect)
         CheckIndex(nIndex);
         m_items[nIndex].bSelected = bSelect;
     }
-    Changed(CHANGED_SELECTION);
+    Changed(CHANGED_SELECTION | (nIndex >= 0 && bSelect ? ShowLine(nIndex) : 0u));
 }
 
 bool CControl::GetSel(int nIndex) const
@@ -296,6 +305,7 @@ void CControl::SetTopIndex(int nIndex)
     if (GetCount() == 0 && nIndex == 0)
         return;
     CheckIndex(nIndex);
+    m_nLineToShow = -1; // the top line set last is the one shown
     if (nIndex == m_nTopIndex)
         return;
     m_nTopIndex = nIndex;
@@ -310,7 +320,13 @@ void CControl::SetCaretIndex(int nIndex)
     if (nIndex == m_nCaretIndex)
         return;
     m_nCaretIndex = nIndex;
-    Changed(CHANGED_CARET);
+    Changed(CHANGED_CARET | (nIndex >= 0 ? ShowLine(nIndex) : 0u));
+}
+
+unsigned CControl::ShowLine(int nIndex)
+{
+    m_nLineToShow = nIndex;
+    return CHANGED_LINE_SHOWN;
 }
 
 void CControl::SetTabStops(const std::vector<int>& tabStops)

@@ -8,6 +8,7 @@
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
 #include "platform/MessageBox.h"
+#include "platform/SafeSave.h"
 #include "platform/StringTable.h"
 #include "platform/View.h"
 #include "platform/WaitCursor.h"
@@ -218,13 +219,16 @@ bool CWinApp::DoSaveAs(CDocument& document)
     request.strInitialPath = document.GetPathName().empty() ? document.GetTitle() : document.GetPathName();
     if (document.GetPathName().empty() && !HasExtension(request.strInitialPath))
         request.strInitialPath += request.strDefExt;
+    request.strInitialDir = document.GetPathName().empty() ? StartFolder() : DirectoryOf(document.GetPathName());
 
     std::string strPath;
     if (!FileDialogs().GetSavePath(request, strPath) || strPath.empty())
         return false;
     if (!HasExtension(strPath))
         strPath += request.strDefExt;
-    return DoSave(document, FullPath(strPath));
+    strPath = FullPath(strPath);
+    m_strLastFolder = DirectoryOf(strPath);
+    return DoSave(document, strPath);
 }
 
 bool CWinApp::DoSave(CDocument& document, const std::string& strPath)
@@ -381,9 +385,22 @@ void CWinApp::OnFileOpen()
         request.strFilter = m_templates.front()->GetDocString(CDocTemplate::filterName);
         request.strDefExt = m_templates.front()->GetDocString(CDocTemplate::filterExt);
     }
+    request.strInitialDir = StartFolder();
     std::string strPath;
     if (FileDialogs().GetOpenPath(request, strPath) && !strPath.empty())
+    {
+        m_strLastFolder = DirectoryOf(FullPath(strPath));
         OpenDocumentFile(strPath);
+    }
+}
+
+std::string CWinApp::StartFolder() const
+{
+    CMDIChildWnd* pChild = m_pMainWnd ? m_pMainWnd->GetActiveChild() : nullptr;
+    CDocument* pDocument = pChild ? pChild->GetDocument() : nullptr;
+    if (pDocument && !pDocument->GetPathName().empty())
+        return DirectoryOf(pDocument->GetPathName());
+    return m_strLastFolder;
 }
 
 void CWinApp::OnAppExit()

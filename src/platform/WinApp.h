@@ -133,11 +133,14 @@ private:
     void RecentFilesChanged();
     CDocument* CreateDocumentWindow(CDocTemplate& docTemplate, std::unique_ptr<CDocument> pNew);
     CDocTemplate* FindTemplate(const CDocument& document) const;
+    // Where the file dialogs start: the active document's folder, else the one last used.
+    std::string StartFolder() const;
 
     std::vector<std::string> m_args;
     std::unique_ptr<CMDIFrameWnd> m_pMainWnd;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<CRecentFileList> m_pRecentFileList;
+    std::string m_strLastFolder; // of the file last chosen in a file dialog
     COLORREF m_clrDialogBk = RGB(192, 192, 192);
     COLORREF m_clrDialogText = RGB(0, 0, 0);
     bool m_bDialogColor = false;

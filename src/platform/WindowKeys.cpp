@@ -3,6 +3,7 @@
 #include "platform/Ansi.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 // The keys a window handles itself: Enter, Escape, Tab, mnemonics and F1.
@@ -82,11 +83,26 @@ void CWindowModel::PressTab(bool bBackward)
     for (std::size_t nStep = 1; nStep <= nCount; ++nStep)
     {
         CControl& control = *m_controls[bBackward ? (nAt + nCount - nStep) % nCount : (nAt + nStep) % nCount];
-        if ((control.GetStyle() & WS_TABSTOP) && control.CanTakeFocus())
+        if (!(control.GetStyle() & WS_TABSTOP) || !control.CanTakeFocus())
+            continue;
+        if (!control.IsRadioButton())
         {
             FocusByKey(control);
             return;
         }
+        // Tab goes from group to group: into radio buttons it lands on the
+        // checked one, and from one of them on past the others.
+        const std::vector<CControl*> group = GetGroup(control.GetID());
+        const bool bInGroup = std::any_of(group.begin(), group.end(), [this](const CControl* p) {
+            return p->GetID() == m_nFocusID && p->IsRadioButton();
+        });
+        if (bInGroup)
+            continue;
+        auto itChecked = std::find_if(group.begin(), group.end(), [](const CControl* p) {
+            return p->IsRadioButton() && p->GetCheck() != 0 && p->CanTakeFocus();
+        });
+        FocusByKey(itChecked != group.end() ? **itChecked : control);
+        return;
     }
 }
 

@@ -142,7 +142,9 @@ public:
     void PressEscape();
     // Tab (Shift+Tab backwards): the focus goes to the next control with
     // WS_TABSTOP that can take it, in template order and round; an edit field's
-    // whole text is selected.
+    // whole text is selected. A radio button's tab stop leads to the checked
+    // radio button of its group (when it can take the focus), and from a radio
+    // button Tab passes over the others of its group.
     void PressTab(bool bBackward = false);
     // Alt and a letter (or the letter alone while a button has the focus): the
     // enabled, shown labels, frames and buttons whose mnemonic it is, looked for

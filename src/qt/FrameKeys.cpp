@@ -4,7 +4,9 @@
 #include "res/Menus.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QWidget>
@@ -99,17 +101,62 @@ bool CQtFrameKeys::TakeKey(const QKeyEvent& event)
     return pView && pView->PressMnemonic(event);
 }
 
+bool CQtFrameKeys::OpenMenuBar()
+{
+    auto* pMainWindow = qobject_cast<QMainWindow*>(&m_window);
+    QMenuBar* pBar = pMainWindow ? pMainWindow->menuBar() : nullptr;
+    if (!pBar || !pBar->isVisible() || !m_window.isActiveWindow())
+        return false;
+    for (QAction* pAction : pBar->actions())
+    {
+        if (pAction->isVisible() && !pAction->isSeparator())
+        {
+            pBar->setActiveAction(pAction);
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CQtFrameKeys::eventFilter(QObject* pObject, QEvent* pEvent)
 {
     const QEvent::Type eType = pEvent->type();
-    if ((eType != QEvent::ShortcutOverride && eType != QEvent::KeyPress) || !IsForWindow(pObject))
+    if (eType == QEvent::MouseButtonPress)
+        m_bAltAlone = false;
+    if ((eType != QEvent::ShortcutOverride && eType != QEvent::KeyPress && eType != QEvent::KeyRelease) ||
+        !IsForWindow(pObject))
         return false;
     auto* pKey = static_cast<QKeyEvent*>(pEvent);
+    const bool bPlain = (pKey->modifiers() & ~(Qt::KeypadModifier | Qt::AltModifier)) == Qt::NoModifier;
+    if (eType == QEvent::KeyRelease)
+    {
+        // Alt pressed and let go with no other key between: the menu bar, as F10.
+        if (pKey->key() == Qt::Key_Alt && !pKey->isAutoRepeat() && std::exchange(m_bAltAlone, false) && bPlain)
+            return OpenMenuBar();
+        return false;
+    }
     if (eType == QEvent::KeyPress)
     {
+        if (pKey->key() == Qt::Key_Alt)
+        {
+            if (!pKey->isAutoRepeat())
+                m_bAltAlone = bPlain;
+        }
+        else
+        {
+            m_bAltAlone = false;
+        }
         // The press of a key taken as its shortcut override.
         const int nEat = std::exchange(m_nEatKey, 0);
         return nEat != 0 && nEat == pKey->key();
+    }
+    if (pKey->key() != Qt::Key_Alt)
+        m_bAltAlone = false; // a shortcut takes its key press along
+    if (pKey->key() == Qt::Key_F10 && pKey->modifiers() == Qt::NoModifier && OpenMenuBar())
+    {
+        m_nEatKey = pKey->key();
+        pKey->accept();
+        return true;
     }
     if (!TakeKey(*pKey))
         return false;

@@ -14,7 +14,7 @@ class QWidget;
 // the menu bar's, which Qt's own shortcuts open. Every key of the window is
 // looked at before Qt looks for shortcuts, so a key that is both an accelerator
 // and a mnemonic is the accelerator's, and a button's mnemonic comes before the
-// menu bar's.
+// menu bar's. F10, and Alt pressed and let go alone, open the menu bar.
 class CQtFrameKeys : public QObject
 {
     Q_OBJECT
@@ -35,10 +35,13 @@ private:
     bool IsForWindow(QObject* pObject) const;
     // Before Qt's shortcuts: true when the key is taken (its key press is then eaten).
     bool TakeKey(const QKeyEvent& event);
+    // Opens the menu bar's first menu; false when there is none to open.
+    bool OpenMenuBar();
 
     QWidget& m_window;
     std::function<void(unsigned nID)> m_fnRun;
     std::function<CQtWindowWidget*()> m_fnActiveView;
     std::map<std::pair<int, int>, unsigned> m_commands; // (Qt key, modifiers) to command
     int m_nEatKey = 0;
+    bool m_bAltAlone = false; // Alt is down and no other key came since
 };

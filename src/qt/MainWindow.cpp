@@ -16,7 +16,9 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QShortcut>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 
@@ -307,9 +309,44 @@ void CQtMainWindow::OnRecentFilesChanged()
 void CQtMainWindow::OnWindowCommand(unsigned nID)
 {
     if (nID == ID_WINDOW_CASCADE)
-        m_pMdiArea->cascadeSubWindows();
+        CascadeWindows();
     else if (nID == ID_WINDOW_ARRANGE)
         ArrangeIcons();
+}
+
+void CQtMainWindow::CascadeWindows()
+{
+    // From the top left, each window a caption's height below the one before
+    // and, as far as its close button stays inside, to the right; the active one
+    // last and on top. The windows keep their size (they cannot be resized); one
+    // whose caption would pass the bottom starts again at the top. The room
+    // left of a scroll bar is kept, for the one the windows below the bottom bring.
+    QMdiSubWindow* pActive = m_pMdiArea->activeSubWindow();
+    QList<QMdiSubWindow*> windows;
+    for (QMdiSubWindow* pSubWindow : m_pMdiArea->subWindowList(QMdiArea::StackingOrder))
+        if (!pSubWindow->isMinimized() && !pSubWindow->isHidden() && pSubWindow != pActive)
+            windows << pSubWindow;
+    if (pActive && !pActive->isMinimized())
+        windows << pActive;
+    const QSize area = m_pMdiArea->viewport()->size();
+    const int nWidth = area.width() - (m_pMdiArea->verticalScrollBar()->isVisible()
+                                           ? 0
+                                           : m_pMdiArea->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    int nStep = 0;
+    for (QMdiSubWindow* pSubWindow : windows)
+    {
+        if (pSubWindow->isMaximized())
+            pSubWindow->showNormal();
+        const int nCaption = pSubWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pSubWindow);
+        if (nStep > 0 && (nStep + 1) * nCaption > area.height())
+            nStep = 0;
+        const int x = std::max(0, std::min(nStep * nCaption, nWidth - pSubWindow->width()));
+        pSubWindow->move(x, nStep * nCaption);
+        pSubWindow->raise();
+        ++nStep;
+    }
+    if (pActive)
+        m_pMdiArea->setActiveSubWindow(pActive);
 }
 
 void CQtMainWindow::ArrangeIcons()

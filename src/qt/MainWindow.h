@@ -85,6 +85,7 @@ private:
     QAction* AddCommand(QMenu* pMenu, unsigned nID, const QString& strText, unsigned nFlags);
     void UpdateWindowList(QMenu* pMenu);
     void OnSubWindowActivated(QMdiSubWindow* pSubWindow);
+    void CascadeWindows();
     void ArrangeIcons();
     // A click in context-help mode; true when it was taken.
     bool HelpModeClick(QObject* pObject);

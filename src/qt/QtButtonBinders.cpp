@@ -43,6 +43,8 @@ CQtPushButtonBinder::CQtPushButtonBinder(CQtWindowWidget& window, CControl& cont
     // Enter is the model's: no button presses itself on it.
     pButton->setAutoDefault(false);
     pButton->setDefault(control.GetKind() == EControlKind::DefPushButton);
+    // The dotted focus frame: the system's style draws a focused button like the default one.
+    pButton->setStyle(CQtDialogStyle::Get());
     m_pButton = pButton;
     SetWidget(pButton);
     QObject::connect(pButton, &QAbstractButton::clicked, pButton, [this] { OnClicked(); });

@@ -2,10 +2,14 @@
 
 #include "platform/WindowModel.h"
 #include "qt/QtComboBox.h"
+#include "qt/QtDialogStyle.h"
 #include "qt/QtListModel.h"
+#include "qt/QtText.h"
 #include "qt/QtWindowWidget.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -15,10 +19,16 @@ CQtComboBinder::CQtComboBinder(CQtWindowWidget& window, CControl& control)
     m_pCombo->setEditable(control.HasEditPart());
     m_pCombo->setModel(m_pItems);
     m_pCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_pCombo->view()->setTextElideMode(Qt::ElideRight);
+    m_pCombo->setStyle(CQtDialogStyle::Get());
     SetWidget(m_pCombo);
     if (QLineEdit* pLineEdit = m_pCombo->lineEdit())
     {
         m_pCombo->setCompleter(nullptr);
+        // Qt takes the edit part losing the focus (to the list as it opens, too)
+        // for a choice of the item of the same text, and closes the list again:
+        // only a line the user picks is a choice.
+        QObject::disconnect(pLineEdit, SIGNAL(editingFinished()), m_pCombo, nullptr);
         m_pPart = std::make_unique<CQtEditPart>(pLineEdit, *this);
     }
     m_pCombo->m_fnBeforePopup = [this] { return OnBeforePopup(); };
@@ -31,8 +41,24 @@ void CQtComboBinder::Place(const QRect& rect)
     const CDialogUnits& units = GetWindow().GetUnits();
     const int nHeight = std::min(rect.height(), std::max(units.Y(12), m_pCombo->sizeHint().height()));
     const int nRowHeight = QFontMetrics(m_pCombo->font()).height() + 1;
-    m_pCombo->setMaxVisibleItems(std::max(1, (rect.height() - nHeight) / nRowHeight));
+    m_nTemplateRows = std::max(1, (rect.height() - nHeight) / nRowHeight);
+    m_pCombo->setMaxVisibleItems(m_nTemplateRows);
     m_pCombo->setGeometry(rect.x(), rect.y(), rect.width(), nHeight);
+}
+
+void CQtComboBinder::FitListToItems()
+{
+    // The list shows a short list whole, and every item whole: as wide as the
+    // longest one, whatever the width of the box.
+    const CControl& control = GetControl();
+    m_pCombo->setMaxVisibleItems(std::max(m_nTemplateRows, std::min(control.GetCount(), MAX_ROWS_SHOWN)));
+    QAbstractItemView* pView = m_pCombo->view();
+    const QFontMetrics metrics(pView->font());
+    int nWidest = 0;
+    for (const CControl::SItem& item : control.GetItems())
+        nWidest = std::max(nWidest, metrics.horizontalAdvance(ToQString(item.strText)));
+    const int nMargins = 4 * metrics.averageCharWidth() + pView->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    pView->setMinimumWidth(std::max(m_pCombo->width(), nWidest + nMargins));
 }
 
 std::size_t CQtComboBinder::FitLength(const std::string& strText) const
@@ -53,6 +79,7 @@ void CQtComboBinder::CopyKind(unsigned nWhat)
     if (nWhat & CHANGED_ITEMS)
     {
         m_pItems->Reset();
+        FitListToItems();
         nWhat |= CHANGED_SELECTION | CHANGED_TEXT;
     }
     if (nWhat & CHANGED_SELECTION)
@@ -85,7 +112,7 @@ void CQtComboBinder::CopySelection()
     {
         // The edit part is the model's text, copied with it.
         pLineEdit->setText(strEdit);
-        pLineEdit->setCursorPosition(nCursor);
+        pLineEdit->setCursorPosition(pLineEdit->hasFocus() ? nCursor : 0);
     }
 }
 

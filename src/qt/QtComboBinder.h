@@ -25,6 +25,7 @@ protected:
 
 private:
     void CopySelection();
+    void FitListToItems();
     void OnActivated(int nIndex);
     bool OnBeforePopup();
     void OnAfterPopup();
@@ -32,4 +33,6 @@ private:
     CQtComboBox* m_pCombo;
     CQtListModel* m_pItems;
     std::unique_ptr<CQtEditPart> m_pPart; // drop-down lists have none
+    int m_nTemplateRows = 1;               // the lines the template's height gives the list
+    static constexpr int MAX_ROWS_SHOWN = 8; // a list this short shows whole, whatever its template
 };

@@ -38,6 +38,41 @@ void CQtDialogStyle::drawPrimitive(PrimitiveElement eElement, const QStyleOption
     QProxyStyle::drawPrimitive(eElement, pOption, pPainter, pWidget);
 }
 
+int CQtDialogStyle::styleHint(StyleHint eHint, const QStyleOption* pOption, const QWidget* pWidget,
+                              QStyleHintReturn* pReturn) const
+{
+    if (eHint == SH_ComboBox_Popup)
+        return 0;
+    return QProxyStyle::styleHint(eHint, pOption, pWidget, pReturn);
+}
+
+void CQtDialogStyle::drawControl(ControlElement eElement, const QStyleOption* pOption, QPainter* pPainter,
+                                 const QWidget* pWidget) const
+{
+    const bool bFocus = pOption && (pOption->state & State_HasFocus);
+    if (eElement == CE_PushButton && bFocus)
+    {
+        QProxyStyle::drawControl(eElement, pOption, pPainter, pWidget);
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*pOption);
+        focus.rect = subElementRect(SE_PushButtonFocusRect, pOption, pWidget).adjusted(1, 1, -1, -1);
+        drawPrimitive(PE_FrameFocusRect, &focus, pPainter, pWidget);
+        return;
+    }
+    const auto* pCombo = qstyleoption_cast<const QStyleOptionComboBox*>(pOption);
+    if (eElement == CE_ComboBoxLabel && bFocus && pCombo && !pCombo->editable)
+    {
+        QStyleOptionComboBox label = *pCombo;
+        const QRect rect = subControlRect(CC_ComboBox, pCombo, SC_ComboBoxEditField, pWidget);
+        pPainter->fillRect(rect.adjusted(0, 1, 0, -1), pCombo->palette.brush(QPalette::Highlight));
+        label.palette.setBrush(QPalette::ButtonText, pCombo->palette.brush(QPalette::HighlightedText));
+        label.palette.setBrush(QPalette::Text, pCombo->palette.brush(QPalette::HighlightedText));
+        QProxyStyle::drawControl(eElement, &label, pPainter, pWidget);
+        return;
+    }
+    QProxyStyle::drawControl(eElement, pOption, pPainter, pWidget);
+}
+
 CQtDialogStyle* CQtDialogStyle::Get()
 {
     static QPointer<CQtDialogStyle> s_pStyle;

@@ -11,6 +11,10 @@
 CQtDialogWindow::CQtDialogWindow(CWindowModel& wnd, QWidget* pParent)
     : QDialog(pParent), m_pWidget(new CQtWindowWidget(wnd, this))
 {
+    // A dialog window to the window manager: a caption with a close button only,
+    // kept above the window it belongs to.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
     setWindowTitle(ToQString(wnd.GetTemplate().pszCaption));
     ApplyDialogColours(this);
     m_pWidget->move(0, 0);

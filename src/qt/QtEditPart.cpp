@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <limits>
 
+std::function<void()> CQtEditPart::s_fnBeep;
+
 CQtEditPart::CQtEditPart(QLineEdit* pEdit, CQtControlBinder& binder)
     : m_pEdit(pEdit), m_binder(binder), m_control(binder.GetControl())
 {
@@ -36,6 +38,8 @@ void CQtEditPart::CopyText()
     m_pEdit->setText(strText);
     if (bFocused)
         m_pEdit->setCursorPosition(std::clamp(nCursor + std::min(nDelta, 0), 0, static_cast<int>(strText.size())));
+    else
+        m_pEdit->setCursorPosition(0); // a text longer than the field shows its start
 }
 
 void CQtEditPart::CopySelection()
@@ -76,11 +80,27 @@ void CQtEditPart::OnTextEdited(const QString& strText)
     if (!FromQString(strText, strAnsi))
     {
         // A character the files cannot hold: the field keeps what it had.
-        QApplication::beep();
+        RefusalBeep();
         m_binder.Restore(CHANGED_TEXT);
         return;
     }
     m_binder.Act([nID = m_control.GetID(), &strAnsi](CWindowModel& wnd) { wnd.Type(nID, strAnsi); }, CHANGED_TEXT);
+    // The field refused a character, or what went past its limit: the user hears it.
+    if (m_control.GetText().size() < strAnsi.size() && m_control.GetWindow().GetFocusID() == m_control.GetID())
+        RefusalBeep();
+}
+
+void CQtEditPart::SetBeepHandler(std::function<void()> fnBeep)
+{
+    s_fnBeep = std::move(fnBeep);
+}
+
+void CQtEditPart::RefusalBeep()
+{
+    if (s_fnBeep)
+        s_fnBeep();
+    else
+        QApplication::beep();
 }
 
 void CQtEditPart::OnSelectionMoved()

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 class CControl;
@@ -21,10 +22,14 @@ public:
     void CopySelection();
     // How many leading characters of strText the line shows whole, in its font.
     std::size_t FitLength(const std::string& strText) const;
+    // What a refused character sounds like; the system's beep by default.
+    static void SetBeepHandler(std::function<void()> fnBeep);
 
 private:
     void OnTextEdited(const QString& strText);
     void OnSelectionMoved();
+    static void RefusalBeep();
+    static std::function<void()> s_fnBeep;
 
     QLineEdit* m_pEdit;
     CQtControlBinder& m_binder;

@@ -131,9 +131,11 @@ void CQtFileDialog::Configure(QFileDialog& dialog, bool bSave, const SFileDialog
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (bSave)
         dialog.setDefaultSuffix(DefaultSuffix(request.strDefExt));
+    // Paths are file-system bytes (UTF-8), not Windows-1252 text.
+    if (!request.strInitialDir.empty())
+        dialog.setDirectory(QString::fromStdString(request.strInitialDir));
     if (!request.strInitialPath.empty())
     {
-        // Paths are file-system bytes (UTF-8), not Windows-1252 text.
         const QString strInitial = QString::fromStdString(request.strInitialPath);
         const QFileInfo info(strInitial);
         if (info.isAbsolute())

@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTextBrowser>
@@ -118,9 +119,11 @@ void CQtHelpViewer::Show(const QString& strAnchor)
         auto* pButtons = new QHBoxLayout;
         auto* pContents = new QPushButton(ToQString(LoadString(IDS_HELP_CONTENTS)), m_pWindow.get());
         auto* pBack = new QPushButton(ToQString(LoadString(IDS_HELP_BACK)), m_pWindow.get());
+        auto* pClose = new QPushButton(ToQString(LoadString(IDS_HELP_CLOSE)), m_pWindow.get());
         pButtons->addWidget(pContents);
         pButtons->addWidget(pBack);
         pButtons->addStretch();
+        pButtons->addWidget(pClose);
         pLayout->addLayout(pButtons);
         m_pBrowser = new QTextBrowser(m_pWindow.get());
         m_pBrowser->setOpenExternalLinks(true);
@@ -129,6 +132,10 @@ void CQtHelpViewer::Show(const QString& strAnchor)
         QObject::connect(pBack, &QPushButton::clicked, m_pBrowser, &QTextBrowser::backward);
         QObject::connect(m_pBrowser, &QTextBrowser::backwardAvailable, pBack, &QPushButton::setEnabled);
         pBack->setEnabled(false);
+        QObject::connect(pClose, &QPushButton::clicked, m_pWindow.get(), &QWidget::close);
+        auto* pEscape = new QShortcut(QKeySequence(Qt::Key_Escape), m_pWindow.get());
+        pEscape->setContext(Qt::WindowShortcut);
+        QObject::connect(pEscape, &QShortcut::activated, m_pWindow.get(), &QWidget::close);
         m_pWindow->resize(560, 480);
     }
     QUrl url = QUrl::fromLocalFile(m_strPath);

@@ -1,6 +1,7 @@
 #include "qt/QtListBinder.h"
 
 #include "platform/WindowModel.h"
+#include "qt/QtDialogStyle.h"
 #include "qt/QtListBox.h"
 #include "qt/QtListModel.h"
 #include "qt/QtTabStopDelegate.h"
@@ -18,6 +19,7 @@ CQtListBinder::CQtListBinder(CQtWindowWidget& window, CControl& control)
     m_pList->setModel(m_pItems);
     m_pList->setItemDelegate(new CQtTabStopDelegate(control, window.GetUnits(), m_pList));
     m_pList->setUniformItemSizes(true);
+    m_pList->setStyle(CQtDialogStyle::Get()); // the focus frame on the keyboard's line
     m_pList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pList->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     m_pList->setSelectionMode((nStyle & LBS_MULTIPLESEL)   ? QAbstractItemView::MultiSelection
@@ -46,24 +48,36 @@ void CQtListBinder::Place(const QRect& rect)
 
 void CQtListBinder::CopyKind(unsigned nWhat)
 {
-    const CControl& control = GetControl();
+    CControl& control = GetControl();
     if (nWhat & CHANGED_ITEMS)
     {
         m_pItems->Reset();
         nWhat |= CHANGED_SELECTION | CHANGED_CARET | CHANGED_TOP_INDEX;
     }
+    // The lines shown are the model's: the top line, then the line the program
+    // selected after setting it (Qt would scroll to each current line at once).
+    const bool bAutoScroll = m_pList->hasAutoScroll();
+    m_pList->setAutoScroll(false);
     if (nWhat & CHANGED_SELECTION)
         CopySelection();
     if (nWhat & CHANGED_CARET)
     {
-        // Before the top line: making the keyboard's line current scrolls it into view.
         const int nCaret = control.GetCaretIndex();
         const QModelIndex caret = nCaret >= 0 ? m_pItems->index(nCaret, 0) : QModelIndex();
         if (m_pList->currentIndex() != caret)
             m_pList->selectionModel()->setCurrentIndex(caret, QItemSelectionModel::NoUpdate);
     }
+    m_pList->setAutoScroll(bAutoScroll);
     if ((nWhat & CHANGED_TOP_INDEX) && control.GetTopIndex() < control.GetCount())
         m_pList->scrollTo(m_pItems->index(control.GetTopIndex(), 0), QAbstractItemView::PositionAtTop);
+    if ((nWhat & (CHANGED_LINE_SHOWN | CHANGED_TOP_INDEX)) && control.GetLineToShow() >= 0)
+    {
+        m_pList->scrollTo(m_pItems->index(control.GetLineToShow(), 0), QAbstractItemView::EnsureVisible);
+        // The model learns where that left the list, so that a refill keeps it there.
+        const int nShownTop = m_pList->indexAt(QPoint(1, 1)).row();
+        if (nShownTop >= 0 && nShownTop != control.GetTopIndex())
+            control.SetTopIndex(nShownTop);
+    }
     if (nWhat & CHANGED_FORMAT)
         m_pList->viewport()->update();
 }
@@ -80,9 +94,7 @@ void CQtListBinder::CopySelection()
             pSelection->clearSelection();
             return;
         }
-        const QModelIndex index = m_pItems->index(nSel, 0);
-        pSelection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
-        m_pList->scrollTo(index);
+        pSelection->setCurrentIndex(m_pItems->index(nSel, 0), QItemSelectionModel::ClearAndSelect);
         return;
     }
     const auto& items = control.GetItems();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QMainWindow>
 
 QWidget* CQtModalRunner::OwnerWindow(QWidget* pFallback)
 {
@@ -13,7 +14,14 @@ QWidget* CQtModalRunner::OwnerWindow(QWidget* pFallback)
         return pModal;
     if (QWidget* pActive = QApplication::activeWindow())
         return pActive;
-    return pFallback;
+    if (pFallback)
+        return pFallback;
+    // No window of the program is active (the desktop has another in front):
+    // over the main window all the same, not in the middle of the screen.
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (qobject_cast<QMainWindow*>(pWidget) && pWidget->isVisible())
+            return pWidget;
+    return nullptr;
 }
 
 void CQtModalRunner::RunModal(CDialog& dialog)

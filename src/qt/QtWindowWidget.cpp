@@ -6,6 +6,7 @@
 #include "qt/QtText.h"
 #include "res/StringIds.h"
 
+#include <QPushButton>
 #include <QTimer>
 
 namespace
@@ -183,6 +184,10 @@ void CQtWindowWidget::SyncFromModel()
 void CQtWindowWidget::FocusFromModel()
 {
     m_bFocusDirty = false;
+    ShowDefaultButton();
+    // The focus is drawn on every control, whoever moved it: the model's Tab and
+    // mnemonics reach Qt as the program's focus changes, which Qt's styles do not mark.
+    window()->setAttribute(Qt::WA_KeyboardFocusChange);
     const unsigned nID = m_wnd.GetFocusID();
     QWidget* pWidget = nID ? GetControlWidget(nID) : nullptr;
     if (!pWidget || !pWidget->isEnabled() || pWidget->isHidden())
@@ -192,6 +197,38 @@ void CQtWindowWidget::FocusFromModel()
         return;
     CCopying copying(*this);
     pWidget->setFocus(Qt::OtherFocusReason);
+}
+
+void CQtWindowWidget::ShowDefaultButton()
+{
+    // Enter presses the push button that has the focus, else the default one:
+    // the default look goes with it.
+    if (!m_bDialogKeys)
+        return;
+    const unsigned nFocusID = m_wnd.GetFocusID();
+    const CControl* pDefault = nullptr;
+    if (nFocusID && m_wnd.GetControl(nFocusID).IsPushButton())
+        pDefault = &m_wnd.GetControl(nFocusID);
+    for (const auto& pControl : m_wnd.GetControls())
+    {
+        if (!pDefault && pControl->GetKind() == EControlKind::DefPushButton)
+            pDefault = pControl.get();
+    }
+    if (!pDefault && m_wnd.HasControl(IDOK) && m_wnd.GetControl(IDOK).IsPushButton())
+        pDefault = &m_wnd.GetControl(IDOK);
+    QPushButton* pShown = nullptr;
+    for (const auto& pBinder : m_binders)
+    {
+        auto* pButton = qobject_cast<QPushButton*>(pBinder->GetWidget());
+        if (!pButton)
+            continue;
+        if (&pBinder->GetControl() == pDefault)
+            pShown = pButton;
+        else
+            pButton->setDefault(false);
+    }
+    if (pShown)
+        pShown->setDefault(true);
 }
 
 // --- the user's actions

@@ -98,6 +98,8 @@ private:
     void OnWindowEnded(int nResult) override;
 
     void CreateBinders();
+    // The default look on the button that Enter presses now.
+    void ShowDefaultButton();
     CQtControlBinder* BinderOf(const CControl& control) const;
     CQtControlBinder* BinderOf(QObject* pObject) const;
     std::size_t FitLength(const CControl& control, const std::string& strText) const;

@@ -48,6 +48,7 @@ enum : unsigned
     IDS_HELP_CONTENTS = 57,
     IDS_HELP_BACK = 58,
     IDS_CONTEXT_HELP_TIP = 59,
+    IDS_HELP_CLOSE = 62,
 
     // Files that are not quite what they should be
     IDS_ITEM_DROPPED = 60,

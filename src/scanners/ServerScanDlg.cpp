@@ -214,6 +214,10 @@ void CServerScanDlg::OnClickedAdd()
         names.push_back(std::move(strName));
     }
     FillVolumes(AddVolumeNames(VolumeEntries(), names));
+    // The keyboard's line goes to the first volume added, which the list scrolls to.
+    if (!names.empty())
+        if (const int nLine = m_pVolumes->FindStringExact(-1, names.front()); nLine >= 0)
+            m_pVolumes->SetCaretIndex(nLine);
     VolumesFromSelection();
 }
 

@@ -91,6 +91,9 @@ protected:
             m_listener.m_events.clear();
             m_fileDialog.m_asked.clear();
             fnRound();
+            // What the file dialogs were asked is the test's record, not the program's
+            // memory (from the second round on it names the folder the last file came from).
+            m_fileDialog.m_asked.clear();
         };
         round();
         const std::size_t nAfterFirst = BytesInUse();

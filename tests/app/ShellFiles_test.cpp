@@ -54,6 +54,32 @@ TEST_F(ShellFiles, OpenShowsTheLinesAndSwitches)
                             "recent files"));
 }
 
+TEST_F(ShellFiles, OpenAndSaveAsStartInTheActiveDocumentsFolderElseInTheOneLastUsed)
+{
+    std::filesystem::create_directory(m_dir / "site");
+    const std::string strSite = m_dir / "site";
+    const std::string strPath = WriteConfig("site/SERVER1.CFG");
+    OpenThroughMenu(strPath);
+    ASSERT_NE(Active(), nullptr);
+
+    m_fileDialog.Cancel();
+    Frame().OnCommand(ID_FILE_OPEN);
+    m_fileDialog.Cancel();
+    Frame().OnCommand(ID_FILE_NEW);
+    Frame().OnCommand(ID_FILE_SAVE_AS); // an untitled document: the folder last used
+    m_fileDialog.Cancel();
+    Frame().OnCommand(ID_FILE_CLOSE);
+    Frame().OnCommand(ID_FILE_CLOSE);
+    ASSERT_TRUE(Frame().GetChildren().empty());
+    Frame().OnCommand(ID_FILE_OPEN); // no document: the folder last used
+
+    ASSERT_EQ(m_fileDialog.m_asked.size(), 4u);
+    EXPECT_EQ(m_fileDialog.m_asked[0].request.strInitialDir, "") << "nothing used yet";
+    EXPECT_EQ(m_fileDialog.m_asked[1].request.strInitialDir, strSite) << "the active document's";
+    EXPECT_EQ(m_fileDialog.m_asked[2].request.strInitialDir, strSite) << "the one the last file came from";
+    EXPECT_EQ(m_fileDialog.m_asked[3].request.strInitialDir, strSite);
+}
+
 TEST_F(ShellFiles, OpenCancelledOpensNothing)
 {
     m_fileDialog.Cancel();

@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 #include "platform/Help.h"
 #include "platform/MessageBox.h"
+#include "qt/QtEditPart.h"
 #include "qt/QtWindowWidget.h"
 #include "res/ResourceIds.h"
 
@@ -180,5 +181,27 @@ TEST_F(CQtDialogKeysTest, AFieldWithoutScrollingTakesOnlyWhatItsWidthShows)
     pTitle->selectAll();
     QTest::keyClicks(pTitle, strTyped + strTyped);
     EXPECT_EQ(m_dlg.GetControl(IDC_TITLE).GetText(), (strTyped + strTyped).toStdString());
+}
+TEST_F(CQtDialogKeysTest, ARefusedCharacterBeepsAndOneTakenDoesNot)
+{
+    int nBeeps = 0;
+    CQtEditPart::SetBeepHandler([&nBeeps] { ++nBeeps; });
+    m_dlg.GetControl(IDC_TITLE).RefuseChars(";");
+    auto* pTitle = Widget<QLineEdit>(IDC_TITLE);
+    QTest::mouseClick(pTitle, Qt::LeftButton);
+    QTest::keyClick(pTitle, Qt::Key_End);
+    QTest::keyClicks(pTitle, QStringLiteral("x"));
+    EXPECT_EQ(nBeeps, 0);
+    QTest::keyClicks(pTitle, QStringLiteral(";"));
+    EXPECT_EQ(nBeeps, 1) << "the ; was refused";
+    EXPECT_EQ(m_dlg.GetControl(IDC_TITLE).GetText(), "Nightly scanx");
+    QTest::keyClick(pTitle, Qt::Key_Backspace);
+    EXPECT_EQ(nBeeps, 1) << "deleting is no refusal";
+    // A field that is full refuses the next character too.
+    auto* pCode = Widget<QLineEdit>(IDC_CODE);
+    QTest::mouseClick(pCode, Qt::LeftButton);
+    QTest::keyClicks(pCode, QStringLiteral("WWWWWWWWWWWWWWWWWWWW"));
+    EXPECT_GE(nBeeps, 2);
+    CQtEditPart::SetBeepHandler({});
 }
 } // namespace

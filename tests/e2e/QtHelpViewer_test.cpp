@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QUrl>
+#include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace
@@ -77,6 +79,26 @@ TEST_F(CQtHelpViewerTest, IndexAndHelpOnHelpHaveTopicsOfTheirOwn)
     EXPECT_EQ(Shown(viewer), QStringLiteral("using-help"));
     viewer.ShowIndex();
     EXPECT_EQ(Shown(viewer), QStringLiteral("index"));
+}
+
+TEST_F(CQtHelpViewerTest, EscapeAndTheCloseButtonCloseTheHelpWindow)
+{
+    CQtHelpViewer viewer(m_strPath);
+    viewer.ShowIndex();
+    QWidget* pWindow = viewer.GetWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
+    QTest::keyClick(pWindow->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(pWindow->isVisible()) << "Escape";
+
+    viewer.ShowIndex();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(pWindow));
+    QPushButton* pClose = nullptr;
+    for (QPushButton* pButton : pWindow->findChildren<QPushButton*>())
+        if (pButton->text() == QStringLiteral("C&lose"))
+            pClose = pButton;
+    ASSERT_NE(pClose, nullptr);
+    QTest::mouseClick(pClose, Qt::LeftButton);
+    EXPECT_FALSE(pWindow->isVisible()) << "Close";
 }
 
 TEST(CQtHelpViewer, ContextAnchorsAreLowerCaseHexWithoutLeadingZeros)

@@ -13,7 +13,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QMainWindow>
 #include <QMessageBox>
+#include <QWindow>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -270,6 +272,45 @@ TEST_F(CQtModalRunnerTest, CloseButtonIsEscapeAndTheWindowHasTheTemplatesCaption
     ASSERT_FALSE(m_user.TimedOut());
     EXPECT_EQ(strCaption, QStringLiteral("Inner"));
     EXPECT_EQ(size, expected);
+}
+
+TEST_F(CQtModalRunnerTest, ADialogIsADialogWindowWithOnlyACloseButtonOverTheMainWindowAndCentredOnIt)
+{
+    QMainWindow main;
+    main.setGeometry(40, 30, 600, 400);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    // Nothing of the program is active: the dialog goes over the main window all the same.
+    EXPECT_EQ(CQtModalRunner::OwnerWindow(), QApplication::activeWindow() ? QApplication::activeWindow() : &main);
+    CInnerDlg inner;
+    Qt::WindowFlags flags;
+    QWindow* pTransientParent = nullptr;
+    Qt::WindowModality eModality = Qt::NonModal;
+    QPoint centre;
+    m_user.Add([] { return FrontDialog("Inner") != nullptr; },
+               [&] {
+                   CQtDialogWindow* pWindow = FrontDialog("Inner");
+                   flags = pWindow->windowFlags();
+                   pTransientParent = pWindow->windowHandle()->transientParent();
+                   eModality = pWindow->windowModality();
+                   centre = pWindow->frameGeometry().center();
+                   pWindow->close();
+               });
+    m_user.Start([&] { inner.EndDialog(-1); });
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+
+    EXPECT_EQ(inner.DoModal(), IDCANCEL);
+    ASSERT_FALSE(m_user.TimedOut());
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+    // The window manager is told the buttons one by one (else it gives it all of them).
+    EXPECT_TRUE(flags & Qt::CustomizeWindowHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(pTransientParent, main.windowHandle()) << "kept above the main window, not a task of its own";
+    EXPECT_NE(eModality, Qt::NonModal);
+    EXPECT_LE((centre - main.frameGeometry().center()).manhattanLength(), 40) << "centred over the main window";
 }
 
 struct SBoxCase

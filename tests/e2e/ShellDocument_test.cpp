@@ -6,6 +6,8 @@
 
 #include <QItemSelectionModel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
 #include <QRadioButton>
 #include <QTest>
 
@@ -249,5 +251,39 @@ TEST_F(CShellDocumentTest, OpenedFileJoinsTheRecentFilesOfTheFileMenu)
     ChooseMenuItem(57616);
     ASSERT_NE(Active(), nullptr) << "the recent file opened again";
     EXPECT_EQ(Active()->GetTitle(), "SAMPLE.CFG");
+}
+TEST_F(CShellDocumentTest, CascadeKeepsEveryCaptionAndCloseButtonInsideTheFrameWithTheActiveWindowOnTop)
+{
+    StartWindow();
+    for (int n = 0; n < 7; ++n)
+    {
+        m_fileDialog.Choose(WriteConfig("DOC" + std::to_string(n) + ".CFG"));
+        ChooseMenuItem(57601);
+    }
+    QMdiArea* pArea = Window().GetMdiArea();
+    // Frames wider than a document window and a scroll bar: at the start-up
+    // size the two are wider than the frame, whatever goes where.
+    for (const QSize size : {QSize(900, 560), QSize(620, 420), QSize(700, 700)})
+    {
+        Window().resize(size);
+        Settle();
+        ChooseMenuItem(57650);
+        const QRect area = pArea->viewport()->rect();
+        const QList<QMdiSubWindow*> windows = pArea->subWindowList(QMdiArea::CreationOrder);
+        ASSERT_EQ(windows.size(), 7);
+        for (QMdiSubWindow* pWindow : windows)
+        {
+            const std::string strWhere = pWindow->windowTitle().toStdString() + " in " +
+                                         std::to_string(size.width()) + "x" + std::to_string(size.height());
+            const int nCaption = pWindow->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, pWindow);
+            const QRect frame = pWindow->geometry();
+            EXPECT_GE(frame.left(), 0) << strWhere;
+            EXPECT_GE(frame.top(), 0) << strWhere;
+            EXPECT_LE(frame.right(), area.right()) << strWhere << ": its close button";
+            EXPECT_LE(frame.top() + nCaption, area.bottom()) << strWhere << ": its caption";
+        }
+        EXPECT_NE(windows[0]->pos(), windows[1]->pos()) << "one below the other where there is room";
+        EXPECT_EQ(pArea->subWindowList(QMdiArea::StackingOrder).last(), pArea->activeSubWindow());
+    }
 }
 } // namespace

@@ -47,6 +47,18 @@ TEST(CQtFileDialogTest, OpenOffersTheExtensionInAnyCaseAndNothingElse)
     EXPECT_EQ(offered.join(QLatin1Char(' ')).toStdString(), "Mixed.Cfg UPPER.CFG lower.cfg");
 }
 
+TEST(CQtFileDialogTest, OpenAndSaveAsOfANewDocumentStartInTheFolderTheyAreGiven)
+{
+    CShellTestDirectory dir;
+    const QString strDir = QString::fromStdString(dir / "").chopped(1);
+    QFileDialog open;
+    CQtFileDialog::Configure(open, false, {"DIzavavi CFG files (*.CFG)", ".CFG", "", dir / ""});
+    EXPECT_EQ(open.directory().absolutePath(), strDir);
+    QFileDialog save;
+    CQtFileDialog::Configure(save, true, {"DIzavavi CFG files (*.CFG)", ".CFG", "Untitled.CFG", dir / ""});
+    EXPECT_EQ(save.directory().absolutePath(), strDir);
+}
+
 TEST(CQtFileDialogTest, SaveAsStartsAtTheCurrentNameAndAddsTheExtension)
 {
     CShellTestDirectory dir;

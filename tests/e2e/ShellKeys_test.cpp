@@ -137,4 +137,47 @@ TEST_F(CShellKeysTest, AMnemonicNoControlHasOpensItsMenu)
     pMenu->close();
     Settle();
 }
+// With a document open, Alt+F is the File Access button's: F10, or Alt pressed
+// and let go alone, is how the keyboard reaches the File menu's Save As.
+TEST_F(CShellKeysTest, F10AndAltAloneOpenTheMenuBarWhoseFileMenuThenTakesItsMnemonics)
+{
+    for (const bool bAlt : {false, true})
+    {
+        View().SetFocus(IDC_SCHEDULE_LIST);
+        ViewWidget().SyncFromModel();
+        if (bAlt)
+        {
+            qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+            qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+            Settle();
+        }
+        else
+        {
+            PressKey(Qt::Key_F10);
+        }
+        QMenu* pMenu = OpenMenu();
+        ASSERT_NE(pMenu, nullptr) << (bAlt ? "Alt" : "F10");
+        EXPECT_EQ(pMenu->title(), QStringLiteral("&File"));
+        if (!bAlt)
+        {
+            pMenu->close();
+            Settle();
+            continue;
+        }
+        m_fileDialog.Cancel();
+        QTest::keyClick(pMenu, Qt::Key_A);
+        Settle();
+        ASSERT_EQ(m_fileDialog.m_asked.size(), 1u) << "Save As ran";
+        EXPECT_TRUE(m_fileDialog.m_asked[0].bSave);
+    }
+    EXPECT_TRUE(m_dialogs.GetOpened().empty());
+
+    // Alt that came with another key is that key's.
+    qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyPress, Qt::Key_X, Qt::AltModifier);
+    qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyRelease, Qt::Key_X, Qt::AltModifier);
+    qt_handleKeyEvent(Window().windowHandle(), QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    Settle();
+    EXPECT_EQ(OpenMenu(), nullptr);
+}
 } // namespace

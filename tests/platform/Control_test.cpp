@@ -184,7 +184,7 @@ TEST_F(ControlTest, TheKeyboardLineFollowsItsLineAndSurvivesARefill)
         list.AddString("x");
     list.ClearChanges();
     list.SetCaretIndex(5);
-    EXPECT_EQ(list.GetChanges(), unsigned(CHANGED_CARET));
+    EXPECT_EQ(list.GetChanges(), CHANGED_CARET | CHANGED_LINE_SHOWN);
     list.InsertString(0, "y");
     EXPECT_EQ(list.GetCaretIndex(), 6);
     list.DeleteString(1);
@@ -199,6 +199,31 @@ TEST_F(ControlTest, TheKeyboardLineFollowsItsLineAndSurvivesARefill)
     for (int n = 0; n < 7; ++n)
         list.AddString("x");
     EXPECT_EQ(list.GetCaretIndex(), 5);
+}
+
+TEST_F(ControlTest, TheLineTheProgramSelectsOrMakesTheKeyboardsIsShownUnlessItSetsTheTopLineAfter)
+{
+    CControl& list = m_window.GetControl(ID_EVENTS);
+    for (int n = 0; n < 40; ++n)
+        list.AddString("line");
+    EXPECT_EQ(list.GetLineToShow(), -1);
+    list.SetSel(30);
+    EXPECT_EQ(list.GetLineToShow(), 30);
+    list.SetTopIndex(2);
+    EXPECT_EQ(list.GetLineToShow(), -1) << "the top line set last";
+    list.SetCaretIndex(35);
+    EXPECT_EQ(list.GetLineToShow(), 35);
+    list.SetSel(12, false);
+    EXPECT_EQ(list.GetLineToShow(), 35) << "a line let go is not shown";
+    // A refill, as after a delete: the line selected after it is shown.
+    list.ResetContent();
+    EXPECT_EQ(list.GetLineToShow(), -1);
+    for (int n = 0; n < 20; ++n)
+        list.AddString("line");
+    EXPECT_EQ(list.GetLineToShow(), -1) << "line 35 is gone";
+    list.SetCurSel(17);
+    EXPECT_EQ(list.GetLineToShow(), 17);
+    EXPECT_EQ(list.GetTopIndex(), 0) << "the adapter scrolls; the model keeps the top line it was given";
 }
 
 TEST_F(ControlTest, TypedTextIsFilteredByTheFieldsStyleAndLimit)
@@ -226,11 +251,14 @@ TEST_F(ControlTest, TheListenerHearsOfAControlOnceUntilItsChangesAreCleared)
     list.SetSel(3);
     m_window.GetControl(ID_NAME).SetText("x");
     EXPECT_EQ(log.m_changed, (std::vector<unsigned>{ID_EVENTS, ID_NAME}));
-    EXPECT_EQ(list.GetChanges(), CHANGED_ITEMS | CHANGED_SELECTION);
+    EXPECT_EQ(list.GetChanges(), CHANGED_ITEMS | CHANGED_SELECTION | CHANGED_LINE_SHOWN);
     list.ClearChanges();
     list.SetSel(4);
     EXPECT_EQ(log.m_changed.back(), ID_EVENTS);
-    EXPECT_EQ(list.GetChanges(), CHANGED_SELECTION);
+    EXPECT_EQ(list.GetChanges(), CHANGED_SELECTION | CHANGED_LINE_SHOWN);
+    list.ClearChanges();
+    list.SetSel(-1, true);
+    EXPECT_EQ(list.GetChanges(), CHANGED_SELECTION) << "selecting every line shows none of them";
     // Setting what is already there is no change.
     unsigned long nRevision = m_window.GetControl(ID_NAME).GetRevision();
     m_window.GetControl(ID_NAME).SetText("x");

@@ -114,6 +114,27 @@ TEST_F(WindowKeysTest, TabGoesRoundTheTabStopsThatCanTakeTheFocusAndSelectsAFiel
     EXPECT_EQ(Sel(ID_NOTE), ALL_OF_NOTE);
 }
 
+TEST_F(WindowKeysTest, TabIntoRadioButtonsLandsOnTheCheckedOneWhenItCanTakeTheFocus)
+{
+    m_dlg.CheckRadioButton(ID_DAILY, ID_WEEKLY, ID_WEEKLY);
+    m_dlg.SetFocus(ID_NOTE);
+    m_dlg.PressTab();
+    EXPECT_EQ(m_dlg.GetFocusID(), ID_WEEKLY) << "the checked one, though Daily is the tab stop";
+    m_dlg.PressTab();
+    EXPECT_EQ(m_dlg.GetFocusID(), IDC_HELP_BUTTON);
+    m_dlg.PressTab(true);
+    EXPECT_EQ(m_dlg.GetFocusID(), ID_WEEKLY) << "backwards too";
+    m_dlg.PressTab(true);
+    EXPECT_EQ(m_dlg.GetFocusID(), ID_NOTE) << "and out past Daily";
+
+    // A checked button that cannot take the focus: the tab stop takes it.
+    m_dlg.GetControl(ID_WEEKLY).Enable(false);
+    m_dlg.PressTab();
+    EXPECT_EQ(m_dlg.GetFocusID(), ID_DAILY);
+    EXPECT_EQ(m_dlg.GetControl(ID_WEEKLY).GetCheck(), 1) << "Tab checks nothing";
+    EXPECT_TRUE(m_dlg.m_clicked.empty());
+}
+
 TEST_F(WindowKeysTest, AClickIntoAFieldLeavesItsSelectionWhereTheUserPutsIt)
 {
     m_dlg.MoveFocus(ID_NOTE);
