@@ -8,7 +8,7 @@ FUZZ_SECONDS ?= 30
 FUZZ_JOBS    ?= 1
 SANITIZE_BUILD ?= build-asan
 
-.PHONY: all deps configure build run test sanitize bench fuzz dialogs install clean
+.PHONY: all deps configure build run test check sanitize bench fuzz dialogs install clean
 
 all: build
 
@@ -29,9 +29,13 @@ run: build
 	@cp -f samples/SERVER1.CFG $(BUILD)/sample/SERVER1.CFG
 	$(BUILD)/src/ncvedit $(BUILD)/sample/SERVER1.CFG
 
-test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+test: check
 	@$(MAKE) --no-print-directory sanitize
+
+# The first half of make test: the normal build and its tests, for the
+# edit-compile-test loop.
+check: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 $(SANITIZE_BUILD)/build.ninja: CMakeLists.txt | deps
 	cmake -S . -B $(SANITIZE_BUILD) -G Ninja -DNCV_SANITIZE=ON $(CMAKE_FLAGS)

@@ -6,7 +6,7 @@
 #include "config/SectionReader.h"
 #include "config/ConfigFile.h"
 #include "config/ZelDoc.h"
-#include "platform/Clipboard.h"
+#include "support/MemoryClipboard.h"
 #include "platform/Control.h"
 #include "qt/QtClipboard.h"
 #include "res/ResourceIds.h"

@@ -6,8 +6,8 @@
 #include "config/ZelDoc.h"
 #include "platform/Dialog.h"
 #include "platform/ProfileFile.h"
-#include "platform/ScriptedMessageBox.h"
-#include "platform/TestModalRunner.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestModalRunner.h"
 #include "res/ResourceIds.h"
 #include "scanners/ServerScanDlg.h"
 

@@ -13,7 +13,7 @@
 #include "config/ZelDoc.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/MDIFrameWnd.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "platform/WindowModel.h"
 #include "qt/MainWindow.h"
 #include "qt/MdiChild.h"

@@ -22,8 +22,17 @@ function(ncv_tests folder)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
   if(srcs)
     add_executable(test_${folder} ${srcs})
-    target_link_libraries(test_${folder} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+    target_link_libraries(test_${folder} PRIVATE ${ARGN} ncv_test_support GTest::gtest_main GTest::gmock)
     target_include_directories(test_${folder} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    # For the edit-compile-test loop: GoogleTest's headers are read once per
+    # program, and the tests' own code is not optimised (what they test is).
+    target_precompile_headers(test_${folder} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+    target_compile_options(test_${folder} PRIVATE -O0)
+    if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache")
+      # ccache keeps what is built with a precompiled header only when told to.
+      set_property(TARGET test_${folder} PROPERTY CXX_COMPILER_LAUNCHER
+                   ${CMAKE_COMMAND} -E env CCACHE_SLOPPINESS=pch_defines,time_macros ${CMAKE_CXX_COMPILER_LAUNCHER})
+    endif()
     gtest_discover_tests(test_${folder}
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       # One variable only: a ';' here would split the property. The Qt tests

@@ -5,8 +5,8 @@
 // each volume of the command selected; the option dialogs open on the command
 // and show exactly what the grammar builds.
 #include "platform/Ansi.h"
-#include "platform/ScriptedMessageBox.h"
-#include "platform/TestModalRunner.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestModalRunner.h"
 #include "res/ResourceIds.h"
 #include "scanners/DosScanCommand.h"
 #include "scanners/DosScanDlg.h"

@@ -16,7 +16,7 @@
 #include "config/EntryWriter.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
-#include "platform/Clipboard.h"
+#include "support/MemoryClipboard.h"
 #include "platform/GlobalBlock.h"
 #include "schedule/ClipboardFile.h"
 

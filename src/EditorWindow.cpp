@@ -8,6 +8,8 @@
 #include "platform/MessageBox.h"
 #include "platform/ModalRunner.h"
 #include "platform/SafeSave.h"
+#include "platform/Service.h"
+#include "platform/WaitCursor.h"
 #include "qt/FrameIcons.h"
 #include "qt/FrameStyle.h"
 #include "qt/FrameUnits.h"
@@ -19,11 +21,11 @@
 #include "qt/QtMessageBox.h"
 #include "qt/QtModalRunner.h"
 #include "qt/QtWaitCursor.h"
+#include "res/Version.h"
 
 #include <QApplication>
 #include <QTimer>
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +37,7 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
     QApplication::setApplicationName(QStringLiteral("ncvedit"));
     // No display name: Qt would append it, after a dash, to every window title,
     // and the frame's title is "NetWare Corvane Configuration - FILE" exactly.
-    QApplication::setApplicationVersion(QStringLiteral("1.2"));
+    QApplication::setApplicationVersion(QStringLiteral(NCV_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("ncvedit"));
     // The window leaves the loop itself, when the frame says every document closed.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -43,22 +45,23 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
 
     SetDialogBaseUnits(FrameBaseUnits());
 
-    CQtMessageBox boxes;
-    CQtModalRunner runner;
-    CQtFileDialog files;
-    CQtClipboard clipboard;
-    CQtWaitCursor cursor;
-    auto pHelp = std::make_unique<CQtHelpViewer>();
-    SetMessageBoxService(&boxes);
-    SetModalRunner(&runner);
-    SetFileDialogService(&files);
-    SetClipboardService(&clipboard);
-    SetCursorService(&cursor);
-    SetHelpService(pHelp.get());
-
     int nResult = 0;
     int nEndSignal = 0;
     {
+        // Each installed for the run, and none left behind however it ends.
+        CQtMessageBox boxes;
+        CQtModalRunner runner;
+        CQtFileDialog files;
+        CQtClipboard clipboard;
+        CQtWaitCursor cursor;
+        CQtHelpViewer help;
+        CScopedService boxesInstalled(&boxes);
+        CScopedService runnerInstalled(&runner);
+        CScopedService filesInstalled(&files);
+        CScopedService clipboardInstalled(&clipboard);
+        CScopedService cursorInstalled(&cursor);
+        CScopedService helpInstalled(&help);
+
         CZelApp app;
         app.SetArguments(std::move(args));
         if (!app.InitInstance())
@@ -88,13 +91,6 @@ int RunEditorWindow(int& argc, char** argv, const std::function<void(QWidget&)>&
         app.ExitInstance();
         nEndSignal = endSignals.GetEndSignal();
     }
-    SetHelpService(nullptr);
-    pHelp.reset();
-    SetClipboardService(nullptr);
-    SetCursorService(nullptr);
-    SetFileDialogService(nullptr);
-    SetModalRunner(nullptr);
-    SetMessageBoxService(nullptr);
     // Asked to end by a signal, the program ends by it once all is closed.
     if (nEndSignal != 0)
         EndBySignal(nEndSignal);

@@ -12,6 +12,7 @@
 #include "platform/FileException.h"
 #include "platform/FileSizeLimit.h"
 #include "res/StringIds.h"
+#include "res/Version.h"
 #include "schedule/EventLine.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@
 
 namespace
 {
-constexpr const char* VERSION_TEXT = "ncvedit 1.2";
+constexpr const char* VERSION_TEXT = "ncvedit " NCV_VERSION;
 
 enum : int
 {

@@ -2,6 +2,7 @@
 
 #include "app/EntryLines.h"
 #include "app/RecordItems.h"
+#include "config/EntryNames.h"
 #include "config/EntryRecord.h"
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
@@ -318,10 +319,10 @@ void CompareMonitors(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGr
     };
     // In the order the file holds them.
     const SMonitor monitors[] = {
-        {"FILEACCESS", MONITOR_FILEACCESS, {FileAccessFields, FILEACCESS_KEYS}},
-        {"CONNECTION", MONITOR_CONNECTION, {ConnectionFields, CONNECTION_KEYS}},
-        {"MOUNT", MONITOR_MOUNT, {MountFields, MOUNT_KEYS}},
-        {"ALERT", MONITOR_ALERT, {AlertFields, ALERT_KEYS}},
+        {ENTRY_FILEACCESS, MONITOR_FILEACCESS, {FileAccessFields, FILEACCESS_KEYS}},
+        {ENTRY_CONNECTION, MONITOR_CONNECTION, {ConnectionFields, CONNECTION_KEYS}},
+        {ENTRY_MOUNT, MONITOR_MOUNT, {MountFields, MOUNT_KEYS}},
+        {ENTRY_ALERT, MONITOR_ALERT, {AlertFields, ALERT_KEYS}},
     };
     for (const SMonitor& monitor : monitors)
     {
@@ -495,9 +496,9 @@ void CompareDefaults(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGr
         const char* pszName;
         const std::string& (CZelDoc::*pGet)() const;
     };
-    const SDefault defaults[] = {{"DEFAULTUSER", &CZelDoc::GetDefaultUser},
-                                 {"DEFAULTGROUP", &CZelDoc::GetDefaultGroup},
-                                 {"GLOBAL", &CZelDoc::GetGlobal}};
+    const SDefault defaults[] = {{ENTRY_DEFAULTUSER, &CZelDoc::GetDefaultUser},
+                                 {ENTRY_DEFAULTGROUP, &CZelDoc::GetDefaultGroup},
+                                 {ENTRY_GLOBAL, &CZelDoc::GetGlobal}};
     for (const SDefault& item : defaults)
     {
         SEntry entryA{(a.doc.*item.pGet)(), a.lines.Named(item.pszName)};
@@ -507,16 +508,16 @@ void CompareDefaults(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGr
         group.AddTo(groups);
     }
     {
-        SEntry entryA{a.doc.GetUsers(), a.lines.Named("USERLIST")};
-        SEntry entryB{b.doc.GetUsers(), b.lines.Named("USERLIST")};
-        CGroup group("USERLIST", entryA.lines.nLine, entryB.lines.nLine);
+        SEntry entryA{a.doc.GetUsers(), a.lines.Named(ENTRY_USERLIST)};
+        SEntry entryB{b.doc.GetUsers(), b.lines.Named(ENTRY_USERLIST)};
+        CGroup group(ENTRY_USERLIST, entryA.lines.nLine, entryB.lines.nLine);
         CompareList(group, entryA, entryB, "ID=", "user");
         group.AddTo(groups);
     }
     {
-        SEntry entryA{a.doc.GetVolumes(), a.lines.Named("VOLUMELIST")};
-        SEntry entryB{b.doc.GetVolumes(), b.lines.Named("VOLUMELIST")};
-        CGroup group("VOLUMELIST", entryA.lines.nLine, entryB.lines.nLine);
+        SEntry entryA{a.doc.GetVolumes(), a.lines.Named(ENTRY_VOLUMELIST)};
+        SEntry entryB{b.doc.GetVolumes(), b.lines.Named(ENTRY_VOLUMELIST)};
+        CGroup group(ENTRY_VOLUMELIST, entryA.lines.nLine, entryB.lines.nLine);
         CompareList(group, entryA, entryB, "VOLUMES=", "volume");
         group.AddTo(groups);
     }

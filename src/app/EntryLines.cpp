@@ -1,5 +1,6 @@
 #include "app/EntryLines.h"
 
+#include "config/EntryNames.h"
 #include "config/EntryRecord.h"
 #include "config/ZelDoc.h"
 
@@ -18,12 +19,12 @@ SEntryLines CEntryLines::View(const SStored& stored) const
 void CEntryLines::EntryRead(const std::string& strName, const std::string& strRecord, std::size_t nLine,
                             const std::vector<std::size_t>& itemLines)
 {
-    if (strName == "EVENT")
+    if (strName == ENTRY_EVENT)
     {
         m_events.push_back(Store(nLine, itemLines));
         return;
     }
-    if (strName != "RESPONSE")
+    if (strName != ENTRY_RESPONSE)
     {
         m_named[strName] = Store(nLine, itemLines);
         return;

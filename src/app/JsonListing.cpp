@@ -2,6 +2,7 @@
 
 #include "app/JsonText.h"
 #include "app/RecordItems.h"
+#include "config/EntryNames.h"
 #include "config/EntryRecord.h"
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
@@ -168,15 +169,15 @@ void WriteListingJson(const CZelDoc& doc, const std::string& strFile, std::ostre
     events.End();
 
     out << ",\n\"monitors\":";
-    WriteJson(out, {{"CONNECTION", MonitorJson(doc.GetMonitor(MONITOR_CONNECTION))},
-                    {"ALERT", MonitorJson(doc.GetMonitor(MONITOR_ALERT))},
-                    {"FILEACCESS", MonitorJson(doc.GetMonitor(MONITOR_FILEACCESS))},
-                    {"MOUNT", MonitorJson(doc.GetMonitor(MONITOR_MOUNT))}});
+    WriteJson(out, {{ENTRY_CONNECTION, MonitorJson(doc.GetMonitor(MONITOR_CONNECTION))},
+                    {ENTRY_ALERT, MonitorJson(doc.GetMonitor(MONITOR_ALERT))},
+                    {ENTRY_FILEACCESS, MonitorJson(doc.GetMonitor(MONITOR_FILEACCESS))},
+                    {ENTRY_MOUNT, MonitorJson(doc.GetMonitor(MONITOR_MOUNT))}});
 
     out << ",\n\"defaults\":";
-    WriteJson(out, {{"DEFAULTUSER", ItemsJson(doc.GetDefaultUser())},
-                    {"DEFAULTGROUP", ItemsJson(doc.GetDefaultGroup())},
-                    {"GLOBAL", ItemsJson(doc.GetGlobal())}});
+    WriteJson(out, {{ENTRY_DEFAULTUSER, ItemsJson(doc.GetDefaultUser())},
+                    {ENTRY_DEFAULTGROUP, ItemsJson(doc.GetDefaultGroup())},
+                    {ENTRY_GLOBAL, ItemsJson(doc.GetGlobal())}});
 
     out << ",\n\"users\":";
     WriteJson(out, NamesJson(GetTrimmedValue(doc.GetUsers(), "ID=")));

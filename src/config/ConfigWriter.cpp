@@ -1,6 +1,7 @@
 #include "config/ConfigWriter.h"
 
 #include "config/ConfigFile.h"
+#include "config/EntryNames.h"
 #include "config/EntryWriter.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
@@ -21,8 +22,6 @@
 namespace
 {
 constexpr int MAX_BACKUP = 999;
-
-constexpr std::string_view SECTION_HEADER = "[CORVANE]";
 
 // The path without its extension: what stays when a backup number replaces it.
 // The dot of a hidden file's name (".profile") starts no extension.
@@ -82,33 +81,34 @@ bool OpenPreviousContent(CConfigFile& source, const std::string& strPath)
 
 void WriteSection(CConfigFile& out, const CZelDoc& doc)
 {
-    out.WriteText("[CORVANE]\n\n");
+    out.WriteText(SECTION_HEADER);
+    out.WriteText("\n\n");
 
     out.WriteText("<< Response Headers >>\n\n");
     for (const auto& pTable : doc.GetTableList())
-        WriteEntry(out, "RESPONSE", "ID=" + pTable->m_strName + ";");
+        WriteEntry(out, ENTRY_RESPONSE, "ID=" + pTable->m_strName + ";");
 
     out.WriteText("<< Connection, Alert, File Access and Volume Mount Monitors >>\n\n");
-    WriteEntry(out, "FILEACCESS", doc.GetMonitor(MONITOR_FILEACCESS));
-    WriteEntry(out, "CONNECTION", doc.GetMonitor(MONITOR_CONNECTION));
-    WriteEntry(out, "MOUNT", doc.GetMonitor(MONITOR_MOUNT));
-    WriteEntry(out, "ALERT", doc.GetMonitor(MONITOR_ALERT));
+    WriteEntry(out, ENTRY_FILEACCESS, doc.GetMonitor(MONITOR_FILEACCESS));
+    WriteEntry(out, ENTRY_CONNECTION, doc.GetMonitor(MONITOR_CONNECTION));
+    WriteEntry(out, ENTRY_MOUNT, doc.GetMonitor(MONITOR_MOUNT));
+    WriteEntry(out, ENTRY_ALERT, doc.GetMonitor(MONITOR_ALERT));
 
     out.WriteText("<< Scheduled Events >>\n\n");
     for (const std::string& strEvent : doc.GetEventList())
-        WriteEntry(out, "EVENT", strEvent);
+        WriteEntry(out, ENTRY_EVENT, strEvent);
 
     out.WriteText("<< Global Defaults >>\n\n");
-    WriteEntry(out, "DEFAULTUSER", doc.GetDefaultUser());
-    WriteEntry(out, "DEFAULTGROUP", doc.GetDefaultGroup());
-    WriteEntry(out, "GLOBAL", doc.GetGlobal());
-    WriteEntry(out, "USERLIST", doc.GetUsers());
-    WriteEntry(out, "VOLUMELIST", doc.GetVolumes());
+    WriteEntry(out, ENTRY_DEFAULTUSER, doc.GetDefaultUser());
+    WriteEntry(out, ENTRY_DEFAULTGROUP, doc.GetDefaultGroup());
+    WriteEntry(out, ENTRY_GLOBAL, doc.GetGlobal());
+    WriteEntry(out, ENTRY_USERLIST, doc.GetUsers());
+    WriteEntry(out, ENTRY_VOLUMELIST, doc.GetVolumes());
 
     out.WriteText("<< Response Table Data >>\n\n");
     for (const auto& pTable : doc.GetTableList())
         for (const std::string& strEntry : pTable->m_entries)
-            WriteEntry(out, "RESPONSE", strEntry);
+            WriteEntry(out, ENTRY_RESPONSE, strEntry);
 }
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "config/SectionReader.h"
 
+#include "config/EntryNames.h"
 #include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
@@ -12,10 +13,10 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 namespace
 {
-constexpr std::string_view SECTION_HEADER = "[CORVANE]";
 constexpr std::string_view KEYCHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_1234567890";
 
 // The position of the first character of KEYCHARS in strText, or npos.
@@ -224,33 +225,35 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     if (strRecord.empty())
         return;
 
+    // The single records, each replaced by a later entry of its name.
+    static constexpr std::pair<std::string_view, std::string CZelDoc::*> s_records[] = {
+        {ENTRY_CONNECTION, &CZelDoc::m_strConnection},   {ENTRY_MOUNT, &CZelDoc::m_strMount},
+        {ENTRY_FILEACCESS, &CZelDoc::m_strFileAccess},   {ENTRY_ALERT, &CZelDoc::m_strAlert},
+        {ENTRY_DEFAULTUSER, &CZelDoc::m_strDefaultUser}, {ENTRY_DEFAULTGROUP, &CZelDoc::m_strDefaultGroup},
+        {ENTRY_GLOBAL, &CZelDoc::m_strGlobal},           {ENTRY_USERLIST, &CZelDoc::m_strUsers},
+        {ENTRY_VOLUMELIST, &CZelDoc::m_strVolumes},
+    };
     const std::string* pStored = nullptr;
-    if (strName == "RESPONSE")
+    if (strName == ENTRY_RESPONSE)
     {
         AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
         pStored = &strRecord;
     }
-    else if (strName == "EVENT")
+    else if (strName == ENTRY_EVENT)
     {
         doc.m_eventList.push_back(std::move(strRecord));
         pStored = &doc.m_eventList.back();
     }
     else
     {
-        std::string* pMember = strName == "CONNECTION"     ? &doc.m_strConnection
-                               : strName == "MOUNT"        ? &doc.m_strMount
-                               : strName == "FILEACCESS"   ? &doc.m_strFileAccess
-                               : strName == "ALERT"        ? &doc.m_strAlert
-                               : strName == "DEFAULTUSER"  ? &doc.m_strDefaultUser
-                               : strName == "DEFAULTGROUP" ? &doc.m_strDefaultGroup
-                               : strName == "GLOBAL"       ? &doc.m_strGlobal
-                               : strName == "USERLIST"     ? &doc.m_strUsers
-                               : strName == "VOLUMELIST"   ? &doc.m_strVolumes
-                                                           : nullptr;
-        if (pMember)
+        for (const auto& [strEntry, pRecord] : s_records)
         {
-            *pMember = std::move(strRecord);
-            pStored = pMember;
+            if (strName == strEntry)
+            {
+                doc.*pRecord = std::move(strRecord);
+                pStored = &(doc.*pRecord);
+                break;
+            }
         }
     }
     if (pObserver && pStored)

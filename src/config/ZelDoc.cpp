@@ -2,6 +2,7 @@
 
 #include "config/ConfigFile.h"
 #include "config/ConfigWriter.h"
+#include "config/EntryNames.h"
 #include "config/EntryRecord.h"
 #include "config/MonitorRecord.h"
 #include "config/SectionReader.h"
@@ -63,9 +64,7 @@ unsigned long MonitorHint(EMonitor eMonitor)
 }
 
 CZelDoc::CZelDoc()
-    : m_knownNames{"[CORVANE]",   "EVENT",       "CONNECTION", "RESPONSE",
-                   "MOUNT",       "ALERT",       "FILEACCESS", "DEFAULTUSER",
-                   "DEFAULTGROUP", "GLOBAL",     "USERLIST",   "VOLUMELIST"}
+    : m_knownNames(KNOWN_NAMES.begin(), KNOWN_NAMES.end())
 {
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include "fields/PickListField.h"
+#include "fields/TextFields.h"
 #include "monitors/AlertRecord.h"
 #include "monitors/MonitorDlg.h"
-#include "monitors/PickListField.h"
+#include "res/ResourceIds.h"
 
 // "Workstation Alert": what the service does when Sentrel raises an alert on a
 // workstation. The Alerts command decodes the ALERT record into m_fields and
@@ -13,17 +15,12 @@ public:
 
     SAlertFields m_fields;
 
-    bool OnNotify(ENotify eNotify, unsigned nID) override;
-
 protected:
     void DoDataExchange(CDataExchange& dx) override;
-    void StorePickLists() override;
 
 private:
-    void OnDropDownNotify();
-    void OnKillFocusNotify();
-
-    static const SMessageEntry<CAlertMonitorDlg> s_messageMap[];
-
-    CPickListField m_notify;
+    // Every row is a field's: DropDown and KillFocus of the notify list, and
+    // the Response field's.
+    CUpperCaseField m_notifyText{IDC_NOTIFY};
+    CPickListField m_notify{IDC_NOTIFY, "NotifyLists"};
 };

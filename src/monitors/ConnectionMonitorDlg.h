@@ -1,7 +1,9 @@
 #pragma once
+#include "fields/PickListField.h"
+#include "fields/TextFields.h"
 #include "monitors/ConnectionRecord.h"
 #include "monitors/MonitorDlg.h"
-#include "monitors/PickListField.h"
+#include "res/ResourceIds.h"
 
 // "Sentrel Enforcement on Workstations": when and which connections the
 // connection monitor checks, and what it does; "&Command..." opens the remote
@@ -14,24 +16,19 @@ public:
 
     SConnectionFields m_fields;
 
-    bool OnNotify(ENotify eNotify, unsigned nID) override;
-
 protected:
+    bool OnOwnNotify(ENotify eNotify, unsigned nID) override;
     void DoDataExchange(CDataExchange& dx) override;
-    void StorePickLists() override;
 
 private:
-    void OnDropDownInclude();
-    void OnKillFocusInclude();
-    void OnDropDownExclude();
-    void OnKillFocusExclude();
-    void OnDropDownNotify();
-    void OnKillFocusNotify();
     void OnClickedCommand();
 
     static const SMessageEntry<CConnectionMonitorDlg> s_messageMap[];
 
-    CPickListField m_include;
-    CPickListField m_exclude;
-    CPickListField m_notify;
+    CNameField m_includeName{IDC_CONNECTION_INCLUDE};
+    CPickListField m_include{IDC_CONNECTION_INCLUDE, "IncludeGroups"};
+    CNameField m_excludeName{IDC_CONNECTION_EXCLUDE};
+    CPickListField m_exclude{IDC_CONNECTION_EXCLUDE, "ExcludeGroups"};
+    CUpperCaseField m_notifyText{IDC_CONNECTION_NOTIFY};
+    CPickListField m_notify{IDC_CONNECTION_NOTIFY, "NotifyLists"};
 };

@@ -1,7 +1,9 @@
 #pragma once
+#include "fields/PickListField.h"
+#include "fields/TextFields.h"
 #include "monitors/FileAccessRecord.h"
 #include "monitors/MonitorDlg.h"
-#include "monitors/PickListField.h"
+#include "res/ResourceIds.h"
 
 // "File Access Monitor": which file accesses on the server are scanned, where
 // infected files go, and what the service does. The File Access command decodes
@@ -13,25 +15,23 @@ public:
 
     SFileAccessFields m_fields;
 
-    bool OnNotify(ENotify eNotify, unsigned nID) override;
-
 protected:
+    bool OnOwnNotify(ENotify eNotify, unsigned nID) override;
     void DoDataExchange(CDataExchange& dx) override;
     // The directory field is enabled only while "Moved to" is ticked.
     bool OnInitDialog() override;
-    void StorePickLists() override;
 
 private:
-    void OnDropDownInclude();
-    void OnKillFocusInclude();
     void OnClickedMove();
-    void OnDropDownMoveDir();
-    void OnKillFocusMoveDir();
-    void OnDropDownNotify();
 
     static const SMessageEntry<CFileAccessDlg> s_messageMap[];
 
-    CPickListField m_include;
-    CPickListField m_moveDir;
-    CPickListField m_notify;
+    // The directory is stored even while "Moved to" is unticked; the notify
+    // list is kept as typed here: it has no kill-focus row.
+    CPickListField m_moveDir{IDC_FILEACCESS_MOVE_DIR, "FileAccessMoveDirs"};
+    CNameField m_moveDirName{IDC_FILEACCESS_MOVE_DIR};
+    CPickListField m_include{IDC_FILEACCESS_INCLUDE, "FileAccessIncludeGroups"};
+    CNameField m_includeName{IDC_FILEACCESS_INCLUDE};
+    CRecordValueField m_notifyText{IDC_NOTIFY};
+    CPickListField m_notify{IDC_NOTIFY, "NotifyLists"};
 };

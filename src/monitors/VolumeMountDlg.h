@@ -1,7 +1,9 @@
 #pragma once
+#include "fields/PickListField.h"
+#include "fields/TextFields.h"
 #include "monitors/MonitorDlg.h"
 #include "monitors/MountRecord.h"
-#include "monitors/PickListField.h"
+#include "res/ResourceIds.h"
 
 // "Volume Mount Monitor": the server scanner command run on volumes when they are
 // mounted and when the scheduler starts, and what the service does with its
@@ -14,20 +16,17 @@ public:
 
     SMountFields m_fields;
 
-    bool OnNotify(ENotify eNotify, unsigned nID) override;
-
 protected:
+    bool OnOwnNotify(ENotify eNotify, unsigned nID) override;
     void DoDataExchange(CDataExchange& dx) override;
-    void StorePickLists() override;
 
 private:
-    void OnDropDownCommand();
     void OnClickedScanner();
-    void OnDropDownNotify();
-    void OnKillFocusNotify();
 
     static const SMessageEntry<CVolumeMountDlg> s_messageMap[];
 
-    CPickListField m_command;
-    CPickListField m_notify;
+    CRecordValueField m_commandText{IDC_MOUNT_COMMAND};
+    CPickListField m_command{IDC_MOUNT_COMMAND, "QS-NetWare"};
+    CUpperCaseField m_notifyText{IDC_NOTIFY};
+    CPickListField m_notify{IDC_NOTIFY, "NotifyLists"};
 };

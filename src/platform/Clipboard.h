@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/GlobalBlock.h"
+#include "platform/Service.h"
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 class CClipboardService
 {
 public:
+    using ServiceInterface = CClipboardService;
     virtual ~CClipboardService() = default;
     // Whether the clipboard offers text.
     virtual bool HasText() = 0;
@@ -21,36 +23,13 @@ public:
     virtual const CGlobalBlock* GetText() = 0;
 };
 
-// Installs the service the clipboard commands use; returns the one it replaces.
-// nullptr installs the empty clipboard, which offers nothing and keeps nothing.
-CClipboardService* SetClipboardService(CClipboardService* pService);
-CClipboardService* GetClipboardService();
-
-// A clipboard for tests, in memory. Installs itself while it lives.
-class CMemoryClipboard : public CClipboardService
+// While none is installed the clipboard is empty: it offers nothing and keeps nothing.
+template <>
+struct SServiceFallback<CClipboardService>
 {
-public:
-    CMemoryClipboard();
-    ~CMemoryClipboard() override;
-    CMemoryClipboard(const CMemoryClipboard&) = delete;
-    CMemoryClipboard& operator=(const CMemoryClipboard&) = delete;
-
-    bool HasText() override { return m_pBlock != nullptr; }
-    void SetText(std::unique_ptr<CGlobalBlock> pBlock) override;
-    const CGlobalBlock* GetText() override { return m_pBlock.get(); }
-
-    // Text that another program puts on the clipboard, with its zero byte.
-    void SetString(std::string_view strText);
-    // Another program empties the clipboard.
-    void Empty() { m_pBlock.reset(); }
-    // The text up to the block's first zero byte; empty when there is none.
-    std::string GetString() const;
-    const CGlobalBlock* GetBlock() const { return m_pBlock.get(); }
-    // How often the program set the clipboard's text.
-    int GetSetCount() const { return m_nSetCount; }
-
-private:
-    std::unique_ptr<CGlobalBlock> m_pBlock;
-    int m_nSetCount = 0;
-    CClipboardService* m_pPrevious;
+    static CClipboardService* Get();
 };
+
+// The service the clipboard commands use; Set returns the one it replaces.
+inline CClipboardService* SetClipboardService(CClipboardService* pService) { return InstallService(pService); }
+inline CClipboardService* GetClipboardService() { return GetService<CClipboardService>(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Service.h"
+
 #include <string>
 
 // What the File Open and Save As dialogs are asked: the filter of the document
@@ -17,6 +19,7 @@ struct SFileDialogRequest
 class CFileDialogService
 {
 public:
+    using ServiceInterface = CFileDialogService;
     virtual ~CFileDialogService() = default;
     // The file the user chose to open; false when the dialog was cancelled.
     virtual bool GetOpenPath(const SFileDialogRequest& request, std::string& strPath) = 0;
@@ -25,5 +28,5 @@ public:
 };
 
 // Installs the service the file commands use; returns the one it replaces.
-CFileDialogService* SetFileDialogService(CFileDialogService* pService);
-CFileDialogService* GetFileDialogService();
+inline CFileDialogService* SetFileDialogService(CFileDialogService* pService) { return InstallService(pService); }
+inline CFileDialogService* GetFileDialogService() { return GetService<CFileDialogService>(); }

@@ -136,10 +136,14 @@ void CMDIFrameWnd::MenuSelect(unsigned nID)
         return;
     }
     m_bMenuSelected = true;
+    SetMessageText(PromptOf(nID));
+}
+
+std::string CMDIFrameWnd::PromptOf(unsigned nID)
+{
     std::string strPrompt = LoadString(nID);
     // A prompt may carry a tooltip after a line break.
-    strPrompt = strPrompt.substr(0, strPrompt.find('\n'));
-    SetMessageText(strPrompt);
+    return strPrompt.substr(0, strPrompt.find('\n'));
 }
 
 void CMDIFrameWnd::ActivateChild(CMDIChildWnd& child)

@@ -99,6 +99,9 @@ public:
     // A menu item or toolbar button is highlighted (0: none): the message pane
     // shows its prompt, or the idle text.
     void MenuSelect(unsigned nID);
+    // The prompt the message pane shows for command nID: its string up to the
+    // line break that begins its tooltip.
+    static std::string PromptOf(unsigned nID);
     // The user activated a document window (clicked it, or chose it in the Window menu).
     void ActivateChild(CMDIChildWnd& child);
     // The close button of a document window: asks to save a modified document

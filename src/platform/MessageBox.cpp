@@ -6,21 +6,8 @@
 
 namespace
 {
-CMessageBoxService* g_pService = nullptr;
 unsigned long g_nShown = 0;
 } // namespace
-
-CMessageBoxService* SetMessageBoxService(CMessageBoxService* pService)
-{
-    CMessageBoxService* pOld = g_pService;
-    g_pService = pService;
-    return pOld;
-}
-
-CMessageBoxService* GetMessageBoxService()
-{
-    return g_pService;
-}
 
 unsigned AddDefaultIcon(unsigned nType)
 {
@@ -42,10 +29,11 @@ unsigned AddDefaultIcon(unsigned nType)
 int ShowMessageBox(const std::string& strText, unsigned nType, unsigned nHelpContext)
 {
     // No answer is safe to assume: "Yes" to "Save changes?" would write a file.
-    if (!g_pService)
+    CMessageBoxService* pService = GetMessageBoxService();
+    if (!pService)
         throw std::logic_error("no message box service is installed for the box \"" + strText + "\"");
     ++g_nShown;
-    return g_pService->Show(strText, AddDefaultIcon(nType), nHelpContext);
+    return pService->Show(strText, AddDefaultIcon(nType), nHelpContext);
 }
 
 unsigned long CountMessageBoxesShown()

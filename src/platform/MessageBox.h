@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Service.h"
+
 #include <string>
 
 // Message box styles and answers.
@@ -34,6 +36,7 @@ constexpr unsigned HID_BASE_PROMPT = 0x30000;
 class CMessageBoxService
 {
 public:
+    using ServiceInterface = CMessageBoxService;
     virtual ~CMessageBoxService() = default;
     // nType already carries its icon; nHelpContext is 0 when the box has no help.
     virtual int Show(const std::string& strText, unsigned nType, unsigned nHelpContext) = 0;
@@ -41,8 +44,8 @@ public:
 
 // Installs the service that boxes go to (nullptr: none); returns the one it
 // replaces. A box shown while none is installed throws std::logic_error.
-CMessageBoxService* SetMessageBoxService(CMessageBoxService* pService);
-CMessageBoxService* GetMessageBoxService();
+inline CMessageBoxService* SetMessageBoxService(CMessageBoxService* pService) { return InstallService(pService); }
+inline CMessageBoxService* GetMessageBoxService() { return GetService<CMessageBoxService>(); }
 
 // Applies the icon rule: a box without an icon gets an exclamation mark when its
 // buttons are OK or OK and Cancel, a question mark when they are Yes and No.

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/Service.h"
+
 
 class CDialog;
 
@@ -6,6 +8,7 @@ class CDialog;
 class CModalRunner
 {
 public:
+    using ServiceInterface = CModalRunner;
     virtual ~CModalRunner() = default;
     // Calls dialog.StartModal() and then, unless that already ended the dialog,
     // lets the user act on it until it is ended. Runs may nest: a handler of the
@@ -14,5 +17,5 @@ public:
 };
 
 // Installs the runner that DoModal uses; returns the one it replaces (nullptr: none).
-CModalRunner* SetModalRunner(CModalRunner* pRunner);
-CModalRunner* GetModalRunner();
+inline CModalRunner* SetModalRunner(CModalRunner* pRunner) { return InstallService(pRunner); }
+inline CModalRunner* GetModalRunner() { return GetService<CModalRunner>(); }

@@ -1,7 +1,5 @@
 #include "platform/WaitCursor.h"
 
-#include <algorithm>
-
 namespace
 {
 class CSilentCursor : public CCursorService
@@ -12,22 +10,14 @@ public:
 };
 
 CSilentCursor g_silent;
-CCursorService* g_pService = &g_silent;
 } // namespace
 
-CCursorService* SetCursorService(CCursorService* pService)
+CCursorService* SServiceFallback<CCursorService>::Get()
 {
-    CCursorService* pOld = g_pService;
-    g_pService = pService ? pService : &g_silent;
-    return pOld;
+    return &g_silent;
 }
 
-CCursorService* GetCursorService()
-{
-    return g_pService;
-}
-
-CWaitCursor::CWaitCursor() : m_pService(g_pService)
+CWaitCursor::CWaitCursor() : m_pService(GetCursorService())
 {
     m_pService->BeginWait();
 }
@@ -35,23 +25,4 @@ CWaitCursor::CWaitCursor() : m_pService(g_pService)
 CWaitCursor::~CWaitCursor()
 {
     m_pService->EndWait();
-}
-
-CWaitCursorRecorder::CWaitCursorRecorder() : m_pPrevious(SetCursorService(this)) {}
-
-CWaitCursorRecorder::~CWaitCursorRecorder()
-{
-    SetCursorService(m_pPrevious);
-}
-
-void CWaitCursorRecorder::BeginWait()
-{
-    ++m_nShown;
-    m_nDeepest = std::max(m_nDeepest, ++m_nDepth);
-}
-
-void CWaitCursorRecorder::EndWait()
-{
-    if (m_nDepth > 0)
-        --m_nDepth;
 }

@@ -1,10 +1,12 @@
 #pragma once
+#include "platform/Service.h"
 
 // The system's wait cursor: shown while the program is busy with something the
 // user waits for (the clipboard commands, opening and saving a file).
 class CCursorService
 {
 public:
+    using ServiceInterface = CCursorService;
     virtual ~CCursorService() = default;
     // Shows the wait cursor over every window of the program.
     virtual void BeginWait() = 0;
@@ -12,10 +14,16 @@ public:
     virtual void EndWait() = 0;
 };
 
-// Installs the service wait cursors go to; returns the one it replaces.
-// nullptr installs the silent service, which shows nothing.
-CCursorService* SetCursorService(CCursorService* pService);
-CCursorService* GetCursorService();
+// While none is installed wait cursors go to a silent service that shows nothing.
+template <>
+struct SServiceFallback<CCursorService>
+{
+    static CCursorService* Get();
+};
+
+// The service wait cursors go to; Set returns the one it replaces.
+inline CCursorService* SetCursorService(CCursorService* pService) { return InstallService(pService); }
+inline CCursorService* GetCursorService() { return GetService<CCursorService>(); }
 
 // The wait cursor for a scope: shown when it is made, the previous cursor back
 // when it goes, also when an exception leaves the scope. Scopes nest.
@@ -32,24 +40,4 @@ public:
 
 private:
     CCursorService* m_pService; // the one it began with, so it ends there too
-};
-
-// A cursor service for tests: counts the wait cursors. Installs itself while it lives.
-class CWaitCursorRecorder : public CCursorService
-{
-public:
-    CWaitCursorRecorder();
-    ~CWaitCursorRecorder() override;
-    CWaitCursorRecorder(const CWaitCursorRecorder&) = delete;
-    CWaitCursorRecorder& operator=(const CWaitCursorRecorder&) = delete;
-
-    void BeginWait() override;
-    void EndWait() override;
-
-    int m_nShown = 0; // BeginWait calls so far
-    int m_nDepth = 0; // wait cursors shown now
-    int m_nDeepest = 0;
-
-private:
-    CCursorService* m_pPrevious;
 };

@@ -7,6 +7,7 @@
 #include "platform/WinApp.h"
 #include "qt/FrameIcons.h"
 #include "qt/FrameStatusBar.h"
+#include "qt/QtAccessibleMenuItem.h"
 #include "qt/QtText.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
@@ -126,7 +127,10 @@ void CQtMainWindow::CreateToolBar()
         connect(pAction, &QAction::triggered, this, [this, nID] { RunCommand(nID); });
         connect(pAction, &QAction::hovered, this, [this, nID] { m_frame.MenuSelect(nID); });
         if (QWidget* pButton = m_pToolBar->widgetForAction(pAction))
+        {
             pButton->installEventFilter(this); // leaving the button ends its prompt
+            pButton->setAccessibleDescription(ToQString(CMDIFrameWnd::PromptOf(nID)));
+        }
     }
 }
 
@@ -206,6 +210,7 @@ QAction* CQtMainWindow::AddCommand(QMenu* pMenu, unsigned nID, const QString& st
     QAction* pAction = pMenu->addAction(strText);
     pAction->setData(nID);
     pAction->setProperty(PROP_FLAGS, nFlags);
+    DescribeMenuCommand(pAction, ToQString(CMDIFrameWnd::PromptOf(nID)));
     connect(pAction, &QAction::triggered, this, [this, nID] { RunCommand(nID); });
     return pAction;
 }

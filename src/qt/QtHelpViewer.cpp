@@ -127,6 +127,7 @@ void CQtHelpViewer::Show(const QString& strAnchor)
         pLayout->addLayout(pButtons);
         m_pBrowser = new QTextBrowser(m_pWindow.get());
         m_pBrowser->setOpenExternalLinks(true);
+        m_pBrowser->setAccessibleName(m_pWindow->windowTitle());
         pLayout->addWidget(m_pBrowser);
         QObject::connect(pContents, &QPushButton::clicked, m_pBrowser, [this] { Show(s_strIndex); });
         QObject::connect(pBack, &QPushButton::clicked, m_pBrowser, &QTextBrowser::backward);

@@ -11,10 +11,19 @@ CQtLabel::CQtLabel(Qt::Alignment eAlign, QWidget* pParent) : QLabel(pParent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+void CQtLabel::SetLabelText(const QString& strShown, const QString& strRead)
+{
+    if (strShown == m_strShown && strRead == text())
+        return;
+    m_strShown = strShown;
+    setText(strRead);
+    update();
+}
+
 void CQtLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     style()->drawItemText(&painter, contentsRect(),
                           static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextShowMnemonic, palette(),
-                          isEnabled(), text(), foregroundRole());
+                          isEnabled(), m_strShown, foregroundRole());
 }

@@ -1,6 +1,8 @@
 #include "qt/QtListModel.h"
 
+#include "platform/WindowModel.h"
 #include "qt/QtText.h"
+#include "res/AccessibleNames.h"
 
 #include <QBrush>
 #include <QGuiApplication>
@@ -61,6 +63,22 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
     if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
         return ShownText(index.row());
     const CControl::SItem& item = m_control.GetItems()[index.row()];
+    // A screen reader reads a line by its columns, and a cut line's whole text as its
+    // description; a dimmed line's tip, which the eye takes from its grey, is read too.
+    if (nRole == Qt::AccessibleTextRole)
+    {
+        QString strText = ReadText(ShownPart(item.strText));
+        if (item.bDimmed && !m_control.GetDimmedTip().empty())
+            strText += QStringLiteral(", ") + ToQString(m_control.GetDimmedTip());
+        return strText;
+    }
+    if (nRole == Qt::AccessibleDescriptionRole)
+    {
+        const std::string& strLine = item.strText;
+        if (strLine.size() <= SHOWN_CHARS || ShownPart(strLine).size() == strLine.size())
+            return {};
+        return ReadText(strLine);
+    }
     // A line cut at its column shows in full under the pointer.
     if (nRole == Qt::ToolTipRole)
     {
@@ -72,6 +90,31 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
     if (nRole == Qt::ForegroundRole && item.bDimmed)
         return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     return {};
+}
+
+QString CQtListModel::ReadText(const std::string& strLine) const
+{
+    const unsigned nTemplate = m_control.GetWindow().GetTemplate().nID;
+    std::string strRead;
+    std::size_t nAt = 0;
+    while (nAt <= strLine.size())
+    {
+        std::size_t nEnd = strLine.find('\t', nAt);
+        if (nEnd == std::string::npos)
+            nEnd = strLine.size();
+        std::string_view strColumn(strLine.data() + nAt, nEnd - nAt);
+        const std::size_t nFirst = strColumn.find_first_not_of(' ');
+        if (nFirst != std::string_view::npos)
+        {
+            strColumn = strColumn.substr(nFirst, strColumn.find_last_not_of(' ') + 1 - nFirst);
+            if (!strRead.empty())
+                strRead += ", ";
+            const char* pszSpoken = FindSpokenColumn(nTemplate, m_control.GetID(), strColumn);
+            strRead += pszSpoken ? std::string_view(pszSpoken) : strColumn;
+        }
+        nAt = nEnd + 1;
+    }
+    return ToQString(strRead);
 }
 
 void CQtListModel::Reset()

@@ -11,7 +11,7 @@
 // A line shows no more than can fit: each of its tab-separated columns is cut
 // to SHOWN_CHARS characters (the widest list holds fewer), so that painting
 // and sizing a line take bounded work however long its text is. The tooltip
-// has the whole text.
+// has the whole text, and so has a cut line's accessible description.
 class CQtListModel : public QAbstractListModel
 {
     Q_OBJECT
@@ -32,6 +32,9 @@ public:
 
 private:
     QString ShownText(int nRow) const;
+    // strLine as a screen reader reads it: its columns without their blanks,
+    // empty ones left out, between commas.
+    QString ReadText(const std::string& strLine) const;
 
     const CControl& m_control;
     // Long lines cut once, until the control changes.

@@ -3,6 +3,7 @@
 #include "platform/Help.h"
 #include "platform/StringTable.h"
 #include "qt/DialogColours.h"
+#include "qt/QtAccessibleMessageBox.h"
 #include "qt/DialogUnits.h"
 #include "qt/QtModalRunner.h"
 #include "qt/QtText.h"
@@ -74,6 +75,7 @@ int CQtMessageBox::Show(const std::string& strText, unsigned nType, unsigned nHe
     QMessageBox box(IconOf(nType), ToQString(LoadString(IDS_APP_TITLE)), ToQString(strText),
                     QMessageBox::NoButton, pOwner);
     box.setTextFormat(Qt::PlainText);
+    DescribeMessageBox(box);
     SDialogTemplate boxFont{0, nullptr, 0, 0, nullptr, 8, nullptr, 0};
     box.setFont(DialogFont(boxFont));
     ApplyDialogColours(&box);

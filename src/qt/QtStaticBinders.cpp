@@ -1,5 +1,6 @@
 #include "qt/QtStaticBinders.h"
 
+#include "platform/AccessibleName.h"
 #include "qt/QtGroupBox.h"
 #include "qt/QtLabel.h"
 #include "qt/QtText.h"
@@ -30,7 +31,10 @@ CQtLabelBinder::CQtLabelBinder(CQtWindowWidget& window, CControl& control) : CQt
 void CQtLabelBinder::CopyKind(unsigned nWhat)
 {
     if ((nWhat & CHANGED_TEXT) && m_pLabel)
-        m_pLabel->setText(ToQString(GetControl().GetText()));
+    {
+        const std::string& strText = GetControl().GetText();
+        m_pLabel->SetLabelText(ToQString(strText), ToQString(AccessibleNameOf(GetControl())));
+    }
 }
 
 CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)

@@ -2,6 +2,8 @@
 
 #include "platform/MessageBox.h"
 #include "qt/DialogColours.h"
+#include "qt/QtAccessibleFactory.h"
+#include "qt/QtAccessibleNames.h"
 #include "qt/QtControlBinder.h"
 #include "qt/QtText.h"
 #include "res/StringIds.h"
@@ -45,6 +47,8 @@ CQtWindowWidget::CQtWindowWidget(CWindowModel& wnd, QWidget* pParent)
       m_units(m_font),
       m_bDialogKeys(wnd.GetTemplate().pszCaption != nullptr)
 {
+    // Before any widget of the window is asked what it is.
+    InstallAccessibleFactory();
     setFont(m_font);
     ApplyDialogColours(this);
     m_templateSize = m_units.Size(wnd.GetTemplate().cx, wnd.GetTemplate().cy);
@@ -58,6 +62,7 @@ CQtWindowWidget::CQtWindowWidget(CWindowModel& wnd, QWidget* pParent)
     }
     for (const auto& pControl : m_wnd.GetControls())
         pControl->ClearChanges();
+    NameControls(*this);
     m_wnd.SetListener(this);
     m_wnd.SetTextFit([this](const CControl& control, const std::string& strText) { return FitLength(control, strText); });
     m_bFocusDirty = true;
@@ -93,6 +98,12 @@ void CQtWindowWidget::CreateBinders()
         }
         m_binders.push_back(std::move(pBinder));
     }
+}
+
+QWidget* CQtWindowWidget::WidgetOf(const CControl& control) const
+{
+    CQtControlBinder* pBinder = BinderOf(control);
+    return pBinder ? pBinder->GetWidget() : nullptr;
 }
 
 QWidget* CQtWindowWidget::GetControlWidget(unsigned nID) const
@@ -163,6 +174,7 @@ void CQtWindowWidget::SyncFromModel()
     {
         CCopying copying(*this);
         m_bSyncPosted = false;
+        bool bRename = false;
         while (!m_dirty.empty())
         {
             std::vector<CControl*> dirty;
@@ -174,8 +186,12 @@ void CQtWindowWidget::SyncFromModel()
                 CQtControlBinder* pBinder = BinderOf(*pControl);
                 if (pBinder && nChanges)
                     pBinder->Copy(nChanges);
+                // A label's or button's new text is a new name, its own or its field's.
+                bRename = bRename || ((nChanges & CHANGED_TEXT) && !pControl->IsEdit() && !pControl->HasItems());
             }
         }
+        if (bRename)
+            NameControls(*this);
     }
     if (m_bFocusDirty)
         FocusFromModel();

@@ -38,6 +38,8 @@ public:
     // The widget of a control (a QLabel, CQtGroupBox, QFrame, QPushButton, QCheckBox,
     // QRadioButton, QLineEdit, CQtComboBox or QListView); nullptr for none.
     QWidget* GetControlWidget(unsigned nID) const;
+    // The widget of any control of the model, labels and frames without an id included.
+    QWidget* WidgetOf(const CControl& control) const;
 
     // Copies what the model changed since the last copy into the widgets, and
     // the model's focus. Runs after every action by itself; call it when the

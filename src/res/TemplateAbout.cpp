@@ -1,11 +1,12 @@
 #include "res/DialogTemplate.h"
 #include "res/ResourceIds.h"
+#include "res/Version.h"
 
 // About NcvEdit (100): the program's name and version above a centred OK button.
 namespace
 {
 const SControlTemplate s_about[] = {
-    {EControlKind::Static, IDC_STATIC, "NetWare Corvane Configuration Utility\nVersion 1.2", 7, 10,
+    {EControlKind::Static, IDC_STATIC, "NetWare Corvane Configuration Utility\nVersion " NCV_VERSION, 7, 10,
      172, 18, SS_CENTER},
     {EControlKind::DefPushButton, 1, "OK", 68, 37, 50, 14, WS_GROUP | WS_TABSTOP},
 };

@@ -1,12 +1,14 @@
 #pragma once
-#include "platform/Dialog.h"
+#include "fields/FieldDialog.h"
+#include "fields/TextFields.h"
+#include "res/ResourceIds.h"
 
 #include <cstdint>
 #include <string>
 
 // "Create/Edit Response Table Entry": the result number and the message of one
 // entry. The caller sets both, runs the dialog and, after OK, reads them back.
-class CResponseEntryDlg : public CDialog
+class CResponseEntryDlg : public CFieldDialog
 {
 public:
     CResponseEntryDlg();
@@ -16,4 +18,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    // The message becomes the entry's M= value.
+    CRecordValueField m_messageText{IDC_ENTRY_MESSAGE};
 };

@@ -1,4 +1,5 @@
 #pragma once
+#include "fields/TextFields.h"
 
 class CControl;
 class CZelDoc;
@@ -20,3 +21,22 @@ void ListResponseTables(const CZelDoc& doc, CControl& field);
 // field then holds the name it hands back (Close: the selected table, or an
 // empty text when none is; Escape: the text it was given).
 void EditResponseTables(CZelDoc& doc, CControl& field);
+
+// The same as a field of a dialog (CFieldDialog): the Response field (IDC_RESPONSE)
+// and its ">>" (IDC_RESPONSE_EDITOR), a record value.
+//
+//   IDC_RESPONSE         DropDown  ListResponseTables
+//   IDC_RESPONSE_EDITOR  Clicked   EditResponseTables
+//
+// Without a document neither row does anything.
+class CResponseField : public CRecordValueField
+{
+public:
+    explicit CResponseField(CZelDoc* pDoc = nullptr);
+
+    void SetDocument(CZelDoc* pDoc) { m_pDoc = pDoc; }
+    bool OnNotify(CWindowModel& window, ENotify eNotify, unsigned nID) override;
+
+private:
+    CZelDoc* m_pDoc;
+};

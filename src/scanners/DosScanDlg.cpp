@@ -2,10 +2,7 @@
 
 #include "platform/Control.h"
 #include "platform/DataExchange.h"
-#include "platform/MessageBox.h"
-#include "platform/StringTable.h"
 #include "res/ResourceIds.h"
-#include "res/StringIds.h"
 
 const SMessageEntry<CDosScanDlg> CDosScanDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_DOS_DRIVE_C, &CDosScanDlg::OnClickedDriveC},
@@ -16,24 +13,19 @@ const SMessageEntry<CDosScanDlg> CDosScanDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_DOS_EXECUTABLES, &CDosScanDlg::OnClickedExecutables},
     {ENotify::Clicked, IDC_DOS_BOOT, &CDosScanDlg::OnClickedBootSectors},
     {ENotify::Clicked, IDC_DOS_PARTITIONS, &CDosScanDlg::OnClickedPartitions},
-    {ENotify::Clicked, IDC_SCAN_REPORT, &CDosScanDlg::OnClickedReport},
-    {ENotify::KillFocus, IDC_SCAN_REPORT_FILE, &CDosScanDlg::OnKillFocusReportFile},
-    {ENotify::DropDown, IDC_SCAN_REPORT_FILE, &CDosScanDlg::OnDropDownReportFile},
-    {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CDosScanDlg::OnKillFocusOptions},
+    // Report Filename (1060), its file (1059) and the options (1093): CScanDlg.
 };
 
-CDosScanDlg::CDosScanDlg() : CDialog(IDD_DOS_SCAN) {}
+CDosScanDlg::CDosScanDlg() : CScanDlg(IDD_DOS_SCAN) {}
 
-bool CDosScanDlg::OnNotify(ENotify eNotify, unsigned nID)
+bool CDosScanDlg::OnOwnNotify(ENotify eNotify, unsigned nID)
 {
-    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CDialog::OnNotify(eNotify, nID);
+    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CScanDlg::OnOwnNotify(eNotify, nID);
 }
 
 void CDosScanDlg::DoDataExchange(CDataExchange& dx)
 {
-    m_pOptions = &dx.PrepareControl(IDC_SCAN_OPTIONS);
-    m_pReportFile = &dx.PrepareControl(IDC_SCAN_REPORT_FILE);
-    m_pReport = &dx.PrepareControl(IDC_SCAN_REPORT);
+    CScanDlg::DoDataExchange(dx);
     m_pLocal = &dx.PrepareControl(IDC_DOS_LOCAL);
     m_pDriveC = &dx.PrepareControl(IDC_DOS_DRIVE_C);
     m_pAllDrives = &dx.PrepareControl(IDC_DOS_ALLDRIVES);
@@ -42,25 +34,15 @@ void CDosScanDlg::DoDataExchange(CDataExchange& dx)
     m_pExecutables = &dx.PrepareControl(IDC_DOS_EXECUTABLES);
     m_pDataFiles = &dx.PrepareControl(IDC_DOS_DATAFILES);
     m_pBootSectors = &dx.PrepareControl(IDC_DOS_BOOT);
-    ExchangeText(dx, IDC_SCAN_PREVIEW, m_strCommand);
-    m_pPreview = &GetControl(IDC_SCAN_PREVIEW);
 }
 
 bool CDosScanDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    // The command becomes a record value, which a ';' would end.
-    m_pOptions->RefuseChars(";");
-    m_pReportFile->RefuseChars(";");
-    m_reportNames.Attach(*m_pReportFile);
-
+    CScanDlg::OnInitDialog();
     std::optional<SDosScanReading> reading = ReadDosScanCommand(m_strCommand);
     if (!reading)
     {
-        ShowMessageBox(IDS_EXPECTING_COMMAND,
-                       FormatString1(IDS_EXPECTING_COMMAND, std::string(DOS_SCAN_PROGRAM)),
-                       MB_OK | MB_ICONEXCLAMATION);
-        EndDialog(IDCANCEL);
+        RefuseCommand(DOS_SCAN_PROGRAM);
         return true;
     }
     m_parts = std::move(reading->parts);
@@ -81,19 +63,12 @@ void CDosScanDlg::ShowControls(const SDosScanControls& controls)
     m_pBootSectors->SetCheck(controls.bBootSectors);
     m_pPartitions->SetCheck(controls.bPartitions);
     m_pMutants->SetCheck(controls.bMutants);
-    if (controls.bReport)
-    {
-        m_pReport->SetCheck(1);
-        m_pReportFile->Enable(true);
-        m_pReportFile->SetText(controls.strReportFile);
-    }
-    m_pOptions->SetText(controls.strOptions);
+    ShowReportAndOptions(controls.bReport, controls.strReportFile, controls.strOptions);
 }
 
-void CDosScanDlg::Build()
+std::string CDosScanDlg::BuildCommand(const SDosScanParts& parts) const
 {
-    m_strCommand = BuildDosScanCommand(m_parts);
-    m_pPreview->SetText(m_strCommand);
+    return BuildDosScanCommand(parts);
 }
 
 void CDosScanDlg::ChooseDrive(unsigned nID, const char* pszDrive)
@@ -170,37 +145,4 @@ void CDosScanDlg::OnClickedPartitions()
         m_parts.strBoot = " /NOPART";
     }
     Build();
-}
-
-void CDosScanDlg::OnClickedReport()
-{
-    if (ApplyReportCheck(*m_pReport, *m_pReportFile, m_parts.strReport, m_parts.strReportFile))
-        SetFocus(IDC_SCAN_REPORT_FILE);
-    Build();
-}
-
-void CDosScanDlg::OnKillFocusReportFile()
-{
-    m_parts.strReportFile = ValuePart(NormaliseNameField(*m_pReportFile));
-    Build();
-}
-
-void CDosScanDlg::OnDropDownReportFile()
-{
-    m_reportNames.Load();
-}
-
-void CDosScanDlg::OnKillFocusOptions()
-{
-    m_parts.strOptions = OptionsPart(m_pOptions->GetText());
-    Build();
-}
-
-void CDosScanDlg::OnOK()
-{
-    if (!ConfirmKeepChanges())
-        return;
-    UpdateData(true);
-    EndDialog(IDOK);
-    m_reportNames.Save();
 }

@@ -4,11 +4,12 @@
 #include "platform/DataExchange.h"
 #include "res/ResourceIds.h"
 
-CNewVolumesDlg::CNewVolumesDlg() : CDialog(IDD_NEW_VOLUMES) {}
+CNewVolumesDlg::CNewVolumesDlg() : CFieldDialog(IDD_NEW_VOLUMES, EConfirm::None)
+{
+    AddFields({&m_volumesText});
+}
 
 void CNewVolumesDlg::DoDataExchange(CDataExchange& dx)
 {
-    // The names end up in a record value, which a ';' would end.
-    dx.PrepareControl(IDC_NEW_VOLUMES_TEXT).RefuseChars(";");
     ExchangeText(dx, IDC_NEW_VOLUMES_TEXT, m_strNewVolumes);
 }

@@ -1,10 +1,12 @@
 #pragma once
-#include "platform/Dialog.h"
+#include "fields/FieldDialog.h"
+#include "fields/TextFields.h"
+#include "res/ResourceIds.h"
 
 #include <string>
 
 // "New Volumes": one line of volume names for the server scanner's volume list.
-class CNewVolumesDlg : public CDialog
+class CNewVolumesDlg : public CFieldDialog
 {
 public:
     CNewVolumesDlg();
@@ -14,4 +16,8 @@ public:
 
 protected:
     void DoDataExchange(CDataExchange& dx) override;
+
+private:
+    // The names end up in a record value.
+    CRecordValueField m_volumesText{IDC_NEW_VOLUMES_TEXT};
 };

@@ -8,6 +8,7 @@
 #include "res/StringIds.h"
 #include "scanners/CommandWords.h"
 #include "scanners/NewVolumesDlg.h"
+#include "scanners/ScanFields.h"
 
 const SMessageEntry<CServerScanDlg> CServerScanDlg::s_messageMap[] = {
     {ENotify::SelChange, IDC_NQS_VOLUMES, &CServerScanDlg::OnSelChangeVolumes},
@@ -21,14 +22,11 @@ const SMessageEntry<CServerScanDlg> CServerScanDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_NQS_REPAIR_BACKUP, &CServerScanDlg::OnClickedRepairWithBackups},
     {ENotify::Clicked, IDC_NQS_MOVE, &CServerScanDlg::OnClickedMove},
     {ENotify::KillFocus, IDC_NQS_MOVE_DIR, &CServerScanDlg::OnKillFocusMoveDirectory},
-    {ENotify::Clicked, IDC_SCAN_REPORT, &CServerScanDlg::OnClickedReport},
-    {ENotify::KillFocus, IDC_SCAN_REPORT_FILE, &CServerScanDlg::OnKillFocusReportFile},
     {ENotify::Clicked, IDC_NQS_QUEUE, &CServerScanDlg::OnClickedQueue},
     {ENotify::KillFocus, IDC_NQS_QUEUE_NAME, &CServerScanDlg::OnKillFocusQueueName},
-    {ENotify::DropDown, IDC_NQS_MOVE_DIR, &CServerScanDlg::OnDropDownMoveDirectory},
-    {ENotify::DropDown, IDC_SCAN_REPORT_FILE, &CServerScanDlg::OnDropDownReportFile},
-    {ENotify::DropDown, IDC_NQS_QUEUE_NAME, &CServerScanDlg::OnDropDownQueueName},
-    {ENotify::KillFocus, IDC_SCAN_OPTIONS, &CServerScanDlg::OnKillFocusOptions},
+    // Report Filename (1060), its file (1059) and the options (1093): CScanDlg.
+    // The directory (1057) and the queue (1058) are names with pick lists
+    // (the header): their DropDown rows and the first step of their KillFocus.
 };
 
 namespace
@@ -50,26 +48,25 @@ unsigned RepairButton(ERepairMode eRepair)
 }
 } // namespace
 
-CServerScanDlg::CServerScanDlg() : CDialog(IDD_SERVER_SCAN) {}
-
-bool CServerScanDlg::OnNotify(ENotify eNotify, unsigned nID)
+CServerScanDlg::CServerScanDlg() : CScanDlg(IDD_SERVER_SCAN)
 {
-    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CDialog::OnNotify(eNotify, nID);
+    AddFields({&m_moveDirectoryName, &m_backupDirNames, &m_queueNameText, &m_printQueueNames});
+}
+
+bool CServerScanDlg::OnOwnNotify(ENotify eNotify, unsigned nID)
+{
+    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CScanDlg::OnOwnNotify(eNotify, nID);
 }
 
 void CServerScanDlg::DoDataExchange(CDataExchange& dx)
 {
-    m_pOptions = &dx.PrepareControl(IDC_SCAN_OPTIONS);
-    ExchangeText(dx, IDC_SCAN_PREVIEW, m_strCommand);
-    m_pPreview = &GetControl(IDC_SCAN_PREVIEW);
+    CScanDlg::DoDataExchange(dx);
     m_pAdd = &dx.PrepareControl(IDC_NQS_ADD);
     m_pDel = &dx.PrepareControl(IDC_NQS_DEL);
     m_pAllVolumes = &dx.PrepareControl(IDC_NQS_ALLVOLUMES);
     m_pVolumes = &dx.PrepareControl(IDC_NQS_VOLUMES);
     m_pDataFiles = &dx.PrepareControl(IDC_NQS_DATAFILES);
     m_pMutants = &dx.PrepareControl(IDC_NQS_MUTANTS);
-    m_pReport = &dx.PrepareControl(IDC_SCAN_REPORT);
-    m_pReportFile = &dx.PrepareControl(IDC_SCAN_REPORT_FILE);
     m_pQueue = &dx.PrepareControl(IDC_NQS_QUEUE);
     m_pQueueName = &dx.PrepareControl(IDC_NQS_QUEUE_NAME);
     m_pMoveDirectory = &dx.PrepareControl(IDC_NQS_MOVE_DIR);
@@ -78,22 +75,13 @@ void CServerScanDlg::DoDataExchange(CDataExchange& dx)
 
 bool CServerScanDlg::OnInitDialog()
 {
-    CDialog::OnInitDialog();
-    // The command becomes a record value, which a ';' would end.
-    for (CControl* pField : {m_pOptions, m_pReportFile, m_pMoveDirectory, m_pQueueName})
-        pField->RefuseChars(";");
-    m_reportNames.Attach(*m_pReportFile);
-    m_backupDirNames.Attach(*m_pMoveDirectory);
-    m_printQueueNames.Attach(*m_pQueueName);
+    CScanDlg::OnInitDialog();
     std::vector<SVolumeEntry> volumes = SortVolumeNames(SplitVolumeList(m_strVolumeList));
 
     std::optional<SServerScanReading> reading = ReadServerScanCommand(m_strCommand);
     if (!reading)
     {
-        ShowMessageBox(IDS_EXPECTING_COMMAND,
-                       FormatString1(IDS_EXPECTING_COMMAND, std::string(SERVER_SCAN_PROGRAM)),
-                       MB_OK | MB_ICONEXCLAMATION);
-        EndDialog(IDCANCEL);
+        RefuseCommand(SERVER_SCAN_PROGRAM);
         return true;
     }
     m_parts = std::move(reading->parts);
@@ -119,25 +107,18 @@ void CServerScanDlg::ShowControls(const SServerScanControls& controls)
         m_pMoveDirectory->Enable(true);
         m_pMoveDirectory->SetText(controls.strMoveDirectory);
     }
-    if (controls.bReport)
-    {
-        m_pReport->SetCheck(1);
-        m_pReportFile->Enable(true);
-        m_pReportFile->SetText(controls.strReportFile);
-    }
     if (controls.bQueue)
     {
         m_pQueue->SetCheck(1);
         m_pQueueName->Enable(true);
         m_pQueueName->SetText(controls.strQueueName);
     }
-    m_pOptions->SetText(controls.strOptions);
+    ShowReportAndOptions(controls.bReport, controls.strReportFile, controls.strOptions);
 }
 
-void CServerScanDlg::Build()
+std::string CServerScanDlg::BuildCommand(const SServerScanParts& parts) const
 {
-    m_strCommand = BuildServerScanCommand(m_parts);
-    m_pPreview->SetText(m_strCommand);
+    return BuildServerScanCommand(parts);
 }
 
 // --- volumes
@@ -293,34 +274,11 @@ void CServerScanDlg::OnClickedMove()
 
 void CServerScanDlg::OnKillFocusMoveDirectory()
 {
-    m_parts.strMoveDirectory = ValuePart(NormaliseNameField(*m_pMoveDirectory));
+    m_parts.strMoveDirectory = ValuePart(m_pMoveDirectory->GetText());
     Build();
-}
-
-void CServerScanDlg::OnDropDownMoveDirectory()
-{
-    m_backupDirNames.Load();
 }
 
 // --- output
-
-void CServerScanDlg::OnClickedReport()
-{
-    if (ApplyReportCheck(*m_pReport, *m_pReportFile, m_parts.strReport, m_parts.strReportFile))
-        SetFocus(IDC_SCAN_REPORT_FILE);
-    Build();
-}
-
-void CServerScanDlg::OnKillFocusReportFile()
-{
-    m_parts.strReportFile = ValuePart(NormaliseNameField(*m_pReportFile));
-    Build();
-}
-
-void CServerScanDlg::OnDropDownReportFile()
-{
-    m_reportNames.Load();
-}
 
 void CServerScanDlg::OnClickedQueue()
 {
@@ -341,7 +299,7 @@ void CServerScanDlg::OnClickedQueue()
 
 void CServerScanDlg::OnKillFocusQueueName()
 {
-    m_parts.strQueueName = ValuePart(NormaliseNameField(*m_pQueueName));
+    m_parts.strQueueName = ValuePart(m_pQueueName->GetText());
     // Printing that is already off needs no queue (the field can keep the focus
     // after the message below turned it off).
     if (m_parts.strQueueName.empty() && m_pQueue->GetCheck())
@@ -354,28 +312,10 @@ void CServerScanDlg::OnKillFocusQueueName()
     Build();
 }
 
-void CServerScanDlg::OnDropDownQueueName()
-{
-    m_printQueueNames.Load();
-}
-
-void CServerScanDlg::OnKillFocusOptions()
-{
-    m_parts.strOptions = OptionsPart(m_pOptions->GetText());
-    Build();
-}
-
 // --- accepting
 
-void CServerScanDlg::OnOK()
+void CServerScanDlg::OnAccepted()
 {
-    if (!ConfirmKeepChanges())
-        return;
-    UpdateData(true);
-    EndDialog(IDOK);
-    m_reportNames.Save();
-    m_backupDirNames.Save();
-    m_printQueueNames.Save();
     std::vector<std::string> names;
     names.reserve(m_pVolumes->GetItems().size());
     for (const CControl::SItem& item : m_pVolumes->GetItems())

@@ -5,7 +5,6 @@
 #include "platform/DataExchange.h"
 #include "platform/FieldNormalizers.h"
 #include "platform/MessageBox.h"
-#include "platform/PickList.h"
 #include "platform/StringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
@@ -28,21 +27,13 @@ const SMessageEntry<CScheduleEventDlg> CScheduleEventDlg::s_messageMap[] = {
     {ENotify::Clicked, IDC_EVENT_SERVER, &CScheduleEventDlg::OnClickedLocation},
     {ENotify::Clicked, IDC_EVENT_USER, &CScheduleEventDlg::OnClickedLocation},
     {ENotify::DropDown, IDC_EVENT_USER_NAME, &CScheduleEventDlg::OnDropDownUserName},
-    {ENotify::DropDown, IDC_EVENT_COMMAND, &CScheduleEventDlg::OnDropDownCommand},
     {ENotify::Clicked, IDC_EVENT_SCANNER, &CScheduleEventDlg::OnClickedScanner},
-    {ENotify::DropDown, IDC_RESPONSE, &CScheduleEventDlg::OnDropDownResponse},
-    {ENotify::Clicked, IDC_RESPONSE_EDITOR, &CScheduleEventDlg::OnClickedResponseEditor},
-    {ENotify::DropDown, IDC_NOTIFY, &CScheduleEventDlg::OnDropDownNotify},
-    {ENotify::KillFocus, IDC_NOTIFY, &CScheduleEventDlg::OnKillFocusNotify},
+    // The fields' rows (the header): DropDown of the command (101) and of the
+    // notify list (1081) with its KillFocus, and the Response field's.
 };
 
 namespace
 {
-const char* const NOTIFY_LISTS = "NotifyLists";
-
-// The texts of these fields become record values, which a ';' would end.
-constexpr const char* RECORD_VALUE_STOP = ";";
-
 constexpr std::size_t MAX_TEXT = 256;
 
 std::vector<std::string> SplitNames(std::string_view strNames)
@@ -61,13 +52,17 @@ std::vector<std::string> SplitNames(std::string_view strNames)
 }
 } // namespace
 
-CScheduleEventDlg::CScheduleEventDlg() : CDialog(IDD_SCHEDULE_EVENT) {}
+CScheduleEventDlg::CScheduleEventDlg() : CFieldDialog(IDD_SCHEDULE_EVENT, EConfirm::KeepChanges)
+{
+    AddFields({&m_titleText, &m_commandText, &m_commandList, &m_userNameText, &m_notifyText, &m_notifyList,
+               &m_response});
+}
 
 CScheduleEventDlg::~CScheduleEventDlg() = default;
 
-bool CScheduleEventDlg::OnNotify(ENotify eNotify, unsigned nID)
+bool CScheduleEventDlg::OnOwnNotify(ENotify eNotify, unsigned nID)
 {
-    return DispatchMessage(*this, s_messageMap, eNotify, nID) || CDialog::OnNotify(eNotify, nID);
+    return DispatchMessage(*this, s_messageMap, eNotify, nID);
 }
 
 // The checked numbers come last, so that a refused one leaves no other field unread.
@@ -106,12 +101,12 @@ void CScheduleEventDlg::DoDataExchange(CDataExchange& dx)
 bool CScheduleEventDlg::OnInitDialog()
 {
     // What the combo boxes hold lives as long as their controls: one run.
-    m_nCommandListLocation = -1;
     m_bUserListFilled = false;
-    m_bNotifyListLoaded = false;
     m_nDayListContent = DAY_NAMES_NONE;
 
-    CDialog::OnInitDialog();
+    m_response.SetDocument(m_pDocument);
+    CFieldDialog::OnInitDialog();
+    m_commandList.SetSection(CommandSection(m_fields.m_nLocation));
     m_strWeekdayNames = LoadString(IDS_WEEKDAY_NAMES);
     m_strOrdinalDayNames = LoadString(IDS_ORDINAL_DAY_NAMES);
 
@@ -120,8 +115,6 @@ bool CScheduleEventDlg::OnInitDialog()
     m_pHour->LimitText(2);
     m_pMinute->LimitText(2);
     m_pPeriod->LimitText(4);
-    for (CControl* pField : {m_pTitle, m_pCommand, m_pUserName, m_pNotify, m_pResponse})
-        pField->RefuseChars(RECORD_VALUE_STOP);
 
     PadWithZeros(2, *m_pHour);
     PadWithZeros(2, *m_pMinute);
@@ -211,22 +204,6 @@ const char* CScheduleEventDlg::CommandSection(int nLocation)
     return nLocation == LOCATION_USER ? "QS-DOS" : "QS-NetWare";
 }
 
-void CScheduleEventDlg::LoadCommandList()
-{
-    if (m_nCommandListLocation == m_fields.m_nLocation)
-        return;
-    LoadPickList(CommandSection(m_fields.m_nLocation), *m_pCommand);
-    m_nCommandListLocation = m_fields.m_nLocation;
-}
-
-void CScheduleEventDlg::LoadNotifyList()
-{
-    if (m_bNotifyListLoaded)
-        return;
-    LoadPickList(NOTIFY_LISTS, *m_pNotify);
-    m_bNotifyListLoaded = true;
-}
-
 void CScheduleEventDlg::OnSelChangeTiming()
 {
     ReadFields();
@@ -270,6 +247,7 @@ void CScheduleEventDlg::OnKillFocusPeriod()
 void CScheduleEventDlg::OnClickedLocation()
 {
     ReadFields();
+    m_commandList.SetSection(CommandSection(m_fields.m_nLocation));
     EnableUserName();
 }
 
@@ -284,11 +262,6 @@ void CScheduleEventDlg::OnDropDownUserName()
     if (m_pUserName->GetCount() > 0)
         m_pUserName->SetCurSel(0);
     m_bUserListFilled = true;
-}
-
-void CScheduleEventDlg::OnDropDownCommand()
-{
-    LoadCommandList();
 }
 
 // The options of the scanner that runs where the event does. A command that is
@@ -315,28 +288,6 @@ void CScheduleEventDlg::OnClickedScanner()
     m_strVolumeList = dlg.m_strVolumeList;
 }
 
-void CScheduleEventDlg::OnDropDownResponse()
-{
-    if (m_pDocument)
-        ListResponseTables(*m_pDocument, *m_pResponse);
-}
-
-void CScheduleEventDlg::OnClickedResponseEditor()
-{
-    if (m_pDocument)
-        EditResponseTables(*m_pDocument, *m_pResponse);
-}
-
-void CScheduleEventDlg::OnDropDownNotify()
-{
-    LoadNotifyList();
-}
-
-void CScheduleEventDlg::OnKillFocusNotify()
-{
-    UpperCaseFieldText(*m_pNotify);
-}
-
 // The pick lists and the user list learn what was confirmed even when a field
 // is refused and the dialog stays open.
 void CScheduleEventDlg::OnOK()
@@ -346,19 +297,10 @@ void CScheduleEventDlg::OnOK()
     if (ReadFields())
         EndDialog(IDOK);
 
-    if (!m_fields.m_strCommand.empty())
-    {
-        LoadCommandList();
-        SavePickList(CommandSection(m_fields.m_nLocation), *m_pCommand);
-    }
+    StorePickLists();
     if (!m_fields.m_strUser.empty())
     {
         AnsiUpper(m_fields.m_strUser);
         AddUserName(m_strUserList, m_fields.m_strUser);
-    }
-    if (!m_pNotify->GetText().empty())
-    {
-        LoadNotifyList();
-        SavePickList(NOTIFY_LISTS, *m_pNotify);
     }
 }

@@ -1,5 +1,9 @@
 #pragma once
-#include "platform/Dialog.h"
+#include "fields/FieldDialog.h"
+#include "fields/PickListField.h"
+#include "fields/TextFields.h"
+#include "res/ResourceIds.h"
+#include "responses/ResponseField.h"
 #include "schedule/EventFields.h"
 #include "schedule/TimingLayout.h"
 
@@ -12,7 +16,7 @@ class CZelDoc;
 // response table and notify list. The caller fills the members, runs it and,
 // after OK, reads them back; the user and volume lists are copies of the
 // document's, which the caller writes back. Help and F1 are the dialog's own.
-class CScheduleEventDlg : public CDialog
+class CScheduleEventDlg : public CFieldDialog
 {
 public:
     CScheduleEventDlg();
@@ -27,9 +31,8 @@ public:
     // Its response tables are offered and edited; not owned.
     CZelDoc* m_pDocument = nullptr;
 
-    bool OnNotify(ENotify eNotify, unsigned nID) override;
-
 protected:
+    bool OnOwnNotify(ENotify eNotify, unsigned nID) override;
     void DoDataExchange(CDataExchange& dx) override;
     bool OnInitDialog() override;
     void OnOK() override;
@@ -45,12 +48,7 @@ private:
     void OnKillFocusPeriod();
     void OnClickedLocation();
     void OnDropDownUserName();
-    void OnDropDownCommand();
     void OnClickedScanner();
-    void OnDropDownResponse();
-    void OnClickedResponseEditor();
-    void OnDropDownNotify();
-    void OnKillFocusNotify();
 
     // Reads every field with its checks; false when one failed (its message
     // was shown).
@@ -61,17 +59,22 @@ private:
     void LayOutTiming(bool bFocus);
     void FillDayList(int nDayNames);
     void EnableUserName();
-    // The command pick list of the current location.
-    void LoadCommandList();
-    void LoadNotifyList();
 
     static const char* CommandSection(int nLocation);
 
+    // The texts become record values. The command's pick list is the one of
+    // the event's place; the Response field has the document's tables.
+    CRecordValueField m_titleText{IDC_EVENT_TITLE};
+    CRecordValueField m_commandText{IDC_EVENT_COMMAND};
+    CPickListField m_commandList{IDC_EVENT_COMMAND, ""};
+    CRecordValueField m_userNameText{IDC_EVENT_USER_NAME};
+    CUpperCaseField m_notifyText{IDC_NOTIFY};
+    CPickListField m_notifyList{IDC_NOTIFY, "NotifyLists"};
+    CResponseField m_response;
+
     std::string m_strWeekdayNames;
     std::string m_strOrdinalDayNames;
-    int m_nCommandListLocation = -1;
     bool m_bUserListFilled = false;
-    bool m_bNotifyListLoaded = false;
     int m_nDayListContent = DAY_NAMES_NONE;
 
     CControl* m_pTitle = nullptr;

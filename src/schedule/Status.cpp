@@ -25,7 +25,7 @@ const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EVENT_EDIT, &CStatus::OnEditEvent, nullptr},
     {ID_EVENT_DELETE, &CStatus::OnDeleteEvents, nullptr},
     {ID_RESPONSE_TABLES, &CStatus::OnResponseTables, nullptr},
-    {IDC_HELP_BUTTON, &CStatus::OnHelp, nullptr},
+    {IDC_HELP_BUTTON, &CStatus::OnHelpButton, nullptr},
     {ID_MONITOR_CONNECTION, &CStatus::OnMonitorConnection, nullptr},
     {ID_MONITOR_ALERT, &CStatus::OnMonitorAlert, nullptr},
     {ID_MONITOR_MOUNT, &CStatus::OnMonitorMount, nullptr},
@@ -258,7 +258,7 @@ void CStatus::OnResponseTables()
     dlg.DoModal();
 }
 
-void CStatus::OnHelp()
+void CStatus::OnHelpButton()
 {
     if (CWinApp* pApp = CWinApp::GetApp())
         pApp->WinHelp(HID_BASE_RESOURCE + IDD_STATUS);

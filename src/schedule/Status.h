@@ -48,7 +48,8 @@ private:
     void OnEditEvent();
     void OnDeleteEvents();
     void OnResponseTables();
-    void OnHelp();
+    // The Help button and command; F1 stays the frame's, as for every form view.
+    void OnHelpButton();
     // The monitor dialogs.
     void OnMonitorConnection();
     void OnMonitorAlert();

@@ -2,6 +2,7 @@
 // the clipboard as a section of the configuration file.
 #include "schedule/Status.h"
 
+#include "config/EntryNames.h"
 #include "config/EntryWriter.h"
 #include "config/ZelDoc.h"
 #include "platform/Clipboard.h"
@@ -23,9 +24,10 @@ bool CStatus::CopySelectedEvents()
     CWaitCursor wait;
     const auto& events = GetDocument()->GetEventList();
     CClipboardFile file(CLIPBOARD_GROWTH);
-    file.WriteText("[CORVANE]\n\n");
+    file.WriteText(SECTION_HEADER);
+    file.WriteText("\n\n");
     for (int nLine : lines)
-        WriteEntry(file, "EVENT", events.at(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine))));
+        WriteEntry(file, ENTRY_EVENT, events.at(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine))));
     if (!file.HasBlock())
         return false; // out of memory, already said
     file.HandToClipboard();

@@ -1,7 +1,7 @@
 // Opening and saving a file show the wait cursor while they work.
 #include "ShellFixture.h"
 
-#include "platform/WaitCursor.h"
+#include "support/WaitCursorRecorder.h"
 #include "res/ResourceIds.h"
 
 namespace

@@ -5,7 +5,7 @@
 #include "config/ReportSink.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 

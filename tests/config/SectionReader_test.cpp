@@ -4,7 +4,7 @@
 #include "config/SectionReader.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "platform/View.h"
 #include "res/StringIds.h"
 

@@ -1,7 +1,7 @@
 #include "config/BuiltInTables.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "platform/View.h"
 
 #include <gmock/gmock.h>

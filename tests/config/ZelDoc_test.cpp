@@ -3,8 +3,8 @@
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
-#include "platform/ScriptedMessageBox.h"
 #include "res/StringIds.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 

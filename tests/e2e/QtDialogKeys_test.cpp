@@ -1,7 +1,7 @@
 // A dialog's keys and fields as the user meets them in the widgets: F1, mnemonics,
 // Tab, the selection a handler sets, and fields that take only what fits.
 #include "platform/Dialog.h"
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/MessageBox.h"
 #include "qt/QtEditPart.h"
 #include "qt/QtWindowWidget.h"

@@ -1,7 +1,7 @@
 // Real modal windows: a dialog that opens another, which asks a question, each
 // driven from inside its own loop the way a user would.
 #include "platform/Dialog.h"
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "qt/QtDialogWindow.h"

@@ -6,6 +6,7 @@
 #include "res/ResourceIds.h"
 #include "schedule/EventFields.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,5 +181,81 @@ TEST_F(CScheduleEventWindowTest, ADailyEventWhoseTitleHoldsDayStaysDailyWithTitl
                                     "      COMMAND=NQUELLSC SYS:;\r\n"
                                     "      TIME=22:15;\r\n"
                                     "      TIMEDESC=Daily at 22:15.)");
+}
+
+// What a screen reader reads as the user tabs through the dialog: each control
+// where the keyboard lands, as its accessibility interface has it.
+QString Reading(QWidget* pWidget)
+{
+    QAccessibleInterface* pIface = QAccessible::queryAccessibleInterface(pWidget);
+    if (!pIface)
+        return QStringLiteral("nothing");
+    QString strRole;
+    switch (pIface->role())
+    {
+    case QAccessible::EditableText: strRole = QStringLiteral("edit"); break;
+    case QAccessible::ComboBox: strRole = QStringLiteral("combo box"); break;
+    case QAccessible::Button: strRole = QStringLiteral("push button"); break;
+    case QAccessible::RadioButton: strRole = QStringLiteral("radio button"); break;
+    case QAccessible::CheckBox: strRole = QStringLiteral("check box"); break;
+    case QAccessible::List: strRole = QStringLiteral("list"); break;
+    default: strRole = QString::number(pIface->role());
+    }
+    // The label first, as the field's Label relation gives it; then the name, unless the same.
+    QStringList parts;
+    for (const auto& relation : pIface->relations(QAccessible::Label))
+        parts << relation.first->text(QAccessible::Name);
+    const QString strName = pIface->text(QAccessible::Name);
+    if (!parts.contains(strName) && !strName.isEmpty())
+        parts << strName;
+    QString strReading = parts.join(QStringLiteral(", ")) + QStringLiteral(", ") + strRole;
+    if (pIface->state().checkable)
+        strReading += pIface->state().checked ? QStringLiteral(", checked") : QStringLiteral(", not checked");
+    const QString strValue = pIface->text(QAccessible::Value);
+    if (!strValue.isEmpty() && strValue != strName)
+        strReading += QStringLiteral(", ") + strValue;
+    return strReading;
+}
+
+TEST_F(CScheduleEventWindowTest, TheDialogReadsControlByControlInTabOrder)
+{
+    StartWith("[CORVANE]\r\n"
+              "EVENT(TITLE=Friday scan of JSMITH's PC;USER=JSMITH;"
+              "COMMAND=QUELLSCN C: /DOALLFILES /NOPART;DAY=5;TIME=16:45;"
+              "TIMEDESC=Weekly on Fri at 16:45.;RESPONSE=QSEXTENDED)\r\n");
+    m_boxes.Expect(IDS_KEEP_LIST_CHANGES, IDCANCEL); // the user list took JSMITH
+    QStringList readings;
+    m_user.Add("Schedule Event", [&readings](CQtWindowWidget& w) {
+        QWidget* pFirst = QApplication::focusWidget();
+        for (int n = 0; n < 30 && QApplication::focusWidget(); ++n)
+        {
+            readings << Reading(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == pFirst)
+                break;
+        }
+        ClickButton(w, IDCANCEL);
+    });
+    QRect rect = ListView()->visualRect(ListView()->model()->index(0, 0));
+    Play([&] {
+        QTest::mouseClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+        QTest::mouseDClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
+    });
+    EXPECT_EQ(readings.join(QLatin1Char('\n')).toStdString(),
+              "Title, edit, Friday scan of JSMITH's PC\n"
+              "User, radio button, checked\n"
+              "User, JSMITH, combo box\n"
+              "Command, QUELLSCN C: /DOALLFILES /NOPART, combo box\n"
+              "Scanner options, push button\n"
+              "Timing, Weekly, combo box\n"
+              "Day, Fri, combo box\n"
+              "Time, edit, 16\n"
+              "Time, minutes, edit, 45\n"
+              "Response, QSEXTENDED, combo box\n"
+              "Edit response tables, push button\n"
+              "Notify users, combo box\n"
+              "OK, push button\n"
+              "Cancel, push button\n"
+              "Help, push button");
 }
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace
 {
-const SFileDialogRequest OPEN_REQUEST{"DIzavavi CFG files (*.CFG)", ".CFG", ""};
+const SFileDialogRequest OPEN_REQUEST{"DIzavavi CFG files (*.CFG)", ".CFG", "", ""};
 
 TEST(CQtFileDialogTest, OpenOffersTheExtensionInAnyCaseAndNothingElse)
 {
@@ -64,7 +64,7 @@ TEST(CQtFileDialogTest, SaveAsStartsAtTheCurrentNameAndAddsTheExtension)
     CShellTestDirectory dir;
     const std::string strPath = dir / "SERVER 1.CFG";
     QFileDialog dialog;
-    CQtFileDialog::Configure(dialog, true, {"DIzavavi CFG files (*.CFG)", ".CFG", strPath});
+    CQtFileDialog::Configure(dialog, true, {"DIzavavi CFG files (*.CFG)", ".CFG", strPath, ""});
     EXPECT_EQ(dialog.acceptMode(), QFileDialog::AcceptSave);
     EXPECT_EQ(dialog.defaultSuffix(), QStringLiteral("CFG"));
     EXPECT_EQ(dialog.directory().absolutePath(), QString::fromStdString(dir / "").chopped(1));
@@ -121,7 +121,7 @@ TEST_P(CQtFileDialogOpenName, OpenAddsTheExtensionOnlyWhenTheTypedNameNamesNoFil
     std::string strPath;
     TypeIntoNextFileDialog(QString::fromUtf8(GetParam().pszTyped));
 
-    ASSERT_TRUE(dialogs.GetOpenPath({"DIzavavi CFG files (*.CFG)", ".CFG", dir / "none"}, strPath));
+    ASSERT_TRUE(dialogs.GetOpenPath({"DIzavavi CFG files (*.CFG)", ".CFG", dir / "none", ""}, strPath));
     EXPECT_EQ(strPath, dir / GetParam().pszOpened);
 }
 

@@ -22,14 +22,15 @@ constexpr const char* START = "(start)";
 const std::map<std::string, std::set<std::string>> ALLOWED = {
     {"res", {}},
     {"platform", {"res"}},
+    {"fields", {"platform", "res"}},
     {"config", {"platform", "res"}},
-    {"scanners", {"config", "platform", "res"}},
-    {"responses", {"config", "platform", "res"}},
-    {"monitors", {"scanners", "responses", "config", "platform", "res"}},
-    {"schedule", {"monitors", "scanners", "responses", "config", "platform", "res"}},
-    {"app", {"schedule", "monitors", "scanners", "responses", "config", "platform", "res"}},
+    {"scanners", {"config", "fields", "platform", "res"}},
+    {"responses", {"config", "fields", "platform", "res"}},
+    {"monitors", {"scanners", "responses", "config", "fields", "platform", "res"}},
+    {"schedule", {"monitors", "scanners", "responses", "config", "fields", "platform", "res"}},
+    {"app", {"schedule", "monitors", "scanners", "responses", "config", "fields", "platform", "res"}},
     {"qt", {"platform", "res"}},
-    {START, {"app", "qt", "schedule", "monitors", "scanners", "responses", "config", "platform", "res"}},
+    {START, {"app", "qt", "schedule", "monitors", "scanners", "responses", "config", "fields", "platform", "res"}},
 };
 
 // Where Qt may be included: the adapter and the window start.
@@ -102,6 +103,8 @@ const SIncludeCase INCLUDE_CASES[] = {
     {"StandardHeaderAnywhere", "config", "ZelDoc.cpp", "string", false, true},
     {"SystemHeaderAnywhere", "platform", "SafeSave.cpp", "sys/stat.h", false, true},
     {"NeighbourWithoutFolder", "res", "StringTable.cpp", "StringTableData.h", true, true},
+    {"MonitorsOnFields", "monitors", "MonitorDlg.cpp", "fields/FieldDialog.h", true, true},
+    {"FieldsOnConfig", "fields", "PickListField.cpp", "config/ZelDoc.h", true, false},
 };
 
 TEST(Includes, CheckerTellsAllowedFromForbiddenPairs)

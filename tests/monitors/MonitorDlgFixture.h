@@ -2,11 +2,11 @@
 #include "config/BuiltInTables.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/ProfileFile.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "res/StringIds.h"
-#include "platform/TestModalRunner.h"
+#include "support/TestModalRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "platform/ControlModelTemplates.h"
 #include "platform/Dialog.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "res/StringIds.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "platform/ControlModelTemplates.h"
 #include "platform/DataExchange.h"
 #include "platform/MessageBox.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/Dialog.h"
 
 #include "platform/MessageBox.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>
 

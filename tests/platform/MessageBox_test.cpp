@@ -1,5 +1,5 @@
 #include "platform/MessageBox.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
 

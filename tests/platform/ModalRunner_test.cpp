@@ -1,4 +1,4 @@
-#include "platform/TestModalRunner.h"
+#include "support/TestModalRunner.h"
 
 #include "platform/ControlModelTemplates.h"
 #include "platform/DataExchange.h"

@@ -1,5 +1,5 @@
 #include "platform/ProfileFile.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "res/StringIds.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "platform/WaitCursor.h"
+#include "support/WaitCursorRecorder.h"
 
 #include <gtest/gtest.h>
 

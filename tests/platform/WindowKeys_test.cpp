@@ -1,7 +1,7 @@
 // The keys a window takes itself: Tab, mnemonics and F1.
 #include "platform/Dialog.h"
 
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/MessageBox.h"
 #include "res/ResourceIds.h"
 

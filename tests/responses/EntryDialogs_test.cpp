@@ -2,7 +2,7 @@
 #include "responses/TableNameDlg.h"
 
 #include "platform/Control.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 

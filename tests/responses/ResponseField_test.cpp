@@ -2,7 +2,7 @@
 
 #include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
-#include "platform/TestModalRunner.h"
+#include "support/TestModalRunner.h"
 #include "platform/WindowModel.h"
 #include "res/ResourceIds.h"
 

@@ -2,7 +2,7 @@
 // the editor ends and what it hands back.
 #include "ResponsesFixture.h"
 
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/WinApp.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 #include "scanners/DosScanDlg.h"
 
 #include "ScannerDlgFixture.h"
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 

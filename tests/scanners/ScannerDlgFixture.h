@@ -2,8 +2,8 @@
 #include "config/TestDirectory.h"
 #include "platform/Dialog.h"
 #include "platform/ProfileFile.h"
-#include "platform/ScriptedMessageBox.h"
-#include "platform/TestModalRunner.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestModalRunner.h"
 
 #include <gtest/gtest.h>
 

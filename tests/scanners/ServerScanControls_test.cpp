@@ -1,7 +1,7 @@
 #include "scanners/ServerScanDlg.h"
 
 #include "ServerScanDlgFixture.h"
-#include "platform/Help.h"
+#include "support/HelpRecorder.h"
 #include "platform/WinApp.h"
 
 #include <gmock/gmock.h>

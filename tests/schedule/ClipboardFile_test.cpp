@@ -1,8 +1,8 @@
 #include "schedule/ClipboardFile.h"
 
-#include "platform/Clipboard.h"
+#include "support/MemoryClipboard.h"
 #include "platform/GlobalBlock.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

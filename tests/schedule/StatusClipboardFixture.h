@@ -3,10 +3,10 @@
 #include "schedule/Status.h"
 
 #include "config/ZelDoc.h"
-#include "platform/Clipboard.h"
+#include "support/MemoryClipboard.h"
 #include "platform/Control.h"
 #include "platform/GlobalBlock.h"
-#include "platform/ScriptedMessageBox.h"
+#include "support/ScriptedMessageBox.h"
 #include "res/ResourceIds.h"
 
 #include <gmock/gmock.h>

@@ -1,7 +1,7 @@
 // Copy, Cut and Select All of the schedule window.
 #include "StatusClipboardFixture.h"
 
-#include "platform/WaitCursor.h"
+#include "support/WaitCursorRecorder.h"
 
 using ::testing::ElementsAre;
 

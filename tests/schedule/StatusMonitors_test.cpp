@@ -4,8 +4,8 @@
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
-#include "platform/ScriptedMessageBox.h"
-#include "platform/TestModalRunner.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestModalRunner.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
 

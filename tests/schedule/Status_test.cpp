@@ -3,9 +3,9 @@
 #include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
 #include "platform/Control.h"
-#include "platform/Help.h"
-#include "platform/ScriptedMessageBox.h"
-#include "platform/TestModalRunner.h"
+#include "support/HelpRecorder.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestModalRunner.h"
 #include "platform/WinApp.h"
 #include "res/ResourceIds.h"
 
@@ -16,6 +16,7 @@
 #include <vector>
 
 using ::testing::ElementsAre;
+using ::testing::IsEmpty;
 
 namespace
 {
@@ -336,6 +337,14 @@ TEST_F(StatusTest, HelpCommandOpensTheScheduleWindowTopic)
     CHelpRecorder help;
     EXPECT_TRUE(m_view.OnCmdMsg(IDC_HELP_BUTTON, ECommand::Run, nullptr));
     EXPECT_THAT(help.m_requests, ElementsAre(CHelpRecorder::SRequest{CHelpRecorder::EKind::Context, 0x20003}));
+}
+
+TEST_F(StatusTest, F1InTheWindowIsLeftToTheFrame)
+{
+    CWinApp app;
+    CHelpRecorder help;
+    m_view.PressF1();
+    EXPECT_THAT(help.m_requests, IsEmpty()) << "the frame's Help command shows the active view's topic";
 }
 
 TEST_F(StatusTest, EveryCommandOfTheWindowIsHandledHere)

@@ -1,11 +1,4 @@
-#include "platform/ScriptedMessageBox.h"
-
-CScriptedMessageBox::CScriptedMessageBox() : m_pPrevious(SetMessageBoxService(this)) {}
-
-CScriptedMessageBox::~CScriptedMessageBox()
-{
-    SetMessageBoxService(m_pPrevious);
-}
+#include "support/ScriptedMessageBox.h"
 
 void CScriptedMessageBox::Expect(unsigned nIDPrompt, int nResult)
 {

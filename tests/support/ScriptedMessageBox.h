@@ -34,8 +34,7 @@ public:
         unsigned nHelpContext;
     };
 
-    CScriptedMessageBox();
-    ~CScriptedMessageBox() override;
+    CScriptedMessageBox() = default;
     CScriptedMessageBox(const CScriptedMessageBox&) = delete;
     CScriptedMessageBox& operator=(const CScriptedMessageBox&) = delete;
 
@@ -65,5 +64,5 @@ private:
 
     std::deque<SEntry> m_script;
     std::vector<std::string> m_failures;
-    CMessageBoxService* m_pPrevious;
+    CScopedService<CMessageBoxService> m_installed{this};
 };

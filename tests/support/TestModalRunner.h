@@ -33,8 +33,7 @@ class CTestModalRunner : public CModalRunner
 public:
     using Script = std::function<void(CDialog& dialog)>;
 
-    CTestModalRunner();
-    ~CTestModalRunner() override;
+    CTestModalRunner() = default;
     CTestModalRunner(const CTestModalRunner&) = delete;
     CTestModalRunner& operator=(const CTestModalRunner&) = delete;
 
@@ -68,5 +67,5 @@ private:
     std::map<unsigned, std::deque<Script>> m_scripts;
     std::vector<unsigned> m_opened;
     std::vector<std::string> m_failures;
-    CModalRunner* m_pPrevious;
+    CScopedService<CModalRunner> m_installed{this};
 };

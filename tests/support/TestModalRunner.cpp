@@ -1,11 +1,4 @@
-#include "platform/TestModalRunner.h"
-
-CTestModalRunner::CTestModalRunner() : m_pPrevious(SetModalRunner(this)) {}
-
-CTestModalRunner::~CTestModalRunner()
-{
-    SetModalRunner(m_pPrevious);
-}
+#include "support/TestModalRunner.h"
 
 void CTestModalRunner::Expect(unsigned nIDTemplate, Script script)
 {

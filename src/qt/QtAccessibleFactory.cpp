@@ -1,0 +1,75 @@
+#include "qt/QtAccessibleFactory.h"
+
+#include "qt/QtAccessibleMenuItem.h"
+#include "qt/QtGroupBox.h"
+
+#include <QAccessibleWidget>
+#include <QRadioButton>
+
+namespace
+{
+// A radio button that the model keeps apart from its group's others (not
+// auto-exclusive), which Qt would read as a check box.
+class CAccessibleRadioButton : public QAccessibleWidget
+{
+public:
+    explicit CAccessibleRadioButton(QRadioButton* pButton) : QAccessibleWidget(pButton, QAccessible::RadioButton) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Button()->isChecked();
+        return state;
+    }
+    QString text(QAccessible::Text eText) const override
+    {
+        QString strText = QAccessibleWidget::text(eText);
+        if (eText == QAccessible::Name && strText.isEmpty())
+            strText = Button()->text().remove(QLatin1Char('&'));
+        return strText;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& strAction) override
+    {
+        // As a click: the model decides what it then shows.
+        if (strAction == pressAction())
+            Button()->click();
+        else
+            QAccessibleWidget::doAction(strAction);
+    }
+
+private:
+    QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+QAccessibleInterface* CreateInterface(const QString& strClass, QObject* pObject)
+{
+    if (strClass == QLatin1String(CQtGroupBox::staticMetaObject.className()))
+    {
+        if (auto* pGroup = qobject_cast<CQtGroupBox*>(pObject))
+            return new QAccessibleWidget(pGroup, QAccessible::Grouping);
+    }
+    if (strClass == QLatin1String("QRadioButton"))
+    {
+        auto* pRadio = qobject_cast<QRadioButton*>(pObject);
+        if (pRadio && !pRadio->autoExclusive())
+            return new CAccessibleRadioButton(pRadio);
+    }
+    if (strClass == QLatin1String("QAction"))
+        return CreateDescribedMenuItem(pObject);
+    return nullptr;
+}
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    static const bool s_bInstalled = [] {
+        QAccessible::installFactory(CreateInterface);
+        return true;
+    }();
+    (void)s_bInstalled;
+}
