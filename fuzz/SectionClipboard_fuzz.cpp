@@ -3,6 +3,8 @@
 // - pasting reads the text up to the block's first zero byte as opening a
 //   file of that text reads it: the same document, the same reports and
 //   notes on the same lines;
+// - Undo of the paste gives back the document it went into, and Redo the
+//   pasted one;
 // - copying the pasted events and pasting them into another document gives
 //   the same events again, and reading the copy reports nothing.
 #include "DocumentDump.h"
@@ -13,7 +15,6 @@
 #include "config/EntryRecord.h"
 #include "config/EntryWriter.h"
 #include "config/ReportSink.h"
-#include "config/SectionReader.h"
 #include "config/ZelDoc.h"
 #include "support/MemoryClipboard.h"
 #include "platform/GlobalBlock.h"
@@ -54,7 +55,7 @@ void Paste(CZelDoc& doc)
 {
     CClipboardFile file(0);
     file.TakeFromClipboard();
-    ReadSection(file, doc, doc.GetReportSink());
+    doc.PasteSection(file);
     file.Release();
 }
 
@@ -102,6 +103,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     CZelDoc pasted;
     OpenEmpty(pasted, pastedReports, s_strEmpty);
     Paste(pasted);
+    {
+        CReportList emptyReports;
+        CZelDoc empty;
+        OpenEmpty(empty, emptyReports, s_strEmpty);
+        const std::string strPasted = DumpDocument(pasted);
+        Check(pasted.CanUndo(), "a paste is a step");
+        pasted.Undo();
+        CheckEqual(DumpDocument(empty), DumpDocument(pasted), "undoing the paste gives back the document");
+        pasted.Redo();
+        CheckEqual(strPasted, DumpDocument(pasted), "redoing the paste pastes the same again");
+    }
 
     std::string_view strText(reinterpret_cast<const char*>(pData), nSize);
     strText = strText.substr(0, strText.find('\0'));

@@ -9,6 +9,7 @@
 #include "res/StringIds.h"
 
 #include <cstdlib>
+#include <stdexcept>
 
 CResponseTable::CResponseTable(std::string strName)
     : m_strName(std::move(strName)), m_pBuiltIn(nullptr)
@@ -30,6 +31,20 @@ CResponseTable* CResponseTableList::AddTail(std::unique_ptr<CResponseTable> pTab
 void CResponseTableList::RemoveAt(std::size_t nIndex)
 {
     m_tables.erase(m_tables.begin() + static_cast<std::ptrdiff_t>(nIndex));
+}
+
+std::unique_ptr<CResponseTable> CResponseTableList::TakeAt(std::size_t nIndex)
+{
+    std::unique_ptr<CResponseTable> pTable = std::move(m_tables.at(nIndex));
+    m_tables.erase(m_tables.begin() + static_cast<std::ptrdiff_t>(nIndex));
+    return pTable;
+}
+
+CResponseTable* CResponseTableList::InsertAt(std::size_t nIndex, std::unique_ptr<CResponseTable> pTable)
+{
+    if (nIndex > m_tables.size())
+        throw std::out_of_range("CResponseTableList: no place " + std::to_string(nIndex));
+    return m_tables.insert(m_tables.begin() + static_cast<std::ptrdiff_t>(nIndex), std::move(pTable))->get();
 }
 
 CResponseTable* FindTable(const CResponseTableList& list, std::string_view strName)

@@ -35,6 +35,10 @@ public:
     CResponseTable* AddTail(std::unique_ptr<CResponseTable> pTable);
     // Deletes the table at nIndex.
     void RemoveAt(std::size_t nIndex);
+    // Takes the table at nIndex out of the list, whole, and hands it over.
+    std::unique_ptr<CResponseTable> TakeAt(std::size_t nIndex);
+    // Puts a table in at nIndex (GetCount(): at the end).
+    CResponseTable* InsertAt(std::size_t nIndex, std::unique_ptr<CResponseTable> pTable);
     // Deletes every table.
     void RemoveAll() { m_tables.clear(); }
 

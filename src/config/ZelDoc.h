@@ -3,6 +3,7 @@
 #include "config/MonitorRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseTable.h"
+#include "config/UndoHistory.h"
 #include "config/UpdateHints.h"
 #include "platform/CommandTarget.h"
 #include "platform/Document.h"
@@ -10,6 +11,7 @@
 #include <cstddef>
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CReadObserver;
@@ -24,8 +26,9 @@ unsigned long MonitorHint(EMonitor eMonitor);
 // and response tables, all as entry records.
 //
 // Every change made after reading goes through the editing operations below:
-// each marks the document modified and tells all its views what changed. The
-// section reader fills the records directly.
+// each marks the document modified, tells all its views what changed and keeps
+// in the history how to take it back. The section reader fills the records
+// directly; a paste reads through PasteSection, which keeps what it added.
 class CZelDoc : public CDocument, public CCmdTarget
 {
 public:
@@ -42,6 +45,8 @@ public:
     // Writes the file with its backup. False when the backup could not be made.
     // A file error raises CFileException naming strPathName.
     bool OnSaveDocument(const std::string& strPathName) override;
+    // Clearing the flag marks the state the history comes back to unmodified.
+    void SetModifiedFlag(bool bModified = true) override;
 
     // --- the records, as read or last changed
     const std::deque<std::string>& GetEventList() const { return m_eventList; }
@@ -100,6 +105,13 @@ public:
     // Removes the events at the given positions, in one pass; positions that
     // hold no event are ignored. Nothing to remove changes nothing.
     void RemoveEvents(std::vector<std::size_t> positions);
+    // Replaces several events at once, with one update (std::out_of_range,
+    // before anything changes, when a position holds no event).
+    void ReplaceEvents(std::vector<std::pair<std::size_t, std::string>> events);
+    // Reads a pasted [CORVANE] section into the document as a file is read (events
+    // after the last one, other entries where a file sends them) and marks it
+    // modified, also when it added nothing.
+    void PasteSection(CTextStream& stream);
 
     // --- monitors and lists
     // Replaces a monitor's record, even with the same text (a confirmed dialog
@@ -131,6 +143,38 @@ public:
     // Replaces the tables INTERNAL, QSSTANDARD and QSEXTENDED by the defaults.
     void LoadDefaultTables();
 
+    // --- Undo and Redo
+    // Gathers every edit made while it lives into one step of the history,
+    // named by string nName for the menu ("Delete", "Schedule Event"): one user
+    // action, one step. Opened inside another, it joins the outer one; a step
+    // that changed nothing is no step.
+    //
+    //   CZelDoc::CUserStep step(doc, IDS_STEP_CONNECTIONS);
+    //   doc.SetMonitor(MONITOR_CONNECTION, strRecord);
+    class CUserStep
+    {
+    public:
+        CUserStep(CZelDoc& doc, unsigned nName) : m_doc(doc) { m_doc.m_history.BeginStep(nName); }
+        ~CUserStep() { m_doc.m_history.EndStep(); }
+        CUserStep(const CUserStep&) = delete;
+        CUserStep& operator=(const CUserStep&) = delete;
+
+    private:
+        CZelDoc& m_doc;
+    };
+
+    bool CanUndo() const { return m_history.CanUndo(); }
+    bool CanRedo() const { return m_history.CanRedo(); }
+    // The string that names the step Undo or Redo would take; 0 for none.
+    unsigned GetUndoName() const { return m_history.GetUndoName(); }
+    unsigned GetRedoName() const { return m_history.GetRedoName(); }
+    // Take back the last step, or make the last undone one again: the views hear
+    // what it touched, and the document is modified unless it is back where it
+    // was last saved. The result names the events the step touched.
+    SStepResult Undo();
+    SStepResult Redo();
+    const CUndoHistory& GetHistory() const { return m_history; }
+
     // The Monitors menu: a check mark on each monitor that is on.
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
 
@@ -145,14 +189,39 @@ private:
     void OnUpdateMonitorMount(CCmdUI& cmdUI);
     void OnUpdateMonitorFileAccess(CCmdUI& cmdUI);
 
+    // The changes the history keeps (ZelDocChanges.h).
+    class CNoChange;
+    class CEventsReplaced;
+    class CEventsAppended;
+    class CEventsRemoved;
+    class CRecordSwapped;
+    class CTablesAppended;
+    class CTableRemoved;
+    class CTableRenamed;
+    class CEntriesSwapped;
+    class CEntryReplaced;
+    class CEntriesAppended;
+    class CEntryRemoved;
+
+    // How many own entries each table has: what a run of AddResponseRecord may add to.
+    std::vector<std::size_t> TableShape() const;
+    // Keeps what the tables gained since the shape was taken: whole tables at
+    // the end, and entries at the end of the others. False when they gained nothing.
+    bool RecordTablesGrowth(const std::vector<std::size_t>& shape);
+    // After Undo or Redo: the views hear of it, the modified flag follows the saved state.
+    void AfterStep(const SStepResult& result);
+
     void SetDefaultMonitors();
     std::string& MonitorRecord(EMonitor eMonitor);
+    static std::string CZelDoc::*MonitorMember(EMonitor eMonitor);
     std::size_t IndexOfTable(const CResponseTable& table) const;
-    // Every edit ends here.
+    // Every edit ends here, with what it changed.
+    void Changed(unsigned long lHint, std::unique_ptr<CDocChange> pChange);
     void Changed(unsigned long lHint);
 
     static const SCommandEntry<CZelDoc> s_commandMap[];
 
+    CUndoHistory m_history;
     CMessageBoxSink m_messageBoxes;
     CReportSink* m_pReportSink = &m_messageBoxes;
     CReadObserver* m_pReadObserver = nullptr;

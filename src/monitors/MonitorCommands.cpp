@@ -6,17 +6,20 @@
 #include "monitors/FileAccessDlg.h"
 #include "monitors/VolumeMountDlg.h"
 #include "platform/MessageBox.h"
+#include "res/StringIds.h"
 
 namespace
 {
 // The steps every monitor command shares; the dialog's m_fields carries the record's items.
 template <class TDialog, class FDecode, class FRebuild>
-bool EditMonitor(CZelDoc& doc, EMonitor eMonitor, FDecode fnDecode, FRebuild fnRebuild)
+bool EditMonitor(CZelDoc& doc, EMonitor eMonitor, unsigned nStep, FDecode fnDecode, FRebuild fnRebuild)
 {
     TDialog dlg(doc);
     dlg.m_fields = fnDecode(doc.GetMonitor(eMonitor));
     if (dlg.DoModal() != IDOK)
         return false;
+    // After the dialog: a visit to the response tables from inside it is a step of its own.
+    CZelDoc::CUserStep step(doc, nStep);
     std::string strRecord = doc.GetMonitor(eMonitor);
     fnRebuild(strRecord, dlg.m_fields);
     doc.SetMonitor(eMonitor, std::move(strRecord));
@@ -26,22 +29,22 @@ bool EditMonitor(CZelDoc& doc, EMonitor eMonitor, FDecode fnDecode, FRebuild fnR
 
 bool EditConnectionMonitor(CZelDoc& doc)
 {
-    return EditMonitor<CConnectionMonitorDlg>(doc, MONITOR_CONNECTION, DecodeConnection,
+    return EditMonitor<CConnectionMonitorDlg>(doc, MONITOR_CONNECTION, IDS_STEP_CONNECTIONS, DecodeConnection,
                                               RebuildConnection);
 }
 
 bool EditAlertMonitor(CZelDoc& doc)
 {
-    return EditMonitor<CAlertMonitorDlg>(doc, MONITOR_ALERT, DecodeAlert, RebuildAlert);
+    return EditMonitor<CAlertMonitorDlg>(doc, MONITOR_ALERT, IDS_STEP_ALERTS, DecodeAlert, RebuildAlert);
 }
 
 bool EditMountMonitor(CZelDoc& doc)
 {
-    return EditMonitor<CVolumeMountDlg>(doc, MONITOR_MOUNT, DecodeMount, RebuildMount);
+    return EditMonitor<CVolumeMountDlg>(doc, MONITOR_MOUNT, IDS_STEP_VOLUMES, DecodeMount, RebuildMount);
 }
 
 bool EditFileAccessMonitor(CZelDoc& doc)
 {
-    return EditMonitor<CFileAccessDlg>(doc, MONITOR_FILEACCESS, DecodeFileAccess,
+    return EditMonitor<CFileAccessDlg>(doc, MONITOR_FILEACCESS, IDS_STEP_FILEACCESS, DecodeFileAccess,
                                        RebuildFileAccess);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CWindowModel;
@@ -125,6 +126,7 @@ public:
         std::string strText;
         std::intptr_t nData = 0;
         bool bSelected = false; // used by lists with multiple selection
+        bool bDimmed = false;   // drawn greyed; chosen and selected like any other
     };
     int GetCount() const { return static_cast<int>(m_items.size()); }
     const std::vector<SItem>& GetItems() const { return m_items; }
@@ -141,6 +143,12 @@ public:
     const std::string& GetItemText(int nIndex) const;
     std::intptr_t GetItemData(int nIndex) const;
     void SetItemData(int nIndex, std::intptr_t nData);
+    // A dimmed item is drawn greyed, its text unchanged (an entry that is
+    // switched off, say); its tooltip adds the dimmed tip.
+    bool IsItemDimmed(int nIndex) const;
+    void SetItemDimmed(int nIndex, bool bDimmed = true);
+    const std::string& GetDimmedTip() const { return m_strDimmedTip; }
+    void SetDimmedTip(std::string strTip) { m_strDimmedTip = std::move(strTip); }
     // The first item after nStartAfter (-1: from the top), wrapping round, whose text
     // begins with strPrefix / equals strText, ignoring case; -1 when none.
     int FindString(int nStartAfter, const std::string& strPrefix) const;
@@ -219,6 +227,7 @@ private:
     int m_nCaretIndex = -1;
     int m_nLineToShow = -1;
     std::vector<int> m_tabStops;
+    std::string m_strDimmedTip;
     bool m_bDroppedDown = false;
 
     unsigned m_nChanges = 0;

@@ -132,6 +132,23 @@ void CControl::SetItemData(int nIndex, std::intptr_t nData)
     Changed(CHANGED_ITEMS);
 }
 
+bool CControl::IsItemDimmed(int nIndex) const
+{
+    CheckItems("IsItemDimmed");
+    CheckIndex(nIndex);
+    return m_items[nIndex].bDimmed;
+}
+
+void CControl::SetItemDimmed(int nIndex, bool bDimmed)
+{
+    CheckItems("SetItemDimmed");
+    CheckIndex(nIndex);
+    if (m_items[nIndex].bDimmed == bDimmed)
+        return;
+    m_items[nIndex].bDimmed = bDimmed;
+    Changed(CHANGED_ITEMS);
+}
+
 int CControl::Find(int nStartAfter, const std::string& strText, bool bExact) const
 {
     CheckItems("FindString");

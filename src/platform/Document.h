@@ -21,7 +21,7 @@ public:
     void SetTitle(const std::string& strTitle) { m_strTitle = strTitle; }
 
     bool IsModified() const { return m_bModified; }
-    void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
+    virtual void SetModifiedFlag(bool bModified = true) { m_bModified = bModified; }
 
     void AddView(CView* pView);
     void RemoveView(CView* pView);

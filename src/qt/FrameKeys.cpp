@@ -28,6 +28,8 @@ Qt::Key QtKeyOf(EKey eKey)
         return Qt::Key_F1;
     case EKey::F6:
         return Qt::Key_F6;
+    case EKey::Backspace:
+        return Qt::Key_Backspace;
     default:
         return static_cast<Qt::Key>(static_cast<unsigned>(eKey)); // letters: their code
     }

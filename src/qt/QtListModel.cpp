@@ -4,6 +4,10 @@
 #include "qt/QtText.h"
 #include "res/AccessibleNames.h"
 
+#include <QBrush>
+#include <QGuiApplication>
+#include <QPalette>
+
 #include <algorithm>
 
 CQtListModel::CQtListModel(const CControl& control, QObject* pParent)
@@ -58,19 +62,33 @@ QVariant CQtListModel::data(const QModelIndex& index, int nRole) const
         return {};
     if (nRole == Qt::DisplayRole || nRole == Qt::EditRole)
         return ShownText(index.row());
-    // A screen reader reads a line by its columns, and a cut line's whole text as its description.
+    const CControl::SItem& item = m_control.GetItems()[index.row()];
+    // A screen reader reads a line by its columns, and a cut line's whole text as its
+    // description; a dimmed line's tip, which the eye takes from its grey, is read too.
     if (nRole == Qt::AccessibleTextRole)
-        return ReadText(ShownPart(m_control.GetItems()[index.row()].strText));
+    {
+        QString strText = ReadText(ShownPart(item.strText));
+        if (item.bDimmed && !m_control.GetDimmedTip().empty())
+            strText += QStringLiteral(", ") + ToQString(m_control.GetDimmedTip());
+        return strText;
+    }
     if (nRole == Qt::AccessibleDescriptionRole)
     {
-        const std::string& strLine = m_control.GetItems()[index.row()].strText;
+        const std::string& strLine = item.strText;
         if (strLine.size() <= SHOWN_CHARS || ShownPart(strLine).size() == strLine.size())
             return {};
         return ReadText(strLine);
     }
     // A line cut at its column shows in full under the pointer.
     if (nRole == Qt::ToolTipRole)
-        return ToQString(m_control.GetItems()[index.row()].strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
+    {
+        QString strTip = ToQString(item.strText).split(QLatin1Char('\t'), Qt::SkipEmptyParts).join(QStringLiteral("  "));
+        if (item.bDimmed && !m_control.GetDimmedTip().empty())
+            strTip += QStringLiteral("  ") + ToQString(m_control.GetDimmedTip());
+        return strTip;
+    }
+    if (nRole == Qt::ForegroundRole && item.bDimmed)
+        return QBrush(QGuiApplication::palette().color(QPalette::Disabled, QPalette::Text));
     return {};
 }
 

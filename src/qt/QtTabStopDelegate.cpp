@@ -113,7 +113,22 @@ void CQtTabStopDelegate::paint(QPainter* pPainter, const QStyleOptionViewItem& o
     pPainter->setFont(opt.font);
     bool bSelected = (opt.state & QStyle::State_Selected) != 0;
     QPalette::ColorGroup eGroup = (opt.state & QStyle::State_Enabled) ? QPalette::Normal : QPalette::Disabled;
-    pPainter->setPen(opt.palette.color(eGroup, bSelected ? QPalette::HighlightedText : QPalette::Text));
+    QColor textColour = opt.palette.color(eGroup, bSelected ? QPalette::HighlightedText : QPalette::Text);
+    // A dimmed line (its model gives a foreground) stays dimmed when selected too.
+    const QVariant foreground = index.data(Qt::ForegroundRole);
+    if (foreground.canConvert<QBrush>())
+    {
+        const QColor dimmed = foreground.value<QBrush>().color();
+        if (!bSelected)
+            textColour = dimmed;
+        else
+        {
+            const QColor back = opt.palette.color(eGroup, QPalette::Highlight);
+            textColour = QColor((textColour.red() + back.red()) / 2, (textColour.green() + back.green()) / 2,
+                                (textColour.blue() + back.blue()) / 2);
+        }
+    }
+    pPainter->setPen(textColour);
     pPainter->setClipRect(textRect);
     for (const SColumn& column : LayOut(strText, QFontMetrics(opt.font), textRect.width()))
     {

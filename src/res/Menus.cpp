@@ -54,10 +54,15 @@ const SMenuItem s_fileDocument[] = {
     Command(ID_APP_EXIT, "E&xit"),
 };
 
+// Undo, Redo and Disable read the step or the selection they work on when shown.
 const SMenuItem s_schedule[] = {
+    Command(ID_EDIT_UNDO, "&Undo\tCtrl+Z"),
+    Command(ID_EDIT_REDO, "&Redo\tCtrl+Y"),
+    Separator(),
     Command(ID_EVENT_ADD, "Add &New Item\t<Ins>"),
     Command(ID_EVENT_EDIT, "&Edit Selection\t<Enter>"),
     Command(ID_EVENT_DELETE, "&Delete Selection\t<Del>"),
+    Command(ID_EVENT_DISABLE, "Disa&ble Selection\tCtrl+D"),
     Separator(),
     Command(ID_EDIT_CUT, "Cu&t\tCtrl-X"),
     Command(ID_EDIT_COPY, "&Copy\tCtrl+C"),
@@ -123,6 +128,11 @@ const SAccelerator s_accelerators[] = {
     {EKey::V, KEYMOD_CONTROL, ID_EDIT_PASTE},
     {EKey::Insert, KEYMOD_SHIFT, ID_EDIT_PASTE},
     {EKey::A, KEYMOD_CONTROL, ID_EDIT_SELECT_ALL},
+    {EKey::Z, KEYMOD_CONTROL, ID_EDIT_UNDO},
+    {EKey::Backspace, KEYMOD_ALT, ID_EDIT_UNDO},
+    {EKey::Y, KEYMOD_CONTROL, ID_EDIT_REDO},
+    {EKey::Z, KEYMOD_CONTROL | KEYMOD_SHIFT, ID_EDIT_REDO},
+    {EKey::D, KEYMOD_CONTROL, ID_EVENT_DISABLE},
     {EKey::F1, KEYMOD_NONE, ID_HELP},
     {EKey::F1, KEYMOD_SHIFT, ID_CONTEXT_HELP},
     {EKey::F6, KEYMOD_NONE, ID_NEXT_PANE},

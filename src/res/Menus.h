@@ -36,6 +36,7 @@ enum class EKey : unsigned
 {
     A = 'A',
     C = 'C',
+    D = 'D',
     E = 'E',
     N = 'N',
     O = 'O',
@@ -43,11 +44,14 @@ enum class EKey : unsigned
     S = 'S',
     V = 'V',
     X = 'X',
+    Y = 'Y',
+    Z = 'Z',
     Insert = 0x100,
     Delete,
     Enter,
     F1,
     F6,
+    Backspace,
 };
 
 enum : unsigned

@@ -47,6 +47,7 @@ enum : unsigned
     ID_EDIT_PASTE = 32780,
     ID_EDIT_COPY = 32781,
     ID_EDIT_CUT = 32782,
+    ID_EVENT_DISABLE = 32783, // relabelled Enable when every selected event is off
 
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
@@ -57,6 +58,8 @@ enum : unsigned
     ID_FILE_MRU_FILE2 = 57617,
     ID_FILE_MRU_FILE3 = 57618,
     ID_FILE_MRU_FILE4 = 57619,
+    ID_EDIT_UNDO = 57643,
+    ID_EDIT_REDO = 57644,
     ID_WINDOW_ARRANGE = 57649,
     ID_WINDOW_CASCADE = 57650,
     ID_APP_ABOUT = 57664,

@@ -67,7 +67,8 @@ std::string TableNameAsRead(const std::string& strTyped)
 } // namespace
 
 CResponseTablesDlg::CResponseTablesDlg(CZelDoc& doc, std::string strTableName)
-    : CDialog(IDD_RESPONSE_TABLES), m_doc(doc), m_strTableName(std::move(strTableName))
+    : CDialog(IDD_RESPONSE_TABLES), m_doc(doc), m_step(doc, IDS_STEP_RESPONSE_TABLES),
+      m_strTableName(std::move(strTableName))
 {
 }
 

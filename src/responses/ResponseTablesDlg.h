@@ -1,4 +1,5 @@
 #pragma once
+#include "config/ZelDoc.h"
 #include "platform/Dialog.h"
 #include "platform/MessageMap.h"
 
@@ -7,11 +8,12 @@
 
 class CControl;
 class CResponseTable;
-class CZelDoc;
 
 // "Edit Response Tables": creates, renames, deletes and resets the document's
 // response tables, adds, edits and deletes their entries and sets each entry's
 // actions. Every change goes into the document at once; closing undoes nothing.
+// All the changes of one visit, from the editor's creation to its end, are one
+// step of the document's Undo.
 //
 // Opened from the Configure menu with no table named, or from a Response field's
 // ">>" button with the field's text:
@@ -72,6 +74,7 @@ private:
     static const SMessageEntry<CResponseTablesDlg> s_messageMap[];
 
     CZelDoc& m_doc;
+    CZelDoc::CUserStep m_step;
     std::string m_strTableName;
 
     // Bound by the data exchange.

@@ -14,6 +14,7 @@
 #include "schedule/EventCodec.h"
 #include "schedule/EventLine.h"
 #include "schedule/EventLists.h"
+#include "schedule/EventSwitch.h"
 #include "schedule/LocalRemoteDlg.h"
 #include "schedule/ScheduleEventDlg.h"
 
@@ -33,6 +34,9 @@ const SCommandEntry<CStatus> CStatus::s_commandMap[] = {
     {ID_EDIT_CUT, &CStatus::OnEditCut, &CStatus::OnUpdateEditCutCopy},
     {ID_EDIT_PASTE, &CStatus::OnEditPaste, &CStatus::OnUpdateEditPaste},
     {ID_EDIT_SELECT_ALL, &CStatus::OnEditSelectAll, &CStatus::OnUpdateEditSelectAll},
+    {ID_EDIT_UNDO, &CStatus::OnEditUndo, &CStatus::OnUpdateEditUndo},
+    {ID_EDIT_REDO, &CStatus::OnEditRedo, &CStatus::OnUpdateEditRedo},
+    {ID_EVENT_DISABLE, &CStatus::OnDisableEvents, &CStatus::OnUpdateDisableEvents},
 };
 
 const SMessageEntry<CStatus> CStatus::s_messageMap[] = {
@@ -78,6 +82,7 @@ void CStatus::OnInitialUpdate()
     UpdateData(false);
     OnUpdate(nullptr, 0);
     m_pScheduleList->SetTabStops({20, 120});
+    m_pScheduleList->SetDimmedTip(LoadString(IDS_EVENT_OFF_TIP));
 }
 
 void CStatus::OnUpdate(CView*, unsigned long lHint)
@@ -110,6 +115,9 @@ void CStatus::FillScheduleList()
     {
         int nLine = m_pScheduleList->AddString(BuildEventLine(events[i], i + 1));
         m_pScheduleList->SetItemData(nLine, static_cast<std::intptr_t>(i));
+        // A switched-off event keeps its line's text, greyed.
+        if (IsEventOff(events[i]))
+            m_pScheduleList->SetItemDimmed(nLine);
     }
     // A refill leaves the list where the user had scrolled it, as far as it still reaches.
     if (!events.empty())
@@ -146,7 +154,7 @@ void CStatus::ForgetLocalRemoteChoice()
     s_nLocalRemoteChoice = CLocalRemoteDlg::CHOICE_SERVER;
 }
 
-bool CStatus::EditEvent(std::string& strEvent)
+bool CStatus::EditEvent(std::string& strEvent, const std::function<void(std::string&)>& fnStore)
 {
     CZelDoc* pDoc = GetDocument();
     CScheduleEventDlg dlg;
@@ -155,11 +163,16 @@ bool CStatus::EditEvent(std::string& strEvent)
     dlg.m_strVolumeList = VolumeListFromRecord(pDoc->GetVolumes());
     dlg.m_strUserList = UserListFromRecord(pDoc->GetUsers());
 
+    // The step begins after the dialog: a visit to the response tables from
+    // inside it is a step of its own.
     if (dlg.DoModal() == IDOK)
     {
+        CZelDoc::CUserStep step(*pDoc, IDS_STEP_SCHEDULE_EVENT);
         EncodeEvent(strEvent, dlg.m_fields, dlg.m_strDescription);
         pDoc->SetUserList(UserListRecord(dlg.m_strUserList));
         pDoc->SetVolumeList(VolumeListRecord(dlg.m_strVolumeList));
+        if (fnStore)
+            fnStore(strEvent);
         return true;
     }
 
@@ -169,6 +182,7 @@ bool CStatus::EditEvent(std::string& strEvent)
     {
         if (ShowMessageBox(IDS_KEEP_LIST_CHANGES, MB_OKCANCEL) == IDOK)
         {
+            CZelDoc::CUserStep step(*pDoc, IDS_STEP_SCHEDULE_EVENT);
             pDoc->SetVolumeList(std::move(strVolumes));
             pDoc->SetUserList(std::move(strUsers));
         }
@@ -187,9 +201,8 @@ void CStatus::OnAddEvent()
     std::string strEvent = LoadString(choice.m_nChoice == CLocalRemoteDlg::CHOICE_WORKSTATION
                                           ? IDS_DEFAULT_WORKSTATION_EVENT
                                           : IDS_DEFAULT_SERVER_EVENT);
-    if (!EditEvent(strEvent))
+    if (!EditEvent(strEvent, [this](std::string& strNew) { GetDocument()->AppendEvent(std::move(strNew)); }))
         return;
-    GetDocument()->AppendEvent(std::move(strEvent));
     const int nLast = m_pScheduleList->GetCount() - 1;
     SelectLine(nLast);
     m_pScheduleList->SetTopIndex(nLast);
@@ -203,9 +216,8 @@ void CStatus::OnEditEvent()
     const int nLine = lines.front();
     const auto nEvent = static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine));
     std::string strEvent = GetDocument()->GetEventList().at(nEvent);
-    if (!EditEvent(strEvent))
+    if (!EditEvent(strEvent, [this, nEvent](std::string& strNew) { GetDocument()->ReplaceEvent(nEvent, std::move(strNew)); }))
         return;
-    GetDocument()->ReplaceEvent(nEvent, std::move(strEvent));
     SelectLine(nLine);
 }
 
@@ -227,7 +239,10 @@ void CStatus::OnDeleteEvents()
     positions.reserve(lines.size());
     for (int nLine : lines)
         positions.push_back(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine)));
-    GetDocument()->RemoveEvents(std::move(positions));
+    {
+        CZelDoc::CUserStep step(*GetDocument(), IDS_STEP_DELETE);
+        GetDocument()->RemoveEvents(std::move(positions));
+    }
 
     const int nLast = m_pScheduleList->GetCount() - 1;
     if (nLast < 0)
@@ -270,50 +285,51 @@ void CStatus::OnMonitorFileAccess()
 }
 
 // Rewrites STATUS= even when the monitor is already in that state.
-void CStatus::SetSwitch(EMonitor eMonitor, bool bOn)
+void CStatus::SetSwitch(EMonitor eMonitor, bool bOn, unsigned nStep)
 {
     CZelDoc* pDoc = GetDocument();
     std::string strRecord = pDoc->GetMonitor(eMonitor);
     SetMonitorSwitch(strRecord, bOn);
+    CZelDoc::CUserStep step(*pDoc, nStep);
     pDoc->SetMonitor(eMonitor, std::move(strRecord));
 }
 
 void CStatus::OnConnectionsOn()
 {
-    SetSwitch(MONITOR_CONNECTION, true);
+    SetSwitch(MONITOR_CONNECTION, true, IDS_STEP_CONNECTIONS_ON);
 }
 
 void CStatus::OnConnectionsOff()
 {
-    SetSwitch(MONITOR_CONNECTION, false);
+    SetSwitch(MONITOR_CONNECTION, false, IDS_STEP_CONNECTIONS_OFF);
 }
 
 void CStatus::OnAlertsOn()
 {
-    SetSwitch(MONITOR_ALERT, true);
+    SetSwitch(MONITOR_ALERT, true, IDS_STEP_ALERTS_ON);
 }
 
 void CStatus::OnAlertsOff()
 {
-    SetSwitch(MONITOR_ALERT, false);
+    SetSwitch(MONITOR_ALERT, false, IDS_STEP_ALERTS_OFF);
 }
 
 void CStatus::OnVolumesOn()
 {
-    SetSwitch(MONITOR_MOUNT, true);
+    SetSwitch(MONITOR_MOUNT, true, IDS_STEP_VOLUMES_ON);
 }
 
 void CStatus::OnVolumesOff()
 {
-    SetSwitch(MONITOR_MOUNT, false);
+    SetSwitch(MONITOR_MOUNT, false, IDS_STEP_VOLUMES_OFF);
 }
 
 void CStatus::OnFileAccessOn()
 {
-    SetSwitch(MONITOR_FILEACCESS, true);
+    SetSwitch(MONITOR_FILEACCESS, true, IDS_STEP_FILEACCESS_ON);
 }
 
 void CStatus::OnFileAccessOff()
 {
-    SetSwitch(MONITOR_FILEACCESS, false);
+    SetSwitch(MONITOR_FILEACCESS, false, IDS_STEP_FILEACCESS_OFF);
 }

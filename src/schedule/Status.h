@@ -3,10 +3,13 @@
 #include "platform/FormView.h"
 #include "platform/View.h"
 
+#include <functional>
 #include <string>
+#include <vector>
 
 class CControl;
 class CZelDoc;
+struct SStepResult;
 enum EMonitor : int;
 
 // The schedule window: the numbered list of the document's events with Add,
@@ -31,7 +34,9 @@ public:
     // Edits an event body in the Schedule Event dialog. True when the user
     // confirmed and the body was rewritten; false leaves it as it was (the
     // document's user and volume lists may still have taken the dialog's).
-    bool EditEvent(std::string& strEvent);
+    // fnStore puts the rewritten body into the document: the lists and the event
+    // are one step of Undo.
+    bool EditEvent(std::string& strEvent, const std::function<void(std::string&)>& fnStore = {});
 
     // Add asks Local/Remote preset to the choice last confirmed in this run
     // of the program; a new run starts with Server.
@@ -59,6 +64,19 @@ private:
     void OnUpdateEditCutCopy(CCmdUI& cmdUI);
     void OnUpdateEditPaste(CCmdUI& cmdUI);
     void OnUpdateEditSelectAll(CCmdUI& cmdUI);
+
+    // Undo and Redo, switching events off and on (StatusUndo.cpp).
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnUpdateEditUndo(CCmdUI& cmdUI);
+    void OnUpdateEditRedo(CCmdUI& cmdUI);
+    void OnDisableEvents();
+    void OnUpdateDisableEvents(CCmdUI& cmdUI);
+    // Selects the events a step touched and brings the first into view; when
+    // they are gone, the keyboard's line goes where they were.
+    void ShowStep(const SStepResult& result);
+    // Whether every selected event is switched off; false when none is selected.
+    bool AreSelectedEventsOff() const;
     // Puts the selected events on the clipboard; false when none was selected
     // or the copy ran out of memory.
     bool CopySelectedEvents();
@@ -77,7 +95,7 @@ private:
     // Selects this line alone and puts the keyboard on it.
     void SelectLine(int nLine);
     void ShowSwitch(const std::string& strRecord, CControl* pOn, CControl* pOff);
-    void SetSwitch(EMonitor eMonitor, bool bOn);
+    void SetSwitch(EMonitor eMonitor, bool bOn, unsigned nStep);
 
     static const SCommandEntry<CStatus> s_commandMap[];
     static const SMessageEntry<CStatus> s_messageMap[];

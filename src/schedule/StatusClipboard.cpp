@@ -4,11 +4,11 @@
 
 #include "config/EntryNames.h"
 #include "config/EntryWriter.h"
-#include "config/SectionReader.h"
 #include "config/ZelDoc.h"
 #include "platform/Clipboard.h"
 #include "platform/Control.h"
 #include "platform/WaitCursor.h"
+#include "res/StringIds.h"
 #include "schedule/ClipboardFile.h"
 
 namespace
@@ -44,7 +44,10 @@ void CStatus::OnEditCut()
     // Deleting what did not reach the clipboard would lose it. The question
     // comes after the copy's wait cursor.
     if (CopySelectedEvents())
+    {
+        CZelDoc::CUserStep step(*GetDocument(), IDS_STEP_CUT);
         OnDeleteEvents();
+    }
 }
 
 void CStatus::OnEditPaste()
@@ -53,11 +56,11 @@ void CStatus::OnEditPaste()
     CZelDoc* pDoc = GetDocument();
     CClipboardFile file(0);
     file.TakeFromClipboard();
+    CZelDoc::CUserStep step(*pDoc, IDS_STEP_PASTE);
     // As a file is read: the events go after the last one, the other entries
     // where opening a file sends them, and every view is refreshed.
-    ReadSection(file, *pDoc, pDoc->GetReportSink());
+    pDoc->PasteSection(file);
     file.Release();
-    pDoc->SetModifiedFlag(true);
 }
 
 void CStatus::OnEditSelectAll()

@@ -25,7 +25,8 @@ protected:
 const unsigned kViewCommands[] = {ID_EVENT_ADD,  ID_EVENT_EDIT, ID_EVENT_DELETE,      ID_EDIT_CUT,
                                   ID_EDIT_COPY,  ID_EDIT_PASTE, ID_EDIT_SELECT_ALL,   ID_RESPONSE_TABLES,
                                   ID_FILE_CLOSE, ID_FILE_SAVE,  ID_FILE_SAVE_AS,      ID_MONITOR_CONNECTION,
-                                  ID_MONITOR_ALERT, ID_MONITOR_MOUNT, ID_MONITOR_FILEACCESS};
+                                  ID_MONITOR_ALERT, ID_MONITOR_MOUNT, ID_MONITOR_FILEACCESS,
+                                  ID_EDIT_UNDO,  ID_EDIT_REDO,  ID_EVENT_DISABLE};
 
 TEST_F(FrameCommands, WithoutADocumentViewCommandsAreDisabledAndDoNothing)
 {

@@ -10,12 +10,16 @@
 #include "qt/QtWindowWidget.h"
 
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QApplication>
 #include <QListView>
 #include <QMenu>
 #include <QTest>
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
+#include <vector>
 
 class CShellWindowTest : public CShellTest
 {
@@ -79,6 +83,31 @@ protected:
         for (QMenu* pMenu : Window().GetPopups())
             titles << pMenu->title();
         return titles;
+    }
+
+    // Clicks the rows in order, the first alone and the others with Ctrl.
+    void SelectRows(std::initializer_list<int> rows)
+    {
+        QListView* pList = ListView();
+        bool bFirst = true;
+        for (int nRow : rows)
+        {
+            QRect rect = pList->visualRect(pList->model()->index(nRow, 0));
+            QTest::mouseClick(pList->viewport(), Qt::LeftButton,
+                              bFirst ? Qt::KeyboardModifiers() : Qt::ControlModifier, rect.center());
+            bFirst = false;
+        }
+        Settle();
+    }
+
+    // The rows the view shows selected, in order.
+    std::vector<int> SelectedRows()
+    {
+        std::vector<int> rows;
+        for (const QModelIndex& index : ListView()->selectionModel()->selectedRows())
+            rows.push_back(index.row());
+        std::sort(rows.begin(), rows.end());
+        return rows;
     }
 
     // Chooses a menu item as the user does: its popup opens (update handlers

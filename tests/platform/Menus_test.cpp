@@ -1,3 +1,4 @@
+#include "res/DialogTemplate.h"
 #include "res/Menus.h"
 #include "res/ResourceIds.h"
 
@@ -84,7 +85,8 @@ TEST(Menus, WithoutADocumentNoViewCommandIsOffered)
     const std::set<unsigned> viewCommands = {
         ID_EVENT_ADD, ID_EVENT_EDIT, ID_EVENT_DELETE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE,
         ID_EDIT_SELECT_ALL, ID_MONITOR_CONNECTION, ID_MONITOR_ALERT, ID_MONITOR_MOUNT,
-        ID_MONITOR_FILEACCESS, ID_RESPONSE_TABLES, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS};
+        ID_MONITOR_FILEACCESS, ID_RESPONSE_TABLES, ID_FILE_CLOSE, ID_FILE_SAVE, ID_FILE_SAVE_AS,
+        ID_EDIT_UNDO, ID_EDIT_REDO, ID_EVENT_DISABLE};
     for (const SMenuItem* pItem : Commands(*FindMenu(IDR_MAINFRAME)))
         EXPECT_FALSE(viewCommands.count(pItem->nID)) << pItem->pszText;
     for (unsigned nID : viewCommands)
@@ -145,7 +147,7 @@ TEST(Menus, TheKeyShownBesideAnItemRunsThatItem)
         const auto [key, nModifiers] = ParseKeyText(strText.substr(nTab + 1));
         EXPECT_EQ(AcceleratorCommand(key, nModifiers), pItem->nID) << strText;
     }
-    EXPECT_EQ(nWithKeys, 10);
+    EXPECT_EQ(nWithKeys, 13);
 }
 
 TEST(Accelerators, NoKeyRunsTwoCommands)
@@ -178,9 +180,32 @@ TEST(Accelerators, TheSecondKeysOfTheScheduleAndClipboardCommands)
         {"Shift+F1 is context help", EKey::F1, KEYMOD_SHIFT, ID_CONTEXT_HELP},
         {"F6 is the next pane", EKey::F6, KEYMOD_NONE, ID_NEXT_PANE},
         {"Shift+F6 is the previous pane", EKey::F6, KEYMOD_SHIFT, ID_PREV_PANE},
+        {"Alt+Backspace undoes", EKey::Backspace, KEYMOD_ALT, ID_EDIT_UNDO},
+        {"Ctrl+Shift+Z redoes", EKey::Z, KEYMOD_CONTROL | KEYMOD_SHIFT, ID_EDIT_REDO},
     };
     for (const SCase& c : cases)
         EXPECT_EQ(AcceleratorCommand(c.key, c.nModifiers), c.nCommand) << c.pszName;
+}
+
+TEST(Accelerators, AnAltKeyTakesNoMnemonicOfTheScheduleWindowFromAnotherCommand)
+{
+    const SDialogTemplate* pWindow = FindDialogTemplate(IDD_STATUS);
+    ASSERT_NE(pWindow, nullptr);
+    std::size_t nCount = 0;
+    const SAccelerator* pTable = Accelerators(nCount);
+    for (std::size_t i = 0; i < nCount; ++i)
+    {
+        if (pTable[i].nModifiers != KEYMOD_ALT)
+            continue;
+        for (std::size_t n = 0; n < pWindow->nControls; ++n)
+        {
+            const SControlTemplate& control = pWindow->pControls[n];
+            if (control.pszText && Mnemonic(control.pszText) == static_cast<char>(pTable[i].key))
+            {
+                EXPECT_EQ(control.nID, pTable[i].nCommand) << control.pszText;
+            }
+        }
+    }
 }
 
 TEST(Toolbar, EightButtonsWithIconsAndTwoGaps)
