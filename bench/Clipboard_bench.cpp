@@ -163,5 +163,10 @@ int main(int argc, char** argv)
     PrintRatio("system copy 100,000 / 10,000", t("SystemCopy/100000") / t("SystemCopy/10000"), 20);
     PrintRatio("system paste 100,000 / 10,000", t("SystemPaste/100000") / t("SystemPaste/10000"), 20);
     PrintRatio("paste / reading the same text from a file, 100,000", t("Paste/100000") / t("ReadFile/100000"), 1.5);
+    // Through the system clipboard the text is converted once each way.
+    PrintRatio("system paste / reading the same text from a file, 100,000",
+               t("SystemPaste/100000") / t("ReadFile/100000"), 1.3);
+    PrintRatio("system copy / reading the same text from a file, 100,000",
+               t("SystemCopy/100000") / t("ReadFile/100000"), 1.3);
     return RatioExitStatus();
 }

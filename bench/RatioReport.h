@@ -51,6 +51,12 @@ inline void PrintRatio(const char* pszWhat, double dRatio, double dLimit, bool b
                 bOk ? "ok" : "OVER");
 }
 
+// One line for a ratio shown for information only, held to no limit.
+inline void PrintInfoRatio(const char* pszWhat, double dRatio)
+{
+    std::printf("  %-58s %6.2f  (for information)\n", pszWhat, dRatio);
+}
+
 // The benchmark program's exit status: 1 when any ratio was over its limit.
 inline int RatioExitStatus()
 {

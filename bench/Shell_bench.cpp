@@ -145,9 +145,21 @@ struct SEditor
     }
     ~SEditor()
     {
-        app.CloseAllDocuments();
+        CloseAll();
         pWindow.reset();
         app.ExitInstance();
+        QApplication::processEvents();
+    }
+    // Closes every document and lets the frame's idle step and the deferred
+    // deletions free the closed windows, as the event loop does after a
+    // close, so that none of it is timed in the next case.
+    void CloseAll() { Settle([this] { app.CloseAllDocuments(); }); }
+    template <typename Fn>
+    void Settle(Fn fnClose)
+    {
+        fnClose();
+        pWindow->RunIdle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
     }
     // Opens the file and waits until its list has painted.
@@ -217,7 +229,7 @@ int RunEmptyChild(int argc, char** argv)
 }
 
 // The same with a menu and a status line: what drawing any text costs first
-// (the font system starts), for comparison only.
+// (the font system starts). The editor is held to this one.
 int RunTextChild(int argc, char** argv)
 {
     QApplication qtApp(argc, argv);
@@ -275,8 +287,7 @@ void BM_OpenIntoWindow(benchmark::State& state)
     {
         editor.Open();
         state.PauseTiming();
-        editor.app.CloseAllDocuments();
-        QApplication::processEvents();
+        editor.CloseAll();
         state.ResumeTiming();
     }
 }
@@ -293,6 +304,7 @@ void BM_OpenNoWindow(benchmark::State& state)
         app.OpenDocumentFile(EventsFile());
         state.PauseTiming();
         app.CloseAllDocuments();
+        app.GetMainWnd()->OnIdle(); // frees the closed window, as the event loop would
         state.ResumeTiming();
     }
     app.ExitInstance();
@@ -337,8 +349,7 @@ void BM_DeleteHalf(benchmark::State& state)
         state.PauseTiming();
         if (ActiveList(*editor.pWindow)->model()->rowCount() != EVENTS / 2)
             state.SkipWithError("Delete did not remove half of the lines");
-        editor.app.CloseDocument(*pChild->GetDocument());
-        QApplication::processEvents();
+        editor.Settle([&] { editor.app.CloseDocument(*pChild->GetDocument()); });
         state.ResumeTiming();
     }
 }
@@ -350,8 +361,7 @@ void BM_OpenHugeTitleIntoWindow(benchmark::State& state)
     {
         editor.Open(HugeTitleFile());
         state.PauseTiming();
-        editor.app.CloseAllDocuments();
-        QApplication::processEvents();
+        editor.CloseAll();
         state.ResumeTiming();
     }
 }
@@ -432,9 +442,10 @@ int main(int argc, char** argv)
 
     auto t = [&](const char* pszName) { return reporter.Time(pszName); };
     std::printf("\nRatios (%d events, %.1f MB)\n", EVENTS, fs::file_size(EventsFile()) / 1e6);
-    PrintRatio("start to painted window / empty main window", t("StartEditor") / t("StartEmptyMainWindow"), 1.5, false);
-    PrintRatio("  (beside a main window with a menu and a status line)",
-               t("StartEditor") / t("StartMainWindowWithText"), 1.5, false);
+    // The baseline draws text as the editor does: the font system starts in both.
+    PrintRatio("start to painted window / window with menu and status",
+               t("StartEditor") / t("StartMainWindowWithText"), 1.1, false);
+    PrintInfoRatio("  (beside an empty main window)", t("StartEditor") / t("StartEmptyMainWindow"));
     PrintRatio("open until the list is painted / open into a document", t("OpenIntoWindow") / t("OpenIntoDocument"), 2, false);
     PrintRatio("  of which the window (open with / without the window)", t("OpenIntoWindow") / t("OpenNoWindow"), 2, false);
     PrintRatio("delete 50,000 of 100,000 and refresh / one list refresh", t("DeleteHalf") / t("RefreshList"), 2, true);

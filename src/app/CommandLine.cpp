@@ -16,6 +16,7 @@
 #include "schedule/EventLine.h"
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 
 namespace
@@ -93,6 +94,33 @@ private:
     bool m_bNoSection = false;
 };
 
+// Whether the process ends with the run (SetCommandLineEndsProcess).
+bool g_bProcessEnds = false;
+// The run's last document when the process ends with the run: left to the
+// system, which takes back a large document's memory at once instead of text
+// by text. Still reachable from here, so no leak checker counts it.
+CZelDoc* g_pLeftToTheSystem = nullptr;
+
+// A document of the run, taken apart at the end of its scope unless it is the
+// run's last and the process ends with the run.
+class CRunDocument
+{
+public:
+    explicit CRunDocument(bool bLast) : m_pDoc(std::make_unique<CZelDoc>()), m_bLast(bLast) {}
+    ~CRunDocument()
+    {
+        if (m_bLast && g_bProcessEnds)
+            g_pLeftToTheSystem = m_pDoc.release();
+    }
+    CRunDocument(const CRunDocument&) = delete;
+    CRunDocument& operator=(const CRunDocument&) = delete;
+    CZelDoc& operator*() const { return *m_pDoc; }
+
+private:
+    std::unique_ptr<CZelDoc> m_pDoc;
+    bool m_bLast;
+};
+
 // Opens the file as File Open does; false (after saying why) when it cannot be read.
 bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
 {
@@ -129,7 +157,8 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
     for (const std::string& strFile : files)
     {
         CStreamReportSink sink(err, strFile);
-        CZelDoc doc;
+        CRunDocument pDoc(&strFile == &files.back());
+        CZelDoc& doc = *pDoc;
         doc.SetReportSink(&sink);
         if (!OpenDocument(doc, strFile, err))
             nStatus = EXIT_UNREADABLE;
@@ -142,7 +171,8 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
 int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream& err)
 {
     CStreamReportSink sink(err, strFile);
-    CZelDoc doc;
+    CRunDocument pDoc(true);
+    CZelDoc& doc = *pDoc;
     doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
@@ -171,7 +201,8 @@ int New(const std::string& strFile, std::ostream& err)
 int Resave(const std::string& strFile, std::ostream& err)
 {
     CStreamReportSink sink(err, strFile);
-    CZelDoc doc;
+    CRunDocument pDoc(true);
+    CZelDoc& doc = *pDoc;
     doc.SetReportSink(&sink);
     if (!OpenDocument(doc, strFile, err))
         return EXIT_UNREADABLE;
@@ -189,6 +220,11 @@ int UsageError(const std::string& strProblem, std::ostream& err)
     return EXIT_USAGE;
 }
 } // namespace
+
+void SetCommandLineEndsProcess(bool bEnds)
+{
+    g_bProcessEnds = bEnds;
+}
 
 bool IsCommandLineMode(const std::vector<std::string>& args)
 {
@@ -237,7 +273,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // Ended by a signal, a save leaves no temporary file behind.
     EndOnSignalsCleanly();
     ReportFileSizeLimitAsError();
-    LoadBuiltInTables();
     if (args.empty())
         return UsageError("no option given", err);
     const std::string& strOption = args[0];
@@ -260,6 +295,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
             out << VERSION_TEXT << '\n';
         return EXIT_OK;
     }
+    // Every mode past here opens or makes a document.
+    LoadBuiltInTables();
     if (strOption == "--check")
     {
         if (files.empty())

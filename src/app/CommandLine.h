@@ -21,3 +21,7 @@ bool IsCommandLineMode(const std::vector<std::string>& args);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 void PrintUsage(std::ostream& stream);
+
+// Told by a program that ends as soon as RunCommandLine returns: the run's last
+// document is then left to the system, not taken apart.
+void SetCommandLineEndsProcess(bool bEnds);

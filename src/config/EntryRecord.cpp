@@ -1,5 +1,8 @@
 #include "config/EntryRecord.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace
 {
 bool IsWhiteSpace(char c)
@@ -15,10 +18,21 @@ std::string_view UpToSemicolon(std::string_view strSource)
 
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
 {
-    for (std::size_t p = strRecord.find(strKey); p != std::string_view::npos; p = strRecord.find(strKey, p + 1))
+    // Only where an item begins. The C library's search skips ahead where a
+    // key's first letter recurs (T in NOTIFYU=, QSSTANDARD, TITLE= before TIMEDESC=).
+    if (strKey.empty())
+        return 0;
+    const char* const pBegin = strRecord.data();
+    const char* const pEnd = pBegin + strRecord.size();
+    for (const char* p = pBegin; p < pEnd;)
     {
-        if (p == 0 || strRecord[p - 1] == ';')
-            return p;
+        const auto* pFound = static_cast<const char*>(
+            ::memmem(p, static_cast<std::size_t>(pEnd - p), strKey.data(), strKey.size()));
+        if (!pFound)
+            break;
+        if (pFound == pBegin || pFound[-1] == ';')
+            return static_cast<std::size_t>(pFound - pBegin);
+        p = pFound + 1;
     }
     return KEY_NOT_FOUND;
 }
@@ -144,4 +158,12 @@ std::string GetTrimmedValue(std::string_view strRecord, std::string_view strKey)
     if (p != KEY_NOT_FOUND)
         ExtractTrimmedValue(strValue, strRecord.substr(p + strKey.size()));
     return strValue;
+}
+
+void ReplaceChars(std::string& strText, std::size_t nStart, char chFrom, char chTo)
+{
+    char* p = strText.data() + std::min(nStart, strText.size());
+    char* const pEnd = strText.data() + strText.size();
+    while (p < pEnd && (p = static_cast<char*>(std::memchr(p, chFrom, static_cast<std::size_t>(pEnd - p)))))
+        *p++ = chTo;
 }

@@ -45,6 +45,10 @@ void RedelimitList(std::string& strList, std::string_view strSeparators, std::st
 // not run into its value.
 void EndLastItem(std::string& strRecord);
 
+// Replaces every chFrom from position nStart on by chTo (a character that is
+// rare in the text is found by the library's fast search).
+void ReplaceChars(std::string& strText, std::size_t nStart, char chFrom, char chTo);
+
 // Replaces every space by '_'.
 void SpacesToUnderscores(std::string& strText);
 

@@ -3,59 +3,46 @@
 #include "config/EntryRecord.h"
 #include "platform/TextStream.h"
 
-#include <cstring>
 #include <string>
 
 namespace
 {
-// Appends strText with '(' and ')' written as '[' and ']'.
-void AppendBracketed(std::string& strLine, std::string_view strText)
-{
-    std::size_t nStart = strLine.size();
-    strLine.append(strText);
-    char* pBegin = strLine.data() + nStart;
-    const std::size_t nSize = strText.size();
-    for (char c : {'(', ')'})
-    {
-        char* p = pBegin;
-        std::size_t nLeft = nSize;
-        while (nLeft > 0)
-        {
-            char* pFound = static_cast<char*>(std::memchr(p, c, nLeft));
-            if (!pFound)
-                break;
-            *pFound = c == '(' ? '[' : ']';
-            nLeft -= static_cast<std::size_t>(pFound + 1 - p);
-            p = pFound + 1;
-        }
-    }
+constexpr std::size_t KEPT_CAPACITY = 64 * 1024;
 }
-} // namespace
 
 void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view strRecord)
 {
-    const std::string strIndent(strName.size() + 1, ' ');
-    std::string strLine;
+    // The whole entry is made in one text and written at once. The text is
+    // kept for the next entry, unless a long one made it large.
+    thread_local std::string t_strEntry;
+    std::string& strEntry = t_strEntry;
+    strEntry.clear();
     // Marked off by its switch only, never by the text inside another value.
     if (FindKey(strRecord, "STATUS=OFF") != KEY_NOT_FOUND)
-        strLine += '_';
-    strLine += strName;
-    strLine += '(';
-    // One item a line; the last ';' is written as the closing ')'.
+        strEntry += '_';
+    strEntry += strName;
+    strEntry += '(';
+    const std::size_t nItems = strEntry.size();
+    // One item a line, indented under the first; the last ';' is written as the closing ')'.
     std::string_view strRest = strRecord;
     while (!strRest.empty())
     {
         std::size_t nSemicolon = strRest.find(';');
-        AppendBracketed(strLine, strRest.substr(0, nSemicolon));
+        strEntry.append(strRest.substr(0, nSemicolon));
         if (nSemicolon == std::string_view::npos)
             break;
         strRest.remove_prefix(nSemicolon + 1);
         if (strRest.empty())
             break;
-        strLine += ";\n";
-        stream.WriteText(strLine);
-        strLine.assign(strIndent);
+        strEntry += ";\n";
+        strEntry.append(strName.size() + 1, ' ');
     }
-    strLine += ")\n\n";
-    stream.WriteText(strLine);
+    // Written as '[' and ']', so that a value cannot end the entry; the name and
+    // the layout hold neither.
+    ReplaceChars(strEntry, nItems, '(', '[');
+    ReplaceChars(strEntry, nItems, ')', ']');
+    strEntry += ")\n\n";
+    stream.WriteText(strEntry);
+    if (strEntry.capacity() > KEPT_CAPACITY)
+        std::string().swap(strEntry);
 }

@@ -1,9 +1,10 @@
 #pragma once
+#include "config/FlatHashIndex.h"
+
 #include <cstddef>
-#include <string>
+#include <cstdint>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 class CResponseTable;
 class CResponseTableList;
@@ -22,21 +23,31 @@ public:
 
     // True when an own entry of the table holds the item strResult followed by
     // ';' (where an item begins, as FindKey finds it). strResult begins with
-    // "R=" and holds no ';'.
+    // "R=" and holds no ';'. The table is one of the list's.
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
 
 private:
-    // Every ';'-ended R= item of the table's entries taken in so far.
-    struct STableIndex
+    // A ';'-ended R= item of an entry, filed under its table and its text
+    // (once for each text: a second one answers nothing new).
+    struct SResult
     {
-        std::unordered_set<std::string> results;
-        std::size_t nIndexed = 0;
+        std::uint32_t nTable;
+        std::uint32_t nEntry;
+        std::uint32_t nOffset; // of the item in the entry
+        std::uint32_t nLength; // up to its ';'
     };
 
-    void CatchUp(const CResponseTable& table, STableIndex& index);
+    void Reset(const CResponseTableList& list);
+    void CatchUpTables();
+    void CatchUpEntries(std::uint32_t nTable);
+    std::uint32_t PositionOf(const CResponseTable& table) const;
+    std::uint32_t FindResult(std::uint32_t nTable, std::string_view strResult, std::size_t nHash) const;
 
     const CResponseTableList* m_pList = nullptr;
-    std::unordered_map<std::string, CResponseTable*> m_byName;
-    std::size_t m_nTablesIndexed = 0;
-    std::unordered_map<const CResponseTable*, STableIndex> m_tables;
+    CFlatHashIndex m_byName;                   // list positions by table name
+    std::vector<std::size_t> m_entriesIndexed; // by list position
+    std::uint32_t m_nLastFound = 0;            // where FindTable found or would have put its last table
+    bool m_bLastFound = false;                 // and whether it found it
+    CFlatHashIndex m_byResult;                 // results by table and text
+    std::vector<SResult> m_results;
 };

@@ -1,6 +1,7 @@
 #include "config/SectionReader.h"
 
 #include "config/EntryNames.h"
+#include "config/EntryRecord.h"
 #include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
@@ -209,18 +210,13 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
         }
         if (pObserver)
             itemLines.push_back(LineOf(strBody, nPieceOffset + nKey, nLine, pLines));
-        std::size_t nStart = strRecord.size();
         strRecord.append(piece.substr(nKey));
-        // As the writer writes them, so that the entry ends where it ended.
-        for (std::size_t i = nStart; i < strRecord.size(); ++i)
-        {
-            if (strRecord[i] == '(')
-                strRecord[i] = '[';
-            else if (strRecord[i] == ')')
-                strRecord[i] = ']';
-        }
         strRecord += ';';
     }
+    // As the writer writes them, so that the entry ends where it ended. Rare
+    // in a value: looked for by the library's fast search, once a record.
+    ReplaceChars(strRecord, 0, '(', '[');
+    ReplaceChars(strRecord, 0, ')', ']');
     // Written, it would be NAME(), which stores nothing when read.
     if (strRecord.empty())
         return;

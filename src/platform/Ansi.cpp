@@ -1,5 +1,7 @@
 #include "platform/Ansi.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -16,7 +18,7 @@ constexpr char32_t s_high[32] = {
 
 constexpr int NO_BYTE = -1;
 
-char32_t AnsiToCodePoint(unsigned char ch)
+constexpr char32_t AnsiToCodePoint(unsigned char ch)
 {
     return (ch >= 0x80 && ch <= 0x9F) ? s_high[ch - 0x80] : ch;
 }
@@ -216,4 +218,156 @@ std::string Utf8ToAnsiReplacing(std::string_view strUtf8)
     std::string str;
     ConvertUtf8(strUtf8, str, true);
     return str;
+}
+
+namespace
+{
+// Every byte's code unit.
+constexpr std::array<char16_t, 256> s_toUtf16 = [] {
+    std::array<char16_t, 256> table{};
+    for (int i = 0; i < 256; ++i)
+        table[i] = static_cast<char16_t>(AnsiToCodePoint(static_cast<unsigned char>(i)));
+    return table;
+}();
+
+// Every code unit of the character set: one below 0x100 at its own number, one
+// above in the second half, under its low byte mixed with its high byte (no
+// two of them share a slot there). A slot holds the unit and its byte.
+struct SFromUtf16
+{
+    char16_t unit;
+    unsigned char byte;
+};
+
+constexpr std::size_t Slot(char16_t unit)
+{
+    return unit < 0x100 ? unit : 0x100 + ((unit ^ (unit >> 8)) & 0xFF);
+}
+
+constexpr std::array<SFromUtf16, 512> s_fromUtf16 = [] {
+    std::array<SFromUtf16, 512> table{};
+    // A slot no byte lands in holds a unit no byte has (U+FFFF), so it never matches.
+    for (SFromUtf16& slot : table)
+        slot = {0xFFFF, 0};
+    for (int i = 0; i < 256; ++i)
+        table[Slot(s_toUtf16[i])] = {s_toUtf16[i], static_cast<unsigned char>(i)};
+    return table;
+}();
+
+static_assert([] {
+    for (int i = 0; i < 256; ++i)
+        if (s_fromUtf16[Slot(s_toUtf16[i])].byte != i)
+            return false;
+    return true;
+}(), "two characters of Windows-1252 share a slot");
+
+constexpr bool IsHighSurrogate(char16_t unit)
+{
+    return unit >= 0xD800 && unit <= 0xDBFF;
+}
+
+constexpr bool IsLowSurrogate(char16_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+constexpr std::size_t NOT_HELD = static_cast<std::size_t>(-1);
+
+// Converts to Windows-1252 into pOut (room for one byte a unit) and returns the
+// bytes written; a character it cannot hold becomes '?' when bReplace, else
+// fails the conversion (NOT_HELD). A lone surrogate is a '?' either way.
+std::size_t ConvertUtf16(std::u16string_view strText, char* pOut, bool bReplace)
+{
+    char* const pStart = pOut;
+    const char16_t* p = strText.data();
+    const char16_t* const pEnd = p + strText.size();
+    constexpr std::size_t BLOCK = 32;
+    while (p < pEnd)
+    {
+        // A block of plain ASCII narrows without the table (see AnsiToUtf16).
+        if (pEnd - p >= static_cast<std::ptrdiff_t>(BLOCK))
+        {
+            char16_t nAny = 0;
+            for (std::size_t i = 0; i < BLOCK; ++i)
+                nAny |= p[i];
+            if (nAny < 0x80)
+            {
+                for (std::size_t i = 0; i < BLOCK; ++i)
+                    pOut[i] = static_cast<char>(p[i]);
+                p += BLOCK;
+                pOut += BLOCK;
+                continue;
+            }
+        }
+        const char16_t unit = *p++;
+        const SFromUtf16& slot = s_fromUtf16[Slot(unit)];
+        if (slot.unit == unit)
+        {
+            *pOut++ = static_cast<char>(slot.byte);
+            continue;
+        }
+        if (IsHighSurrogate(unit) && p < pEnd && IsLowSurrogate(*p))
+        {
+            ++p; // one character beyond the 16-bit range: never Windows-1252
+            if (!bReplace)
+                return NOT_HELD;
+        }
+        else if (!bReplace && !IsHighSurrogate(unit) && !IsLowSurrogate(unit))
+        {
+            return NOT_HELD;
+        }
+        *pOut++ = '?';
+    }
+    return static_cast<std::size_t>(pOut - pStart);
+}
+} // namespace
+
+void AnsiToUtf16(std::string_view strAnsi, char16_t* pOut)
+{
+    // Blocks of plain ASCII, most of any text, widen without the table: loops
+    // of a fixed length that the compiler turns into vector instructions.
+    constexpr std::size_t BLOCK = 32;
+    const auto* p = reinterpret_cast<const unsigned char*>(strAnsi.data());
+    const unsigned char* const pEnd = p + strAnsi.size();
+    for (; pEnd - p >= static_cast<std::ptrdiff_t>(BLOCK); p += BLOCK, pOut += BLOCK)
+    {
+        unsigned char nAny = 0;
+        for (std::size_t i = 0; i < BLOCK; ++i)
+            nAny |= p[i];
+        if (nAny < 0x80)
+        {
+            for (std::size_t i = 0; i < BLOCK; ++i)
+                pOut[i] = p[i];
+        }
+        else
+        {
+            for (std::size_t i = 0; i < BLOCK; ++i)
+                pOut[i] = s_toUtf16[p[i]];
+        }
+    }
+    for (; p < pEnd; ++p)
+        *pOut++ = s_toUtf16[*p];
+}
+
+std::string Utf16ToAnsiReplacing(std::u16string_view strText)
+{
+    std::string str(strText.size(), '\0');
+    str.resize(ConvertUtf16(strText, str.data(), true));
+    return str;
+}
+
+std::size_t Utf16ToAnsiReplacing(std::u16string_view strText, char* pOut)
+{
+    return ConvertUtf16(strText, pOut, true);
+}
+
+bool Utf16ToAnsi(std::u16string_view strText, std::string& strAnsi)
+{
+    std::string str(strText.size(), '\0');
+    const std::size_t nSize = ConvertUtf16(strText, str.data(), false);
+    if (nSize == NOT_HELD)
+        return false;
+    str.resize(nSize);
+    strAnsi = std::move(str);
+    return true;
 }

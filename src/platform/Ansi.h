@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -30,3 +31,18 @@ bool Utf8ToAnsi(std::string_view strUtf8, std::string& strAnsi);
 // UTF-8 -> Windows-1252, turning every character that cannot be held, and every
 // malformed byte, into '?'.
 std::string Utf8ToAnsiReplacing(std::string_view strUtf8);
+
+// Windows-1252 <-> UTF-16, the display's own form, in one pass through a table
+// each way (a unit above 0xFF found by one probe). Each byte is one code unit: pOut has room for strAnsi.size() units.
+void AnsiToUtf16(std::string_view strAnsi, char16_t* pOut);
+
+// UTF-16 -> Windows-1252, turning every character that cannot be held into '?'
+// (a surrogate pair is one character, a lone surrogate one '?' too).
+std::string Utf16ToAnsiReplacing(std::u16string_view strText);
+// The same into pOut, which has room for strText.size() bytes; returns the bytes written.
+std::size_t Utf16ToAnsiReplacing(std::u16string_view strText, char* pOut);
+
+// UTF-16 -> Windows-1252. Returns false, and leaves strAnsi unchanged, when the
+// text holds a character that Windows-1252 cannot hold; a lone surrogate, which
+// is no character, comes in as '?', as it does through UTF-8.
+bool Utf16ToAnsi(std::u16string_view strText, std::string& strAnsi);

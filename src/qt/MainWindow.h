@@ -29,6 +29,9 @@ public:
     // document) and listens to it from then on.
     CQtMainWindow(CWinApp& app, CMDIFrameWnd& frame, QWidget* pParent = nullptr);
     ~CQtMainWindow() override;
+    // The frame's idle step, which the adapter runs once the events of a user
+    // action are delivered (the start-up benchmark runs it after a close).
+    void RunIdle();
 
     CMDIFrameWnd& GetFrame() const { return m_frame; }
     QMdiArea* GetMdiArea() const { return m_pMdiArea; }
@@ -89,9 +92,8 @@ private:
     void ArrangeIcons();
     // A click in context-help mode; true when it was taken.
     bool HelpModeClick(QObject* pObject);
-    // After every action: the frame's idle step, then the toolbar.
+    // After every action: the frame's idle step (RunIdle), then the toolbar.
     void ScheduleIdle();
-    void RunIdle();
 
     CWinApp& m_app;
     CMDIFrameWnd& m_frame;

@@ -30,8 +30,7 @@ void CQtClipboard::SetText(std::unique_ptr<CGlobalBlock> pBlock)
     const char* pData = pBlock->GetData();
     const void* pZero = std::memchr(pData, 0, pBlock->GetSize());
     const std::size_t nSize = pZero ? static_cast<const char*>(pZero) - pData : pBlock->GetSize();
-    const std::string strUtf8 = AnsiToUtf8(std::string_view(pData, nSize));
-    QGuiApplication::clipboard()->setText(QString::fromUtf8(strUtf8.data(), static_cast<qsizetype>(strUtf8.size())));
+    QGuiApplication::clipboard()->setText(ToQString(std::string_view(pData, nSize)));
 }
 
 const CGlobalBlock* CQtClipboard::GetText()
@@ -39,9 +38,12 @@ const CGlobalBlock* CQtClipboard::GetText()
     m_pTaken.reset();
     if (!HasText())
         return nullptr;
-    const std::string strText = FromQStringReplacing(QGuiApplication::clipboard()->text());
-    m_pTaken = CGlobalBlock::Alloc(strText.size() + 1);
-    if (m_pTaken)
-        std::memcpy(m_pTaken->GetData(), strText.data(), strText.size());
+    // Converted straight into the block, with room for the ending zero.
+    const QString strText = QGuiApplication::clipboard()->text();
+    m_pTaken = CGlobalBlock::Alloc(static_cast<std::size_t>(strText.size()) + 1);
+    if (!m_pTaken)
+        return nullptr;
+    const std::size_t nSize = Utf16ToAnsiReplacing(Utf16Of(strText), m_pTaken->GetData());
+    m_pTaken->ReAlloc(nSize + 1);
     return m_pTaken.get();
 }

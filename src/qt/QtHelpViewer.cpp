@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMessageBox>
@@ -20,6 +21,9 @@
 
 #ifndef NCV_INSTALLED_HELP_FILE
 #define NCV_INSTALLED_HELP_FILE ""
+#endif
+#ifndef NCV_HELP_FILE_FROM_PROGRAM
+#define NCV_HELP_FILE_FROM_PROGRAM ""
 #endif
 
 namespace
@@ -38,6 +42,8 @@ QString CQtHelpViewer::FindHelpFile()
     QFileInfo exe(QCoreApplication::applicationFilePath());
     QString strBeside = exe.absolutePath() + QLatin1Char('/') + exe.completeBaseName() + QStringLiteral(".hlp");
     QStringList candidates{strBeside};
+    if (*NCV_HELP_FILE_FROM_PROGRAM)
+        candidates << QDir::cleanPath(exe.absolutePath() + QLatin1Char('/') + QString::fromUtf8(NCV_HELP_FILE_FROM_PROGRAM));
     QString strData = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QStringLiteral("ncvedit/ncvedit.hlp"));
     if (!strData.isEmpty())
         candidates << strData;

@@ -103,12 +103,22 @@ protected:
     }
 };
 
-TEST_F(Leaks, OpeningAndSavingALargeFileAThousandTimesKeepsNothing)
+// The thousand rounds in parts of their own, which the test run takes side by
+// side: each part opens and saves the file its share of times from a fresh
+// start, and keeps nothing either.
+constexpr int SAVE_ROUNDS = 1000;
+constexpr int SAVE_PARTS = 8;
+
+class LeaksOfSaving : public Leaks, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(LeaksOfSaving, OpeningAndSavingALargeFileAThousandTimesKeepsNothing)
 {
     Start();
     const std::string strPath = WriteConfig("LARGE.CFG", LargeConfig());
     const std::string strBackup = m_dir / "LARGE.001";
-    long long nGrowth = GrowthOver(1000, [&] {
+    long long nGrowth = GrowthOver(SAVE_ROUNDS / SAVE_PARTS, [&] {
         OpenThroughMenu(strPath);
         ASSERT_NE(Active(), nullptr);
         ASSERT_EQ(ActiveDoc().GetEventList().size(), 1000u);
@@ -124,6 +134,11 @@ TEST_F(Leaks, OpeningAndSavingALargeFileAThousandTimesKeepsNothing)
     EXPECT_TRUE(m_boxes.m_boxes.empty());
     EXPECT_TRUE(ReadTextFile(strPath).starts_with("; kept as it is\r\n[OTHER]\r\nKEY=VALUE\r\n[CORVANE]\r\n"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Part, LeaksOfSaving, ::testing::Range(1, SAVE_PARTS + 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::to_string(info.param) + "_of_" + std::to_string(SAVE_PARTS);
+                         });
 
 // Every dialog once, the nested ones through the buttons that open them, each
 // closed with Cancel (or Close, or OK where that is all it has).

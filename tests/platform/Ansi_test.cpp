@@ -1,5 +1,7 @@
 #include "platform/Ansi.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -135,6 +137,77 @@ TEST(AnsiConversion, RefusesOrReplacesWhatItCannotHold)
         EXPECT_FALSE(Utf8ToAnsi(row.pszUtf8, strOut)) << row.pszName;
         EXPECT_EQ(strOut, "unchanged") << row.pszName;
         EXPECT_EQ(Utf8ToAnsiReplacing(row.pszUtf8), row.pszReplaced) << row.pszName;
+    }
+}
+
+// The same text through UTF-16 and through UTF-8 gives the same bytes back.
+std::u16string Utf16Of(std::string_view strAnsi)
+{
+    std::u16string str(strAnsi.size(), u'\0');
+    AnsiToUtf16(strAnsi, str.data());
+    return str;
+}
+
+TEST(AnsiConversion, EveryByteIsOneUtf16UnitAndComesBack)
+{
+    std::string strAll;
+    for (int i = 0; i < 256; ++i)
+        strAll += static_cast<char>(i);
+    const std::u16string strUtf16 = Utf16Of(strAll);
+    for (int i = 0; i < 256; ++i)
+    {
+        // The unit is the character the UTF-8 form holds.
+        std::string strUtf8 = AnsiToUtf8(std::string(1, static_cast<char>(i)));
+        std::size_t nPos = 0;
+        char32_t cp = static_cast<unsigned char>(strUtf8[nPos]);
+        if (strUtf8.size() == 2)
+            cp = ((cp & 0x1F) << 6) | (static_cast<unsigned char>(strUtf8[1]) & 0x3F);
+        else if (strUtf8.size() == 3)
+            cp = ((cp & 0x0F) << 12) | ((static_cast<unsigned char>(strUtf8[1]) & 0x3F) << 6) |
+                 (static_cast<unsigned char>(strUtf8[2]) & 0x3F);
+        EXPECT_EQ(static_cast<char32_t>(strUtf16[i]), cp) << "byte " << i;
+    }
+    std::string strBack;
+    ASSERT_TRUE(Utf16ToAnsi(strUtf16, strBack));
+    EXPECT_EQ(strBack, strAll);
+    EXPECT_EQ(Utf16ToAnsiReplacing(strUtf16), strAll);
+}
+
+struct SFromUtf16Case
+{
+    const char* pszName;
+    std::u16string strUtf16;
+    bool bHeld;
+    const char* pszAnsi;
+};
+
+const SFromUtf16Case s_fromUtf16Cases[] = {
+    {"euro", u"\u20ac5", true, "\x80" "5"},
+    {"left quote shares its low byte with a latin letter", u"\u201c\u00e8", true, "\x93\xE8"},
+    {"trade mark and bullet share a low byte", u"\u2122\u2022", true, "\x99\x95"},
+    {"C1 control whose byte is the euro", u"\u0080", false, "?"},
+    {"unassigned byte's control comes back", u"\u0081\u009d", true, "\x81\x9D"},
+    {"greek letter", u"a\u03b1b", false, "a?b"},
+    {"unit whose mix lands on a latin slot", u"\u2080", false, "?"},
+    {"last unit", u"\uffff", false, "?"},
+    {"emoji is one character", u"a\U0001F600b", false, "a?b"},
+    {"lone high surrogate, as UTF-8 gives it", u"a\xD83D" "b", true, "a?b"},
+    {"lone low surrogate", u"\xDE00", true, "?"},
+    {"high surrogate at the end", u"x\xD83D", true, "x?"},
+    {"two high surrogates, then a pair", u"\xD83D\xD83D\xDE00", false, "??"},
+};
+
+TEST(AnsiConversion, FromUtf16RefusesOrReplacesWhatItCannotHold)
+{
+    for (const SFromUtf16Case& row : s_fromUtf16Cases)
+    {
+        EXPECT_EQ(Utf16ToAnsiReplacing(row.strUtf16), row.pszAnsi) << row.pszName;
+        std::string strOut = "unchanged";
+        EXPECT_EQ(Utf16ToAnsi(row.strUtf16, strOut), row.bHeld) << row.pszName;
+        EXPECT_EQ(strOut, row.bHeld ? row.pszAnsi : "unchanged") << row.pszName;
+        char szOut[16] = {};
+        EXPECT_EQ(Utf16ToAnsiReplacing(row.strUtf16, szOut), std::strlen(row.pszAnsi)) << row.pszName;
+        EXPECT_STREQ(szOut, row.pszAnsi) << row.pszName;
     }
 }
 } // namespace

@@ -1,0 +1,275 @@
+// The program's command line as a script runs it, each run a whole process from
+// spawn to exit, beside the plain programs it is held to, taking turns with
+// them: --version beside a C program that prints one line; --resave, --list
+// and --check of 10,000 to 1,000,000 events beside awk copying the same file
+// line by line; --check of 100,000 response tables and of one table with
+// 65,536 entries beside the same awk, and their growth for ten times the work;
+// the peak memory of the largest runs beside the file's size. Prints the
+// ratios the program is held to.
+
+#include "config/BuiltInTables.h"
+#include "config/ConfigWriter.h"
+#include "config/ReportSink.h"
+#include "config/ZelDoc.h"
+
+#include <benchmark/benchmark.h>
+#include "RatioReport.h"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace
+{
+fs::path g_dir;
+CReportList g_reports;
+std::map<std::string, long> g_peaks; // the largest peak of each benchmark, bytes
+
+std::string EventsFile(int nEvents)
+{
+    return (g_dir / ("EVENTS" + std::to_string(nEvents) + ".CFG")).string();
+}
+
+std::string TablesFile(int nTables)
+{
+    return (g_dir / ("TABLES" + std::to_string(nTables) + ".CFG")).string();
+}
+
+std::string EntriesFile(int nEntries)
+{
+    return (g_dir / ("ENTRIES" + std::to_string(nEntries) + ".CFG")).string();
+}
+
+void Save(CZelDoc& doc, const std::string& strPath)
+{
+    doc.SetBackupDone(true);
+    WriteConfigFile(doc, strPath, g_reports);
+}
+
+void WriteEventsFile(int nEvents)
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    for (int i = 0; i < nEvents; ++i)
+        doc.AppendEvent(std::string(i % 3 == 0 ? "USER=USER" + std::to_string(i % 97) + ";" : "") +
+                        "NOTIFYU=SUPERVISOR;RESPONSE=QSSTANDARD;TITLE=Event number " + std::to_string(i) +
+                        ";COMMAND=NQUELLSC SYS: /LOG=SYS:LOG" + std::to_string(i % 10) + ".TXT;TIME=12:" +
+                        std::to_string(i % 60) + ";TIMEDESC=Daily at 12:00.;");
+    Save(doc, EventsFile(nEvents));
+}
+
+void WriteTablesFile(int nTables)
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    for (int i = 0; i < nTables; ++i)
+        doc.AppendEntry(doc.CreateTable("TABLE" + std::to_string(i)),
+                        "ID=TABLE" + std::to_string(i) + ";R=0;A=APPLOG;M=[QUELLSCAN] Nothing found.;");
+    Save(doc, TablesFile(nTables));
+}
+
+void WriteEntriesFile(int nEntries)
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    CResponseTable& table = doc.CreateTable("ALLRESULTS");
+    for (int i = 0; i < nEntries; ++i)
+        doc.AppendEntry(table, "ID=ALLRESULTS;R=" + std::to_string(i) + ";A=APPLOG+CONSOLE;M=[QUELLSCAN] Result " +
+                                   std::to_string(i) + " of the scan;");
+    Save(doc, EntriesFile(nEntries));
+}
+
+std::int64_t Now()
+{
+    timespec ts{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+struct SCommand
+{
+    std::vector<std::string> args; // args[0] is looked up in PATH
+    std::string strOut = "/dev/null";
+};
+
+// Runs the command to its end: wall seconds, and its peak memory into nPeak.
+// -1 when it could not run or failed.
+double Run(const SCommand& command, long& nPeak)
+{
+    std::vector<char*> argv;
+    std::vector<std::string> args = command.args;
+    for (std::string& str : args)
+        argv.push_back(str.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, command.strOut.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const std::int64_t nStart = Now();
+    pid_t pid = 0;
+    const int nError = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (nError != 0)
+        return -1;
+    int nStatus = 0;
+    rusage usage{};
+    ::wait4(pid, &nStatus, 0, &usage);
+    const double dSeconds = double(Now() - nStart) / 1e9;
+    nPeak = usage.ru_maxrss * 1024L;
+    // --check answers 1 for a file with problems; these files have none.
+    return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? dSeconds : -1;
+}
+
+// fnBefore runs untimed before each run (a --resave's backup removed, say).
+void BM_Process(benchmark::State& state, std::string strName, SCommand command, void (*fnBefore)(const SCommand&))
+{
+    long& nMaxPeak = g_peaks[strName];
+    for (auto _ : state)
+    {
+        if (fnBefore)
+            fnBefore(command);
+        long nPeak = 0;
+        const double dSeconds = Run(command, nPeak);
+        if (dSeconds < 0)
+        {
+            state.SkipWithError("the command failed");
+            return;
+        }
+        nMaxPeak = std::max(nMaxPeak, nPeak);
+        state.SetIterationTime(dSeconds);
+    }
+}
+
+// Each --resave keeps the old version once: the name is made free for the next run.
+void RemoveBackup(const SCommand& command)
+{
+    fs::path path = command.args.back();
+    std::error_code ec;
+    fs::remove(path.replace_extension(".001"), ec);
+}
+
+std::string Awk()
+{
+    return "awk";
+}
+
+std::string Program()
+{
+    return NCV_PROGRAM;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    LoadBuiltInTables();
+    char szDir[] = "/tmp/ncvedit-process-bench-XXXXXX";
+    if (!::mkdtemp(szDir))
+        return 1;
+    g_dir = szDir;
+    const std::vector<int> eventCounts{10000, 100000, 1000000};
+    // Written by a child: a process's peak memory counts the memory of the
+    // process it was started from, which is this one, and that stays small.
+    const pid_t pidWriter = ::fork();
+    if (pidWriter == 0)
+    {
+        for (int n : eventCounts)
+            WriteEventsFile(n);
+        for (int n : {10000, 100000})
+            WriteTablesFile(n);
+        for (int n : {6554, 65536})
+            WriteEntriesFile(n);
+        std::_Exit(0);
+    }
+    int nWriter = 0;
+    if (pidWriter < 0 || ::waitpid(pidWriter, &nWriter, 0) != pidWriter || !WIFEXITED(nWriter) ||
+        WEXITSTATUS(nWriter) != 0)
+        return 1;
+
+    auto add = [](const std::string& strName, SCommand command, int nIterations,
+                  void (*fnBefore)(const SCommand&) = nullptr) {
+        benchmark::RegisterBenchmark(strName.c_str(), BM_Process, strName, command, fnBefore)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(nIterations);
+    };
+    // Twice each, in turns, and the better of the two counts: a busy moment of
+    // the machine slows one pass of both rather than one side.
+    for (int nPass = 0; nPass < 2; ++nPass)
+    {
+        add("Version", {{Program(), "--version"}}, 100);
+        add("PrintOneLine", {{NCV_PRINT_ONE_LINE}}, 100);
+        for (int n : eventCounts)
+        {
+            const std::string strFile = EventsFile(n);
+            const std::string strCount = std::to_string(n);
+            const int nIterations = n >= 1000000 ? 2 : n >= 100000 ? 8 : 30;
+            add("Resave/" + strCount, {{Program(), "--resave", strFile}}, nIterations, RemoveBackup);
+            add("AwkCopy/" + strCount, {{Awk(), "{print}", strFile}, strFile + ".awk"}, nIterations);
+            add("List/" + strCount, {{Program(), "--list", strFile}}, nIterations);
+            add("Check/" + strCount, {{Program(), "--check", strFile}}, nIterations);
+            add("Awk/" + strCount, {{Awk(), "{print}", strFile}}, nIterations);
+        }
+        for (int n : {10000, 100000})
+        {
+            add("CheckTables/" + std::to_string(n), {{Program(), "--check", TablesFile(n)}}, 10);
+            add("AwkTables/" + std::to_string(n), {{Awk(), "{print}", TablesFile(n)}}, 10);
+        }
+        for (int n : {6554, 65536})
+        {
+            add("CheckEntries/" + std::to_string(n), {{Program(), "--check", EntriesFile(n)}}, 10);
+            add("AwkEntries/" + std::to_string(n), {{Awk(), "{print}", EntriesFile(n)}}, 10);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    CCollectingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+
+    auto t = [&](const std::string& strName) { return reporter.Time(strName); };
+    auto peak = [&](const std::string& strName) { return g_peaks[strName]; };
+    std::printf("\nRatios (files of 10,000 to 1,000,000 events: %.1f to %.1f MB)\n",
+                fs::file_size(EventsFile(10000)) / 1e6, fs::file_size(EventsFile(1000000)) / 1e6);
+    PrintRatio("--version / a C program printing one line", t("Version") / t("PrintOneLine"), 1.5);
+    for (int n : eventCounts)
+    {
+        const std::string strCount = std::to_string(n);
+        PrintRatio(("--resave / awk copying the file, " + strCount + " events").c_str(),
+                   t("Resave/" + strCount) / t("AwkCopy/" + strCount), 1.5);
+    }
+    for (int n : eventCounts)
+    {
+        const std::string strCount = std::to_string(n);
+        const double dLimit = n >= 100000 ? 1.2 : 2.0; // a small file is mostly the start
+        PrintRatio(("--list / awk, " + strCount + " events").c_str(), t("List/" + strCount) / t("Awk/" + strCount), dLimit);
+        PrintRatio(("--check / awk, " + strCount + " events").c_str(), t("Check/" + strCount) / t("Awk/" + strCount), dLimit);
+    }
+    PrintRatio("--check / awk, 100,000 response tables", t("CheckTables/100000") / t("AwkTables/100000"), 2);
+    PrintRatio("--check / awk, one table of 65,536 entries", t("CheckEntries/65536") / t("AwkEntries/65536"), 2);
+    PrintRatio("--check time, 10x the tables", t("CheckTables/100000") / t("CheckTables/10000"), 11);
+    PrintRatio("--check time, 10x the entries of one table", t("CheckEntries/65536") / t("CheckEntries/6554"), 11);
+    // Above what the program needs for no file at all (its code and libraries).
+    const double dBase = static_cast<double>(peak("Version"));
+    const double dSize = static_cast<double>(fs::file_size(EventsFile(1000000)));
+    PrintRatio("peak memory of --resave above --version's / file size, 1M",
+               (static_cast<double>(peak("Resave/1000000")) - dBase) / dSize, 1.2);
+    PrintRatio("peak memory of --check above --version's / file size, 1M",
+               (static_cast<double>(peak("Check/1000000")) - dBase) / dSize, 1.2);
+
+    std::error_code ec;
+    fs::remove_all(g_dir, ec);
+    return RatioExitStatus();
+}

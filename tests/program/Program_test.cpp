@@ -1,0 +1,163 @@
+// The built program itself: its command-line mode loads no Qt library at all,
+// and without an option the window program takes over and runs the window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace
+{
+namespace fs = std::filesystem;
+
+struct SRun
+{
+    int nStatus = -1;
+    std::string strOut;
+    std::string strErr;
+};
+
+std::string ReadAll(const fs::path& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+class ProgramTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        char szDir[] = "/tmp/ncvedit-program-test-XXXXXX";
+        ASSERT_NE(::mkdtemp(szDir), nullptr);
+        m_dir = szDir;
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    // Starts the program with the arguments and extra environment; output to files.
+    pid_t Start(const std::vector<std::string>& args, const std::vector<std::string>& env)
+    {
+        std::vector<std::string> strings{NCV_PROGRAM};
+        strings.insert(strings.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& str : strings)
+            argv.push_back(str.data());
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings(env);
+        for (char** p = environ; *p; ++p)
+            envStrings.emplace_back(*p);
+        std::vector<char*> envp;
+        for (std::string& str : envStrings)
+            envp.push_back(str.data());
+        envp.push_back(nullptr);
+
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 1, (m_dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, (m_dir / "err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        pid_t pid = -1;
+        const int nError = ::posix_spawn(&pid, NCV_PROGRAM, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        EXPECT_EQ(nError, 0);
+        return nError == 0 ? pid : -1;
+    }
+
+    SRun Finish(pid_t pid)
+    {
+        SRun run;
+        ::waitpid(pid, &run.nStatus, 0);
+        run.strOut = ReadAll(m_dir / "out");
+        run.strErr = ReadAll(m_dir / "err");
+        return run;
+    }
+
+    // The dynamic linker names on the error stream every object it loads.
+    SRun RunTracingLoads(const std::vector<std::string>& args)
+    {
+        return Finish(Start(args, {"LD_DEBUG=files"}));
+    }
+
+    fs::path m_dir;
+};
+
+TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
+{
+    const std::string strFile = (m_dir / "NEW.CFG").string();
+    const std::vector<std::vector<std::string>> modes = {
+        {"--version"}, {"--help"}, {"--new", strFile}, {"--check", strFile}, {"--list", strFile},
+        {"--check", "--json", strFile}, {"--list", "--json", strFile}, {"--diff", strFile, strFile},
+        {"--resave", strFile}, {"--frobnicate"},
+    };
+    for (const std::vector<std::string>& args : modes)
+    {
+        const SRun run = RunTracingLoads(args);
+        ASSERT_TRUE(WIFEXITED(run.nStatus)) << args[0];
+        EXPECT_EQ(run.strErr.find("libQt"), std::string::npos) << args[0] << " loaded Qt:\n" << run.strErr;
+        // The trace is there: the test sees what the program loads.
+        EXPECT_NE(run.strErr.find("libc.so"), std::string::npos) << args[0];
+    }
+    EXPECT_TRUE(fs::exists(m_dir / "NEW.001")) << "--resave kept no backup";
+}
+
+// What the process has mapped: the libraries it loaded.
+std::string MapsOf(pid_t pid)
+{
+    return ReadAll("/proc/" + std::to_string(pid) + "/maps");
+}
+
+// The program the process runs now.
+std::string ExecutableOf(pid_t pid)
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec).string();
+}
+
+TEST_F(ProgramTest, WithoutAnOptionTheWindowProgramRunsTheWindow)
+{
+    const pid_t pid = Start({}, {"QT_QPA_PLATFORM=offscreen", "NCVEDIT_PROFILE=" + (m_dir / "ncvedit.ini").string()});
+    ASSERT_GT(pid, 0);
+    const std::string strWindowProgram = fs::canonical(NCV_WINDOW_PROGRAM).string();
+    bool bRunning = false;
+    for (int i = 0; i < 200 && !bRunning; ++i)
+    {
+        bRunning = ExecutableOf(pid) == strWindowProgram && MapsOf(pid).find("libQt6Widgets") != std::string::npos;
+        if (!bRunning)
+        {
+            int nStatus = 0;
+            if (::waitpid(pid, &nStatus, WNOHANG) == pid)
+                FAIL() << "the program ended: " << ReadAll(m_dir / "err");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    EXPECT_TRUE(bRunning) << ExecutableOf(pid) << "\n" << ReadAll(m_dir / "err");
+    // Asked to end, the window closes and the program ends by the signal.
+    ::kill(pid, SIGTERM);
+    const SRun run = Finish(pid);
+    EXPECT_TRUE(WIFSIGNALED(run.nStatus) && WTERMSIG(run.nStatus) == SIGTERM) << run.nStatus << run.strErr;
+}
+
+// The window program is named as the program, so the help file beside it is ncvedit.hlp.
+TEST_F(ProgramTest, TheWindowProgramFindsTheHelpFileBesideIt)
+{
+    EXPECT_EQ(fs::path(NCV_WINDOW_PROGRAM).filename(), "ncvedit");
+    EXPECT_TRUE(fs::is_regular_file(fs::path(NCV_WINDOW_PROGRAM).parent_path() / "ncvedit.hlp"));
+    EXPECT_TRUE(fs::is_regular_file(fs::path(NCV_PROGRAM).parent_path() / "ncvedit.hlp"));
+}
+
+} // namespace
