@@ -127,7 +127,7 @@ std::string FindBackupName(const std::string& strPath)
     std::string strBase = WithoutExtension(strPath);
     for (int n = 1; n <= MAX_BACKUP; ++n)
     {
-        char szExt[8];
+        char szExt[16];
         std::snprintf(szExt, sizeof szExt, ".%03d", n);
         std::string strName = strBase + szExt;
         // A name taken in any form (a dangling link, a file no one may read, a
