@@ -74,7 +74,15 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
     std::size_t nFirstEnd = strRecord.find(';');
     if (nResult == KEY_NOT_FOUND ||
         (nID == 0 && (nFirstEnd == std::string::npos || nFirstEnd + 1 == strRecord.size())))
+    {
+        // A header keeps only the name, so any other item goes: --check says which.
+        std::string strOthers = strRecord;
+        std::size_t nIDEnd = strOthers.find(';', nID);
+        strOthers.erase(nID, nIDEnd == std::string::npos ? std::string::npos : nIDEnd + 1 - nID);
+        if (strOthers.find('=') != std::string::npos)
+            sink.Note(IDS_HEADER_ITEMS_DROPPED, FormatString2(IDS_HEADER_ITEMS_DROPPED, strOthers, strName), nLine);
         return true;
+    }
 
     std::string strResult;
     ExtractValue(strResult, std::string_view(strRecord).substr(nResult));

@@ -53,6 +53,7 @@ enum : unsigned
     // Files that are not quite what they should be
     IDS_ITEM_DROPPED = 60,
     IDS_CHANGED_BY_ANOTHER_PROGRAM = 61,
+    IDS_HEADER_ITEMS_DROPPED = 63,
     IDS_MORE_PROBLEMS_NOT_SHOWN = 70,
     IDS_PROFILE_NOT_USED = 71,
 

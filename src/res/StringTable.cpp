@@ -54,6 +54,7 @@ const SStringResource g_stringTable[] = {
     {60, "The item \"%1\" of %2 was left out: it has no key in front of its \"=\"."},
     {61, "%1 has been changed by another program since it was opened. Save over it?"},
     {62, "C&lose"}, // the help window's
+    {63, "The items \"%1\" of the table %2 were left out: without an \"R=\" item of their own they read as the table's header, which keeps only its name."},
     {70, "%1 further problems were found while reading this file and are not shown one by one.\n\n"
          "ncvedit --check %2 lists them all."},
     {71, "The profile %1 is not used: %2. Pick lists and recent files start empty and are not saved."},

@@ -58,6 +58,26 @@ TEST_F(ResponseTableTest, ANameHoldingAResultKeyGivesNoResult)
     EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
+// A record without a result of its own is a header, which keeps only the name:
+// what else it held is named, so that --check shows what a save would leave out.
+TEST_F(ResponseTableTest, AHeaderWithItemsOfAnEntrySaysWhatItLeavesOut)
+{
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=NIGHTLY R=0;M=x;A=HOLD;", m_sink, 7));
+    EXPECT_TRUE(AddResponseRecord(m_list, "M=y;ID=OTHER;", m_sink, 9));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=PLAIN;", m_sink, 11));
+    ASSERT_EQ(m_list.GetCount(), 3u);
+    EXPECT_TRUE(m_list.GetAt(0)->m_entries.empty());
+    ASSERT_EQ(m_sink.m_notes.size(), 2u);
+    EXPECT_EQ(m_sink.m_notes[0].nIDPrompt, 63u);
+    EXPECT_EQ(m_sink.m_notes[0].strText,
+              "The items \"M=x;A=HOLD;\" of the table NIGHTLY R=0 were left out: without an \"R=\" item of "
+              "their own they read as the table's header, which keeps only its name.");
+    EXPECT_EQ(m_sink.m_notes[0].nLine, 7u);
+    EXPECT_EQ(m_sink.m_notes[1].nLine, 9u);
+    EXPECT_NE(m_sink.m_notes[1].strText.find("\"M=y;\" of the table OTHER"), std::string::npos);
+    EXPECT_TRUE(m_sink.m_reports.empty());
+}
+
 TEST_F(ResponseTableTest, EntryWithoutHeaderCreatesTheTableAndIsKept)
 {
     EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=1;A=;M=x;", m_sink));
