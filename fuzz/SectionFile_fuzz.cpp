@@ -44,7 +44,8 @@ SOutside FindOutside(std::string_view strFile)
         INSIDE,
         AFTER
     } ePlace = BEFORE;
-    std::size_t nPos = 0;
+    // A byte order mark at the very start is no part of the first line.
+    std::size_t nPos = strFile.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     while (nPos < strFile.size())
     {
         std::size_t nEnd = strFile.find_first_of("\r\n", nPos);
@@ -103,8 +104,9 @@ void CheckOutsideKept(std::string_view strInput, const std::string& strSaved)
     Check(saved.bHeader, "the saved file has its section header");
     CheckEqual(JoinLines(input.before), JoinLines(saved.before), "the lines before the section are kept");
     CheckEqual(JoinLines(input.after), JoinLines(saved.after), "the lines after the section are kept");
-    Check(strSaved.starts_with(Render(input.before, true) + "[CORVANE]\r\n"),
-          "the lines before the section are kept byte for byte");
+    const std::string strMark = strInput.starts_with("\xEF\xBB\xBF") ? "\xEF\xBB\xBF" : "";
+    Check(strSaved.starts_with(strMark + Render(input.before, true) + "[CORVANE]\r\n"),
+          "the lines before the section are kept byte for byte, with a byte order mark where it was");
     Check(input.after.empty() || strSaved.ends_with(Render(input.after, input.bLastEnded)),
           "the lines after the section are kept byte for byte, at the end");
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 CClipboardFile::CClipboardFile(std::size_t nGrowBytes) : m_nGrowBytes(nGrowBytes)
 {
@@ -135,6 +136,12 @@ void CClipboardFile::TakeFromClipboard()
     ResetLineCount();
     m_pTakenBlock = GetClipboardService()->GetText();
     m_nCapacity = m_pTakenBlock ? m_pTakenBlock->GetSize() : 0;
+    // A byte order mark in front of the text is no character of its first
+    // line, as in a file.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    if (m_nCapacity >= BYTE_ORDER_MARK.size() &&
+        std::string_view(m_pTakenBlock->GetData(), BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK)
+        m_nPosition = BYTE_ORDER_MARK.size();
 }
 
 void CClipboardFile::Release()
