@@ -13,6 +13,7 @@
 #include "config/ZelDoc.h"
 
 #include <benchmark/benchmark.h>
+#include "ChildProcess.h"
 #include "RatioReport.h"
 
 #include <fcntl.h>
@@ -185,20 +186,16 @@ int main(int argc, char** argv)
     const std::vector<int> eventCounts{10000, 100000, 1000000};
     // Written by a child: a process's peak memory counts the memory of the
     // process it was started from, which is this one, and that stays small.
-    const pid_t pidWriter = ::fork();
-    if (pidWriter == 0)
-    {
+    const long nWritten = InChild([&] {
         for (int n : eventCounts)
             WriteEventsFile(n);
         for (int n : {10000, 100000})
             WriteTablesFile(n);
         for (int n : {6554, 65536})
             WriteEntriesFile(n);
-        std::_Exit(0);
-    }
-    int nWriter = 0;
-    if (pidWriter < 0 || ::waitpid(pidWriter, &nWriter, 0) != pidWriter || !WIFEXITED(nWriter) ||
-        WEXITSTATUS(nWriter) != 0)
+        return 0L;
+    });
+    if (nWritten != 0)
         return 1;
 
     auto add = [](const std::string& strName, SCommand command, int nIterations,

@@ -2,6 +2,7 @@
 // files without the section, a byte order mark, names with line breaks or a
 // leading '-', a file-size limit. Each gets a clear message and loses nothing.
 #include "app/CommandLine.h"
+#include "app/CommandLineRun.h"
 #include "config/ChildProcess.h"
 #include "config/TestDirectory.h"
 #include "config/WorkedExample.h"
@@ -19,20 +20,6 @@ namespace fs = std::filesystem;
 namespace
 {
 const std::string ORIGINAL = "; kept\r\n[CORVANE]\r\nEVENT(TITLE=Old)\r\n";
-
-struct SRun
-{
-    int nStatus;
-    std::string strOut;
-    std::string strErr;
-};
-
-SRun RunNcvedit(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    int nStatus = RunCommandLine(args, out, err);
-    return {nStatus, out.str(), err.str()};
-}
 
 class CommandLineFiles : public testing::Test
 {

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/CommandLineRun.h"
 #include "config/TestDirectory.h"
 #include "config/WorkedExample.h"
 #include "platform/SafeSave.h"
@@ -13,20 +14,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-struct SRun
-{
-    int nStatus;
-    std::string strOut;
-    std::string strErr;
-};
-
-SRun RunNcvedit(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    int nStatus = RunCommandLine(args, out, err);
-    return {nStatus, out.str(), err.str()};
-}
-
 class CommandLine : public testing::Test
 {
 protected:

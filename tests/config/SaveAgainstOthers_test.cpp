@@ -6,6 +6,7 @@
 #include "config/ChildProcess.h"
 #include "config/ConfigWriter.h"
 #include "config/ReportSink.h"
+#include "config/SaveResult.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
@@ -29,31 +30,6 @@ namespace
 {
 const std::string ORIGINAL = "; kept\r\n[CORVANE]\r\nEVENT(TITLE=Old)\r\n";
 const std::string SECRET = "root's own secret\n";
-
-struct SSaveResult
-{
-    bool bSaved = false;
-    std::string strError;
-    std::string strErrorFile;
-};
-
-SSaveResult Save(CZelDoc& doc, const std::string& strPath)
-{
-    CReportList sink;
-    doc.SetReportSink(&sink);
-    SSaveResult result;
-    try
-    {
-        result.bSaved = doc.OnSaveDocument(strPath);
-    }
-    catch (const CFileException& e)
-    {
-        result.strError = e.GetReason();
-        result.strErrorFile = e.GetFileName();
-    }
-    doc.SetReportSink(nullptr);
-    return result;
-}
 
 std::unique_ptr<CZelDoc> NewDocument(const std::string& strTitle)
 {

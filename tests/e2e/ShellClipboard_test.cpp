@@ -44,20 +44,6 @@ protected:
                          Qt::QueuedConnection);
     }
 
-    void SelectRows(std::initializer_list<int> rows)
-    {
-        QListView* pList = ListView();
-        bool bFirst = true;
-        for (int nRow : rows)
-        {
-            QRect rect = pList->visualRect(pList->model()->index(nRow, 0));
-            QTest::mouseClick(pList->viewport(), Qt::LeftButton,
-                              bFirst ? Qt::KeyboardModifiers() : Qt::ControlModifier, rect.center());
-            bFirst = false;
-        }
-        Settle();
-    }
-
     int SelectedRows() { return static_cast<int>(ListView()->selectionModel()->selectedRows().size()); }
     static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 

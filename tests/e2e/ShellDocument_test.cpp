@@ -35,20 +35,6 @@ protected:
         Settle();
     }
 
-    void SelectRows(std::initializer_list<int> rows)
-    {
-        QListView* pList = ListView();
-        bool bFirst = true;
-        for (int nRow : rows)
-        {
-            QRect rect = pList->visualRect(pList->model()->index(nRow, 0));
-            QTest::mouseClick(pList->viewport(), Qt::LeftButton,
-                              bFirst ? Qt::KeyboardModifiers() : Qt::ControlModifier, rect.center());
-            bFirst = false;
-        }
-        Settle();
-    }
-
     std::string m_strPath;
 };
 

@@ -40,14 +40,6 @@ protected:
     }
 
     int TopRow() { return ListView()->indexAt(QPoint(2, 2)).row(); }
-    std::vector<int> SelectedRows()
-    {
-        std::vector<int> rows;
-        for (const QModelIndex& index : ListView()->selectionModel()->selectedRows())
-            rows.push_back(index.row());
-        std::sort(rows.begin(), rows.end());
-        return rows;
-    }
 };
 
 TEST_F(CShellScheduleListTest, DeleteInALongListKeepsTheFirstShownLineAndMovesTheKeyboardLine)
