@@ -70,6 +70,15 @@ std::string FollowLinks(const std::string& strPath)
     throw CFileException(strPath, ELOOP);
 }
 
+// Whether the name, itself and not through a link, is the regular file open at fd.
+bool NamesOpenFile(const std::string& strPath, int fd)
+{
+    struct stat stOpen;
+    struct stat stName;
+    return fd >= 0 && ::fstat(fd, &stOpen) == 0 && ::lstat(strPath.c_str(), &stName) == 0 &&
+           S_ISREG(stName.st_mode) && stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+}
+
 constexpr const char TEMP_PREFIX[] = ".ncvedit-";
 constexpr std::size_t TEMP_RANDOM = 6; // the XXXXXX of mkostemp
 // An empty temporary file this young may belong to a save that has created it
@@ -230,10 +239,7 @@ bool CSafeSave::IsTargetAsFound(const struct stat& st) const
 // another user who may write in the directory can have put anything there.
 bool CSafeSave::IsTempStillOurs() const
 {
-    struct stat stOpen;
-    struct stat stName;
-    return m_fdTemp >= 0 && ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTemp.c_str(), &stName) == 0 &&
-           S_ISREG(stName.st_mode) && stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+    return NamesOpenFile(m_strTemp, m_fdTemp);
 }
 
 void CSafeSave::Undo()
@@ -516,10 +522,7 @@ void CSafeSave::Commit()
     m_bCommitted = true;
     // Swapped between the check and the rename: what now has the name is not
     // what this save wrote, and the save must not look done.
-    struct stat stOpen;
-    struct stat stName;
-    const bool bLanded = ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTarget.c_str(), &stName) == 0 &&
-                         stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+    const bool bLanded = NamesOpenFile(m_strTarget, m_fdTemp);
     m_strTemp.clear();
     m_strBackup.clear();
     Undo(); // nothing is left to remove: this lets go of the lock
