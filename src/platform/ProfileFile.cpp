@@ -43,6 +43,11 @@ bool HasLineEnd(std::string_view str)
     return str.find_first_of("\r\n") != std::string_view::npos;
 }
 
+std::string TooLargeProblem()
+{
+    return "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+}
+
 ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::string& strProblem)
 {
     // A pipe or a device is no profile: opening one must not wait, and reading
@@ -65,7 +70,7 @@ ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::st
     if (static_cast<std::size_t>(st.st_size) > CProfileFile::MAX_SIZE)
     {
         ::close(fd);
-        strProblem = "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+        strProblem = TooLargeProblem();
         return ERead::FAILED;
     }
     std::string str;
@@ -88,7 +93,7 @@ ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::st
         if (str.size() + static_cast<std::size_t>(n) > CProfileFile::MAX_SIZE)
         {
             ::close(fd);
-            strProblem = "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+            strProblem = TooLargeProblem();
             return ERead::FAILED;
         }
         str.append(buffer, static_cast<std::size_t>(n));
