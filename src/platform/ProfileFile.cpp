@@ -8,6 +8,7 @@
 #include "platform/SafeSave.h"
 #include "res/StringIds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -494,18 +495,10 @@ bool CProfileFile::Flush()
         return false; // never replace a file whose content could not be read
 
     // Values that are already there cost no save.
-    bool bChanges = false;
-    for (const SEdit& edit : edits)
-    {
+    const bool bChanges = std::any_of(edits.begin(), edits.end(), [this](const SEdit& edit) {
         const std::string* pLine = FindRaw(edit.strSection, edit.strKey);
-        std::string_view strLineKey;
-        std::string_view strRawValue;
-        if (!pLine || !ParseKeyLine(*pLine, strLineKey, strRawValue) || *pLine != edit.strKey + "=" + EncodeValue(edit.strValue))
-        {
-            bChanges = true;
-            break;
-        }
-    }
+        return !pLine || *pLine != edit.strKey + "=" + EncodeValue(edit.strValue);
+    });
     if (!bChanges)
         return true;
 
