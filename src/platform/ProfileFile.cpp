@@ -8,6 +8,7 @@
 #include "platform/SafeSave.h"
 #include "res/StringIds.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -43,6 +44,11 @@ bool HasLineEnd(std::string_view str)
     return str.find_first_of("\r\n") != std::string_view::npos;
 }
 
+std::string TooLargeProblem()
+{
+    return "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+}
+
 ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::string& strProblem)
 {
     // A pipe or a device is no profile: opening one must not wait, and reading
@@ -65,7 +71,7 @@ ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::st
     if (static_cast<std::size_t>(st.st_size) > CProfileFile::MAX_SIZE)
     {
         ::close(fd);
-        strProblem = "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+        strProblem = TooLargeProblem();
         return ERead::FAILED;
     }
     std::string str;
@@ -88,7 +94,7 @@ ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::st
         if (str.size() + static_cast<std::size_t>(n) > CProfileFile::MAX_SIZE)
         {
             ::close(fd);
-            strProblem = "it is larger than " + std::to_string(CProfileFile::MAX_SIZE / (1024 * 1024)) + " MB";
+            strProblem = TooLargeProblem();
             return ERead::FAILED;
         }
         str.append(buffer, static_cast<std::size_t>(n));
@@ -489,18 +495,10 @@ bool CProfileFile::Flush()
         return false; // never replace a file whose content could not be read
 
     // Values that are already there cost no save.
-    bool bChanges = false;
-    for (const SEdit& edit : edits)
-    {
+    const bool bChanges = std::any_of(edits.begin(), edits.end(), [this](const SEdit& edit) {
         const std::string* pLine = FindRaw(edit.strSection, edit.strKey);
-        std::string_view strLineKey;
-        std::string_view strRawValue;
-        if (!pLine || !ParseKeyLine(*pLine, strLineKey, strRawValue) || *pLine != edit.strKey + "=" + EncodeValue(edit.strValue))
-        {
-            bChanges = true;
-            break;
-        }
-    }
+        return !pLine || *pLine != edit.strKey + "=" + EncodeValue(edit.strValue);
+    });
     if (!bChanges)
         return true;
 

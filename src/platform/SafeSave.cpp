@@ -70,8 +70,30 @@ std::string FollowLinks(const std::string& strPath)
     throw CFileException(strPath, ELOOP);
 }
 
+// Whether the name, itself and not through a link, is the regular file open at fd.
+bool NamesOpenFile(const std::string& strPath, int fd)
+{
+    struct stat stOpen;
+    struct stat stName;
+    return fd >= 0 && ::fstat(fd, &stOpen) == 0 && ::lstat(strPath.c_str(), &stName) == 0 &&
+           S_ISREG(stName.st_mode) && stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+}
+
 constexpr const char TEMP_PREFIX[] = ".ncvedit-";
 constexpr std::size_t TEMP_RANDOM = 6; // the XXXXXX of mkostemp
+// Creates a new file of this program's temporary names in the directory and
+// returns its descriptor, or -1 with errno set.
+int CreateUniqueFile(const std::string& strDir, const char* pszTag, std::string& strName)
+{
+    std::string strTemplate = strDir + "/" + TEMP_PREFIX + pszTag + std::string(TEMP_RANDOM, 'X');
+    std::vector<char> name(strTemplate.begin(), strTemplate.end());
+    name.push_back('\0');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0)
+        strName = name.data();
+    return fd;
+}
+
 // An empty temporary file this young may belong to a save that has created it
 // and not locked it yet.
 constexpr time_t YOUNG_SECONDS = 60;
@@ -230,10 +252,7 @@ bool CSafeSave::IsTargetAsFound(const struct stat& st) const
 // another user who may write in the directory can have put anything there.
 bool CSafeSave::IsTempStillOurs() const
 {
-    struct stat stOpen;
-    struct stat stName;
-    return m_fdTemp >= 0 && ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTemp.c_str(), &stName) == 0 &&
-           S_ISREG(stName.st_mode) && stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+    return NamesOpenFile(m_strTemp, m_fdTemp);
 }
 
 void CSafeSave::Undo()
@@ -291,10 +310,8 @@ int CSafeSave::CreateTempFile()
 
     std::string strDir = DirectoryOf(m_strTarget);
     RemoveStaleTempFiles(strDir);
-    std::string strTemplate = strDir + "/" + TEMP_PREFIX + std::string(TEMP_RANDOM, 'X');
-    std::vector<char> name(strTemplate.begin(), strTemplate.end());
-    name.push_back('\0');
-    int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    std::string strName;
+    int fd = CreateUniqueFile(strDir, "", strName);
     if (fd < 0)
     {
         int nError = errno;
@@ -307,7 +324,7 @@ int CSafeSave::CreateTempFile()
     // Locked before anything is written into it: an unlocked temporary file
     // with content is one whose save has ended without finishing.
     static_cast<void>(::flock(fd, LOCK_EX | LOCK_NB));
-    m_strTemp = name.data();
+    m_strTemp = strName;
     m_fdTemp = fd;
     if (!g_pUnfinishedOwner)
     {
@@ -415,17 +432,15 @@ void CSafeSave::CommitInPlace()
     std::string strUndo;
     if (m_fdOldCopy < 0)
     {
-        std::string strTemplate = DirectoryOf(m_strTarget) + "/" + TEMP_PREFIX + "old-" + std::string(TEMP_RANDOM, 'X');
-        std::vector<char> name(strTemplate.begin(), strTemplate.end());
-        name.push_back('\0');
-        int fdUndo = ::mkostemp(name.data(), O_CLOEXEC);
+        std::string strName;
+        int fdUndo = CreateUniqueFile(DirectoryOf(m_strTarget), "old-", strName);
         if (fdUndo < 0)
         {
             int nError = errno;
             ::close(fdOut);
             Fail(nError);
         }
-        strUndo = strOldCopy = name.data();
+        strUndo = strOldCopy = strName;
         m_fdOldCopy = fdUndo;
         int nError = CopyFileContent(m_fdOld, fdUndo);
         if (nError != 0)
@@ -516,10 +531,7 @@ void CSafeSave::Commit()
     m_bCommitted = true;
     // Swapped between the check and the rename: what now has the name is not
     // what this save wrote, and the save must not look done.
-    struct stat stOpen;
-    struct stat stName;
-    const bool bLanded = ::fstat(m_fdTemp, &stOpen) == 0 && ::lstat(m_strTarget.c_str(), &stName) == 0 &&
-                         stName.st_dev == stOpen.st_dev && stName.st_ino == stOpen.st_ino;
+    const bool bLanded = NamesOpenFile(m_strTarget, m_fdTemp);
     m_strTemp.clear();
     m_strBackup.clear();
     Undo(); // nothing is left to remove: this lets go of the lock
