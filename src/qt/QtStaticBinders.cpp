@@ -31,10 +31,7 @@ CQtLabelBinder::CQtLabelBinder(CQtWindowWidget& window, CControl& control) : CQt
 void CQtLabelBinder::CopyKind(unsigned nWhat)
 {
     if ((nWhat & CHANGED_TEXT) && m_pLabel)
-    {
-        const std::string& strText = GetControl().GetText();
-        m_pLabel->SetLabelText(ToQString(strText), ToQString(AccessibleNameOf(GetControl())));
-    }
+        m_pLabel->SetLabelText(ToQString(GetControl().GetText()), ToQString(AccessibleNameOf(GetControl())));
 }
 
 CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)
