@@ -1,5 +1,7 @@
 #include "config/ConfigFile.h"
 
+#include "config/EntryNames.h"
+
 #include "platform/FileException.h"
 
 #include <algorithm>
@@ -132,7 +134,6 @@ bool CConfigFile::Fill()
         // Some editors put a byte order mark in front of the text: it is no
         // character of the first line.
         m_bStarted = true;
-        constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
         if (std::string_view(pData, static_cast<std::size_t>(n)).starts_with(BYTE_ORDER_MARK))
         {
             m_bByteOrderMark = true;

@@ -171,7 +171,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     out.OpenForWriting(save.CreateTempFile(), strTarget);
     // The mark stays at the very start, where the file had it.
     if (source.IsOpen() && source.HasByteOrderMark())
-        out.WriteText("\xEF\xBB\xBF");
+        out.WriteText(BYTE_ORDER_MARK);
     std::string strLine;
     bool bEndsLine = true;
     bool bHeaderFound = false;

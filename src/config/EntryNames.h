@@ -6,6 +6,10 @@
 // document, the event clipboard and the command line all take them from here.
 inline constexpr char SECTION_HEADER[] = "[CORVANE]";
 
+// What some editors put in front of a file's text: no character of its first
+// line, read as nothing and written back where it was.
+inline constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+
 inline constexpr char ENTRY_EVENT[] = "EVENT";
 inline constexpr char ENTRY_CONNECTION[] = "CONNECTION";
 inline constexpr char ENTRY_RESPONSE[] = "RESPONSE";

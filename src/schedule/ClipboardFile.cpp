@@ -1,5 +1,7 @@
 #include "schedule/ClipboardFile.h"
 
+#include "config/EntryNames.h"
+
 #include "platform/Clipboard.h"
 #include "platform/GlobalBlock.h"
 #include "platform/MessageBox.h"
@@ -138,7 +140,6 @@ void CClipboardFile::TakeFromClipboard()
     m_nCapacity = m_pTakenBlock ? m_pTakenBlock->GetSize() : 0;
     // A byte order mark in front of the text is no character of its first
     // line, as in a file.
-    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
     if (m_nCapacity >= BYTE_ORDER_MARK.size() &&
         std::string_view(m_pTakenBlock->GetData(), BYTE_ORDER_MARK.size()) == BYTE_ORDER_MARK)
         m_nPosition = BYTE_ORDER_MARK.size();
