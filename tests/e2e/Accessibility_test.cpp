@@ -268,7 +268,8 @@ TEST_P(CAccessibleRole, ReadsWithItsRoleAndName)
     EXPECT_EQ(pIface->text(QAccessible::Name).toStdString(), row.pszName);
 }
 
-std::string RoleCaseName(const ::testing::TestParamInfo<SRoleCase>& info)
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     std::string strName;
     for (const char* p = info.param.pszCase; *p; ++p)
@@ -276,7 +277,7 @@ std::string RoleCaseName(const ::testing::TestParamInfo<SRoleCase>& info)
     return strName;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CAccessibleRole, ::testing::ValuesIn(s_roles), RoleCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, CAccessibleRole, ::testing::ValuesIn(s_roles), CaseName<SRoleCase>);
 
 // --- the grouping a control is in
 
@@ -322,13 +323,7 @@ TEST_P(CAccessibleFrame, IsTheParentOfTheControlsInside)
     EXPECT_EQ(pParent->text(QAccessible::Name).toStdString(), row.pszFrame);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CAccessibleFrame, ::testing::ValuesIn(s_frames),
-                         [](const ::testing::TestParamInfo<SFrameCase>& info) {
-                             std::string strName;
-                             for (const char* p = info.param.pszCase; *p; ++p)
-                                 strName += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-                             return strName;
-                         });
+INSTANTIATE_TEST_SUITE_P(Table, CAccessibleFrame, ::testing::ValuesIn(s_frames), CaseName<SFrameCase>);
 
 // A frame holds its controls, but what the model says of each stays its own,
 // and the mouse reaches a control through the frames around it.
