@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include <ctime>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -100,6 +101,14 @@ std::string DirectoryOf(const std::string& strPath);
 // Errors are ignored.
 void RemoveStaleTempFiles(const std::string& strDirectory);
 
+// The copies of old versions that in-place saves of this user left beside the
+// file (the folder of the file that the path's links lead to) when they ended
+// before they finished, and that no running save holds; sorted. Such a copy may
+// be the only whole old version of a file of the folder, so it is never removed
+// unless it holds the very bytes of the file a save is about to replace: a save
+// then removes it (nothing is lost), and it is not listed here either.
+std::vector<std::string> FindLeftOldCopies(const std::string& strPath);
+
 // What a save says when another save of the same file finished while it ran.
 constexpr const char ANOTHER_SAVE_FINISHED[] = "another save of the file finished first";
 
@@ -115,6 +124,7 @@ enum class ESaveStep
     CreateTemp,    // the temporary file is about to be created
     MakeBackup,    // the temporary file is written; the backup is next
     Replace,       // the rename over the target is next
+    WriteInPlace,  // in place: the old version is kept, the new one is written over it next
     SyncDirectory, // the target holds the new version
 };
 using SaveStepHook = int (*)(ESaveStep eStep);
