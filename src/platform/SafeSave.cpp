@@ -303,8 +303,7 @@ CSafeSave::~CSafeSave()
 // another save writes a new file, or (in place) changes this one.
 bool CSafeSave::IsTargetAsFound(const struct stat& st) const
 {
-    return st.st_dev == m_nTargetDevice && st.st_ino == m_nTargetInode && st.st_size == m_nTargetSize &&
-           st.st_mtim.tv_sec == m_targetModified.tv_sec && st.st_mtim.tv_nsec == m_targetModified.tv_nsec;
+    return FileStampOf(st) == m_targetFound;
 }
 
 // Whether the temporary name still is the file this save created and writes:
@@ -350,8 +349,8 @@ int CSafeSave::CreateTempFile()
     if (int nError = StepFault(ESaveStep::CreateTemp))
         throw CFileException(m_strTarget, nError);
     struct stat st;
-    m_bTargetExisted = ::stat(m_strTarget.c_str(), &st) == 0;
-    if (m_bTargetExisted)
+    const bool bTargetExists = ::stat(m_strTarget.c_str(), &st) == 0;
+    if (bTargetExists)
     {
         // A device, a pipe or a directory is not replaced by a file.
         if (!S_ISREG(st.st_mode))
@@ -361,10 +360,7 @@ int CSafeSave::CreateTempFile()
             throw CFileException(m_strTarget, errno);
         if (int nError = CheckReplaceable(m_strTarget, st))
             throw CFileException(m_strTarget, nError);
-        m_nTargetDevice = st.st_dev;
-        m_nTargetInode = st.st_ino;
-        m_nTargetSize = st.st_size;
-        m_targetModified = st.st_mtim;
+        m_targetFound = FileStampOf(st);
     }
 
     std::string strDir = DirectoryOf(m_strTarget);
@@ -397,9 +393,9 @@ int CSafeSave::CreateTempFile()
         SetUnfinished(g_szUnfinishedTemp, g_bUnfinishedTemp, m_strTemp);
     }
 
-    mode_t nMode = m_bTargetExisted ? (st.st_mode & 07777) : DefaultMode();
+    mode_t nMode = m_targetFound.bExists ? (st.st_mode & 07777) : DefaultMode();
     bool bOwnerKept = true;
-    if (m_bTargetExisted && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+    if (m_targetFound.bExists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     {
         // Keeps the owner where we may; an ordinary user cannot give files away.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -410,7 +406,7 @@ int CSafeSave::CreateTempFile()
     }
     if (::fchmod(fd, nMode) != 0)
         throw CFileException(m_strTemp, errno);
-    if (m_bTargetExisted)
+    if (m_targetFound.bExists)
     {
         // The old file stays open: its attributes, its backup copy, its inode.
         m_fdOld = ::open(m_strTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -569,9 +565,9 @@ void CSafeSave::Commit()
     if (nError == 0)
     {
         struct stat st;
-        const bool bExists = ::lstat(m_strTarget.c_str(), &st) == 0;
+        const SFileStamp now = ::lstat(m_strTarget.c_str(), &st) == 0 ? FileStampOf(st) : SFileStamp{};
         // A backup made by rename has taken the target's name away on purpose.
-        const bool bAsFound = m_bBackupIsRename || (m_bTargetExisted ? bExists && IsTargetAsFound(st) : !bExists);
+        const bool bAsFound = m_bBackupIsRename || now == m_targetFound;
         if (!bAsFound)
         {
             nError = EEXIST;
@@ -585,7 +581,7 @@ void CSafeSave::Commit()
         if (g_pUnfinishedOwner == this)
             g_bUnfinishedBackup = 0;
         // A new file must not replace one another save has just created.
-        if (m_bTargetExisted && !m_bBackupIsRename)
+        if (m_targetFound.bExists && !m_bBackupIsRename)
             nError = ::rename(m_strTemp.c_str(), m_strTarget.c_str()) == 0 ? 0 : errno;
         else
             nError = RenameNoReplace(m_strTemp, m_strTarget);

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileStamp.h"
+
 #include <string>
 #include <vector>
 #include <ctime>
@@ -82,11 +84,7 @@ private:
     int m_fdOld = -1;     // the file being replaced, while the save runs
     int m_fdOldCopy = -1; // its copy, where it is written in place
     bool m_bInPlace = false;
-    bool m_bTargetExisted = false;
-    dev_t m_nTargetDevice = 0;
-    ino_t m_nTargetInode = 0;
-    off_t m_nTargetSize = 0;
-    struct timespec m_targetModified = {};
+    SFileStamp m_targetFound; // the target as the save found it
     std::string m_strBackup;
     bool m_bBackupIsRename = false;
     bool m_bCommitted = false;
