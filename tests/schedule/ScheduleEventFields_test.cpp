@@ -182,6 +182,20 @@ TEST_F(CScheduleEventTest, OkWithANewUserUpperCasesItAndAddsItToTheUserList)
     EXPECT_EQ(m_dlg.m_strUserList, "GUEST,SUPERVISOR");
 }
 
+// The user name goes into the document's ',' list of users too: a comma there
+// would make it two users when the list is read back, so the field refuses it.
+TEST_F(CScheduleEventTest, TheUserNameRefusesACommaThatWouldSplitItInTheUserList)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    Run(USER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_USER_NAME, "back,up;");
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_USER_NAME).GetText(), "backup");
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(m_dlg.m_fields.m_strUser, "BACKUP");
+    EXPECT_EQ(SplitUserList(m_dlg.m_strUserList), (std::vector<std::string>{"GUEST", "SUPERVISOR", "BACKUP"}));
+}
+
 TEST_F(CScheduleEventTest, OkAsksFirstAndCancellingTheQuestionKeepsEditing)
 {
     m_boxes.Expect(IDS_KEEP_CHANGES, IDCANCEL);
