@@ -36,9 +36,24 @@ public:
     void Add(std::size_t nHash, std::uint32_t nItem)
     {
         if ((m_nCount + 1) * 2 > m_slots.size())
-            Grow();
+            Grow(m_nCount + 1);
         Place(Fold(nHash), nItem);
         ++m_nCount;
+    }
+
+    // Room for nCount items in all, so that adding them grows the array at most once.
+    void Reserve(std::size_t nCount)
+    {
+        if (nCount * 2 > m_slots.size())
+            Grow(nCount);
+    }
+
+    // Starts the load of the slot where nHash is looked for first: a slot is
+    // mostly a cache miss, which work done meanwhile can hide.
+    void Prefetch(std::size_t nHash) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Fold(nHash) & (m_slots.size() - 1)]);
     }
 
 private:
@@ -63,10 +78,14 @@ private:
         m_slots[i] = SSlot{nHash, nItem};
     }
 
-    // Twice the slots, at most half of them in use.
-    void Grow()
+    // Enough slots for nCount items at most half of them in use: twice as
+    // many as before at least.
+    void Grow(std::size_t nCount)
     {
-        std::vector<SSlot> old(m_slots.empty() ? 32 : m_slots.size() * 2);
+        std::size_t nSlots = m_slots.empty() ? 32 : m_slots.size() * 2;
+        while (nCount * 2 > nSlots)
+            nSlots *= 2;
+        std::vector<SSlot> old(nSlots);
         old.swap(m_slots);
         for (const SSlot& slot : old)
             if (slot.nItem != NO_ITEM)

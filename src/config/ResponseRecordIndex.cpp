@@ -1,14 +1,20 @@
 #include "config/ResponseRecordIndex.h"
 
+#include "config/EntryRecord.h"
 #include "config/ResponseTable.h"
 
 #include <functional>
 #include <limits>
 #include <stdexcept>
+#include <string>
 
 namespace
 {
 constexpr std::string_view RESULT_KEY = "R=";
+
+// Up to this many own entries a table is searched entry by entry: faster than
+// filing its results, and most tables never hold more.
+constexpr std::size_t FEW_ENTRIES = 8;
 
 std::size_t HashOf(std::string_view strText)
 {
@@ -26,6 +32,19 @@ std::uint32_t Narrow(std::size_t n)
         throw std::length_error("CResponseRecordIndex: more than 4 GB of response records");
     return static_cast<std::uint32_t>(n);
 }
+
+// Table names mostly differ in their last character (TABLE1, TABLE2, ...):
+// the code of a name comes from the rest of it, with the last character's
+// low bits below, so that such names are filed side by side and a run of
+// them touches one cache line rather than one each. No more than 32 bits:
+// the index places a slot by the low ones.
+std::size_t NameHashOf(std::string_view strName)
+{
+    if (strName.empty())
+        return 0;
+    const auto nRest = static_cast<std::uint32_t>(HashOf(strName.substr(0, strName.size() - 1)));
+    return static_cast<std::uint32_t>(nRest << 4 | (static_cast<unsigned char>(strName.back()) & 0xFu));
+}
 } // namespace
 
 void CResponseRecordIndex::Reset(const CResponseTableList& list)
@@ -34,19 +53,31 @@ void CResponseRecordIndex::Reset(const CResponseTableList& list)
     m_pList = &list;
 }
 
+std::uint32_t CResponseRecordIndex::FindFirstOfName(std::string_view strName, std::size_t nHash) const
+{
+    const CResponseTableList& list = *m_pList;
+    return m_byName.Find(nHash, [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; });
+}
+
 void CResponseRecordIndex::CatchUpTables()
 {
     const CResponseTableList& list = *m_pList;
-    for (std::size_t n = m_entriesIndexed.size(); n < list.GetCount(); ++n)
+    for (std::size_t n = m_tables.size(); n < list.GetCount(); ++n)
     {
         const std::string& strName = list.GetAt(n)->m_strName;
-        const std::size_t nHash = HashOf(strName);
+        const std::size_t nHash = NameHashOf(strName);
         // A later namesake never wins.
-        if (m_byName.Find(nHash, [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; }) ==
-            CFlatHashIndex::NO_ITEM)
+        const bool bFirst = FindFirstOfName(strName, nHash) == CFlatHashIndex::NO_ITEM;
+        if (bFirst)
             m_byName.Add(nHash, Narrow(n));
-        m_entriesIndexed.push_back(0);
+        m_tables.push_back(STable{nHash, 0, bFirst});
     }
+}
+
+bool CResponseRecordIndex::IsTable(std::size_t nPosition, std::string_view strName, std::size_t nHash) const
+{
+    return nPosition < m_tables.size() && m_tables[nPosition].bFirstOfName && m_tables[nPosition].nHash == nHash &&
+           m_pList->GetAt(nPosition)->m_strName == strName;
 }
 
 CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, std::string_view strName)
@@ -54,14 +85,21 @@ CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, 
     if (m_pList != &list)
         Reset(list);
     CatchUpTables();
-    // A table's entries mostly follow one another: the table found last is
-    // the first of its name.
-    if (m_bLastFound && list.GetAt(m_nLastFound)->m_strName == strName)
-        return list.GetAt(m_nLastFound);
-    const std::uint32_t nFound = m_byName.Find(
-        HashOf(strName), [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; });
-    m_bLastFound = nFound != CFlatHashIndex::NO_ITEM;
-    if (!m_bLastFound)
+    const std::size_t nHash = NameHashOf(strName);
+    // A table's entries mostly follow one another, and the tables the order of
+    // their headers: the table found last, then the one after it.
+    for (const std::size_t nPosition : {std::size_t{m_nLastFound}, std::size_t{m_nLastFound} + 1})
+    {
+        if (IsTable(nPosition, strName, nHash))
+        {
+            m_nLastFound = Narrow(nPosition);
+            if (nPosition + 1 < list.GetCount())
+                __builtin_prefetch(list.GetAt(nPosition + 1));
+            return list.GetAt(nPosition);
+        }
+    }
+    const std::uint32_t nFound = FindFirstOfName(strName, nHash);
+    if (nFound == CFlatHashIndex::NO_ITEM)
     {
         m_nLastFound = Narrow(list.GetCount()); // the caller may append it there
         return nullptr;
@@ -95,7 +133,7 @@ std::uint32_t CResponseRecordIndex::FindResult(std::uint32_t nTable, std::string
 void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
 {
     const std::vector<std::string>& entries = m_pList->GetAt(nTable)->m_entries;
-    for (std::size_t& nEntry = m_entriesIndexed[nTable]; nEntry < entries.size(); ++nEntry)
+    for (std::uint32_t& nEntry = m_tables[nTable].nEntriesFiled; nEntry < entries.size(); ++nEntry)
     {
         std::string_view strEntry = entries[nEntry];
         std::size_t nStart = 0;
@@ -108,7 +146,7 @@ void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
             if (FindResult(nTable, strItem, nHash) != CFlatHashIndex::NO_ITEM)
                 continue;
             m_byResult.Add(nHash, Narrow(m_results.size()));
-            m_results.push_back(SResult{nTable, Narrow(nEntry), Narrow(nStart), Narrow(strItem.size())});
+            m_results.push_back(SResult{nTable, nEntry, Narrow(nStart), Narrow(strItem.size())});
         }
     }
 }
@@ -119,6 +157,19 @@ bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::stri
         throw std::logic_error("CResponseRecordIndex: ContainsResult before FindTable");
     CatchUpTables();
     const std::uint32_t nTable = PositionOf(table);
+    if (m_tables[nTable].nEntriesFiled == 0 && table.m_entries.size() < FEW_ENTRIES)
+    {
+        std::string strItem;
+        strItem.reserve(strResult.size() + 1);
+        strItem.append(strResult);
+        strItem += ';';
+        for (const std::string& strEntry : table.m_entries)
+            if (FindKey(strEntry, strItem) != KEY_NOT_FOUND)
+                return true;
+        return false;
+    }
+    const std::size_t nHash = HashOf(nTable, strResult);
+    m_byResult.Prefetch(nHash);
     CatchUpEntries(nTable);
-    return FindResult(nTable, strResult, HashOf(nTable, strResult)) != CFlatHashIndex::NO_ITEM;
+    return FindResult(nTable, strResult, nHash) != CFlatHashIndex::NO_ITEM;
 }

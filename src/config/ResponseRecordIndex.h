@@ -27,6 +27,14 @@ public:
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
 
 private:
+    // What the index keeps of each table of the list, by list position.
+    struct STable
+    {
+        std::size_t nHash;            // of the name
+        std::uint32_t nEntriesFiled;  // own entries whose results are in m_byResult
+        bool bFirstOfName;            // no table before it has its name
+    };
+
     // A ';'-ended R= item of an entry, filed under its table and its text
     // (once for each text: a second one answers nothing new).
     struct SResult
@@ -39,15 +47,16 @@ private:
 
     void Reset(const CResponseTableList& list);
     void CatchUpTables();
+    std::uint32_t FindFirstOfName(std::string_view strName, std::size_t nHash) const;
+    bool IsTable(std::size_t nPosition, std::string_view strName, std::size_t nHash) const;
     void CatchUpEntries(std::uint32_t nTable);
     std::uint32_t PositionOf(const CResponseTable& table) const;
     std::uint32_t FindResult(std::uint32_t nTable, std::string_view strResult, std::size_t nHash) const;
 
     const CResponseTableList* m_pList = nullptr;
-    CFlatHashIndex m_byName;                   // list positions by table name
-    std::vector<std::size_t> m_entriesIndexed; // by list position
-    std::uint32_t m_nLastFound = 0;            // where FindTable found or would have put its last table
-    bool m_bLastFound = false;                 // and whether it found it
-    CFlatHashIndex m_byResult;                 // results by table and text
+    std::vector<STable> m_tables;
+    CFlatHashIndex m_byName;           // list positions by table name, first of each name only
+    std::uint32_t m_nLastFound = 0;    // where FindTable found or would have put its last table
+    CFlatHashIndex m_byResult;         // results by table and text
     std::vector<SResult> m_results;
 };

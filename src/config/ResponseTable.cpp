@@ -55,14 +55,18 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
     return nullptr;
 }
 
-bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
-                       std::size_t nLine, CResponseRecordIndex* pIndex)
+namespace
+{
+// The one way of adding a record; fnStore puts an entry that is taken into its table.
+template <typename Store>
+bool AddRecord(CResponseTableList& list, std::string_view strRecord, CReportSink& sink, std::size_t nLine,
+               CResponseRecordIndex* pIndex, Store&& fnStore)
 {
     std::size_t nID = FindKey(strRecord, "ID=");
     if (nID == KEY_NOT_FOUND)
         return false;
     std::string strName;
-    ExtractTrimmedValue(strName, std::string_view(strRecord).substr(nID + 3));
+    ExtractTrimmedValue(strName, strRecord.substr(nID + 3));
 
     CResponseTable* pTable = pIndex ? pIndex->FindTable(list, strName) : FindTable(list, strName);
     if (!pTable)
@@ -73,19 +77,24 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
     std::size_t nResult = FindKey(strRecord, "R=");
     std::size_t nFirstEnd = strRecord.find(';');
     if (nResult == KEY_NOT_FOUND ||
-        (nID == 0 && (nFirstEnd == std::string::npos || nFirstEnd + 1 == strRecord.size())))
+        (nID == 0 && (nFirstEnd == std::string_view::npos || nFirstEnd + 1 == strRecord.size())))
     {
         // A header keeps only the name, so any other item goes: --check says which.
-        std::string strOthers = strRecord;
-        std::size_t nIDEnd = strOthers.find(';', nID);
-        strOthers.erase(nID, nIDEnd == std::string::npos ? std::string::npos : nIDEnd + 1 - nID);
-        if (strOthers.find('=') != std::string::npos)
+        const std::size_t nIDEnd = strRecord.find(';', nID);
+        const std::string_view strAfter =
+            nIDEnd == std::string_view::npos ? std::string_view() : strRecord.substr(nIDEnd + 1);
+        if (strRecord.substr(0, nID).find('=') != std::string_view::npos ||
+            strAfter.find('=') != std::string_view::npos)
+        {
+            std::string strOthers(strRecord.substr(0, nID));
+            strOthers += strAfter;
             sink.Note(IDS_HEADER_ITEMS_DROPPED, FormatString2(IDS_HEADER_ITEMS_DROPPED, strOthers, strName), nLine);
+        }
         return true;
     }
 
     std::string strResult;
-    ExtractValue(strResult, std::string_view(strRecord).substr(nResult));
+    ExtractValue(strResult, strRecord.substr(nResult));
     const bool bDuplicate = pIndex ? pIndex->ContainsResult(*pTable, strResult)
                                    : FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
     if (bDuplicate)
@@ -94,8 +103,23 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
                     nLine, MB_ICONEXCLAMATION);
         return false;
     }
-    pTable->m_entries.push_back(strRecord);
+    fnStore(*pTable);
     return true;
+}
+} // namespace
+
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
+                       std::size_t nLine, CResponseRecordIndex* pIndex)
+{
+    return AddRecord(list, strRecord, sink, nLine, pIndex,
+                     [&](CResponseTable& table) { table.m_entries.push_back(strRecord); });
+}
+
+bool AddResponseRecord(CResponseTableList& list, std::string&& strRecord, CReportSink& sink, std::size_t nLine,
+                       CResponseRecordIndex* pIndex)
+{
+    return AddRecord(list, strRecord, sink, nLine, pIndex,
+                     [&](CResponseTable& table) { table.m_entries.push_back(std::move(strRecord)); });
 }
 
 std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which)
