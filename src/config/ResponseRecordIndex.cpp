@@ -38,12 +38,12 @@ std::uint32_t Narrow(std::size_t n)
 // low bits below, so that such names are filed side by side and a run of
 // them touches one cache line rather than one each. No more than 32 bits:
 // the index places a slot by the low ones.
-std::size_t NameHashOf(std::string_view strName)
+std::uint32_t NameHashOf(std::string_view strName)
 {
     if (strName.empty())
         return 0;
     const auto nRest = static_cast<std::uint32_t>(HashOf(strName.substr(0, strName.size() - 1)));
-    return static_cast<std::uint32_t>(nRest << 4 | (static_cast<unsigned char>(strName.back()) & 0xFu));
+    return nRest << 4 | (static_cast<unsigned char>(strName.back()) & 0xFu);
 }
 } // namespace
 
@@ -53,7 +53,7 @@ void CResponseRecordIndex::Reset(const CResponseTableList& list)
     m_pList = &list;
 }
 
-std::uint32_t CResponseRecordIndex::FindFirstOfName(std::string_view strName, std::size_t nHash) const
+std::uint32_t CResponseRecordIndex::FindFirstOfName(std::string_view strName, std::uint32_t nHash) const
 {
     const CResponseTableList& list = *m_pList;
     return m_byName.Find(nHash, [&](std::uint32_t nItem) { return list.GetAt(nItem)->m_strName == strName; });
@@ -65,16 +65,20 @@ void CResponseRecordIndex::CatchUpTables()
     for (std::size_t n = m_tables.size(); n < list.GetCount(); ++n)
     {
         const std::string& strName = list.GetAt(n)->m_strName;
-        const std::size_t nHash = NameHashOf(strName);
+        // The table FindTable found missing, appended where it said: its name
+        // is known to be new and its code is known.
+        const bool bMissed = m_bMissed && n == m_nLastFound && strName == m_strMissed;
+        const std::uint32_t nHash = bMissed ? m_nMissedHash : NameHashOf(strName);
         // A later namesake never wins.
-        const bool bFirst = FindFirstOfName(strName, nHash) == CFlatHashIndex::NO_ITEM;
+        const bool bFirst = bMissed || FindFirstOfName(strName, nHash) == CFlatHashIndex::NO_ITEM;
         if (bFirst)
             m_byName.Add(nHash, Narrow(n));
         m_tables.push_back(STable{nHash, 0, bFirst});
     }
+    m_bMissed = false;
 }
 
-bool CResponseRecordIndex::IsTable(std::size_t nPosition, std::string_view strName, std::size_t nHash) const
+bool CResponseRecordIndex::IsTable(std::size_t nPosition, std::string_view strName, std::uint32_t nHash) const
 {
     return nPosition < m_tables.size() && m_tables[nPosition].bFirstOfName && m_tables[nPosition].nHash == nHash &&
            m_pList->GetAt(nPosition)->m_strName == strName;
@@ -85,7 +89,7 @@ CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, 
     if (m_pList != &list)
         Reset(list);
     CatchUpTables();
-    const std::size_t nHash = NameHashOf(strName);
+    const std::uint32_t nHash = NameHashOf(strName);
     // A table's entries mostly follow one another, and the tables the order of
     // their headers: the table found last, then the one after it.
     for (const std::size_t nPosition : {std::size_t{m_nLastFound}, std::size_t{m_nLastFound} + 1})
@@ -102,6 +106,9 @@ CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, 
     if (nFound == CFlatHashIndex::NO_ITEM)
     {
         m_nLastFound = Narrow(list.GetCount()); // the caller may append it there
+        m_bMissed = true;
+        m_strMissed = strName;
+        m_nMissedHash = nHash;
         return nullptr;
     }
     m_nLastFound = nFound;
@@ -133,7 +140,10 @@ std::uint32_t CResponseRecordIndex::FindResult(std::uint32_t nTable, std::string
 void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
 {
     const std::vector<std::string>& entries = m_pList->GetAt(nTable)->m_entries;
-    for (std::uint32_t& nEntry = m_tables[nTable].nEntriesFiled; nEntry < entries.size(); ++nEntry)
+    if (entries.size() >= std::uint32_t{1} << 31)
+        throw std::length_error("CResponseRecordIndex: more than 2 G entries in one table");
+    STable& filed = m_tables[nTable];
+    for (std::uint32_t nEntry = filed.nEntriesFiled; nEntry < entries.size(); filed.nEntriesFiled = ++nEntry)
     {
         std::string_view strEntry = entries[nEntry];
         std::size_t nStart = 0;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,9 +31,9 @@ private:
     // What the index keeps of each table of the list, by list position.
     struct STable
     {
-        std::size_t nHash;            // of the name
-        std::uint32_t nEntriesFiled;  // own entries whose results are in m_byResult
-        bool bFirstOfName;            // no table before it has its name
+        std::uint32_t nHash;              // of the name, as the index files it
+        std::uint32_t nEntriesFiled : 31; // own entries whose results are in m_byResult
+        std::uint32_t bFirstOfName : 1;   // no table before it has its name
     };
 
     // A ';'-ended R= item of an entry, filed under its table and its text
@@ -47,8 +48,8 @@ private:
 
     void Reset(const CResponseTableList& list);
     void CatchUpTables();
-    std::uint32_t FindFirstOfName(std::string_view strName, std::size_t nHash) const;
-    bool IsTable(std::size_t nPosition, std::string_view strName, std::size_t nHash) const;
+    std::uint32_t FindFirstOfName(std::string_view strName, std::uint32_t nHash) const;
+    bool IsTable(std::size_t nPosition, std::string_view strName, std::uint32_t nHash) const;
     void CatchUpEntries(std::uint32_t nTable);
     std::uint32_t PositionOf(const CResponseTable& table) const;
     std::uint32_t FindResult(std::uint32_t nTable, std::string_view strResult, std::size_t nHash) const;
@@ -57,6 +58,9 @@ private:
     std::vector<STable> m_tables;
     CFlatHashIndex m_byName;           // list positions by table name, first of each name only
     std::uint32_t m_nLastFound = 0;    // where FindTable found or would have put its last table
+    bool m_bMissed = false;            // whether FindTable found its last name nowhere:
+    std::string m_strMissed;           // that name
+    std::uint32_t m_nMissedHash = 0;   // and its code
     CFlatHashIndex m_byResult;         // results by table and text
     std::vector<SResult> m_results;
 };

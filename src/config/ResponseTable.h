@@ -66,8 +66,8 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
 // passes one index for all of them.
 bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
                        std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
-// The same, moving strRecord into its table when it is taken as an entry (and
-// leaving it as it was otherwise).
+// The same, moving strRecord into its table when it is taken as an entry and
+// holds little more room than its text (and leaving it as it was otherwise).
 bool AddResponseRecord(CResponseTableList& list, std::string&& strRecord, CReportSink& sink,
                        std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
 
