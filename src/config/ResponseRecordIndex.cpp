@@ -16,16 +16,6 @@ constexpr std::string_view RESULT_KEY = "R=";
 // filing its results, and most tables never hold more.
 constexpr std::size_t FEW_ENTRIES = 8;
 
-std::size_t HashOf(std::string_view strText)
-{
-    return std::hash<std::string_view>{}(strText);
-}
-
-std::size_t HashOf(std::uint32_t nTable, std::string_view strText)
-{
-    return HashOf(strText) ^ (static_cast<std::size_t>(nTable) * 0x9E3779B97F4A7C15ull);
-}
-
 std::uint32_t Narrow(std::size_t n)
 {
     if (n >= std::numeric_limits<std::uint32_t>::max())
@@ -33,17 +23,17 @@ std::uint32_t Narrow(std::size_t n)
     return static_cast<std::uint32_t>(n);
 }
 
-// Table names mostly differ in their last character (TABLE1, TABLE2, ...):
-// the code of a name comes from the rest of it, with the last character's
-// low bits below, so that such names are filed side by side and a run of
-// them touches one cache line rather than one each. No more than 32 bits:
-// the index places a slot by the low ones.
-std::uint32_t NameHashOf(std::string_view strName)
+// Table names and results mostly differ in their last character (TABLE1,
+// TABLE2, ...; R=1, R=2, ...): a text's code comes from the rest of it and
+// nSeed, with the last character's low bits below, so that such texts are
+// filed side by side and a run of them touches one cache line rather than one
+// each. No more than 32 bits: the index places a slot by the low ones.
+std::uint32_t HashOf(std::string_view strText, std::uint32_t nSeed = 0)
 {
-    if (strName.empty())
-        return 0;
-    const auto nRest = static_cast<std::uint32_t>(HashOf(strName.substr(0, strName.size() - 1)));
-    return nRest << 4 | (static_cast<unsigned char>(strName.back()) & 0xFu);
+    const std::size_t nRest = std::hash<std::string_view>{}(strText.substr(0, strText.empty() ? 0 : strText.size() - 1)) ^
+                              nSeed * 0x9E3779B97F4A7C15ull;
+    const unsigned nLast = strText.empty() ? 0 : static_cast<unsigned char>(strText.back()) & 0xFu;
+    return static_cast<std::uint32_t>(nRest) << 4 | nLast;
 }
 } // namespace
 
@@ -68,12 +58,12 @@ void CResponseRecordIndex::CatchUpTables()
         // The table FindTable found missing, appended where it said: its name
         // is known to be new and its code is known.
         const bool bMissed = m_bMissed && n == m_nLastFound && strName == m_strMissed;
-        const std::uint32_t nHash = bMissed ? m_nMissedHash : NameHashOf(strName);
+        const std::uint32_t nHash = bMissed ? m_nMissedHash : HashOf(strName);
         // A later namesake never wins.
         const bool bFirst = bMissed || FindFirstOfName(strName, nHash) == CFlatHashIndex::NO_ITEM;
         if (bFirst)
             m_byName.Add(nHash, Narrow(n));
-        m_tables.push_back(STable{nHash, 0, bFirst});
+        m_tables.push_back(STable{nHash, 0, bFirst, 0});
     }
     m_bMissed = false;
 }
@@ -89,7 +79,7 @@ CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, 
     if (m_pList != &list)
         Reset(list);
     CatchUpTables();
-    const std::uint32_t nHash = NameHashOf(strName);
+    const std::uint32_t nHash = HashOf(strName);
     // A table's entries mostly follow one another, and the tables the order of
     // their headers: the table found last, then the one after it.
     for (const std::size_t nPosition : {std::size_t{m_nLastFound}, std::size_t{m_nLastFound} + 1})
@@ -126,15 +116,21 @@ std::uint32_t CResponseRecordIndex::PositionOf(const CResponseTable& table) cons
     throw std::invalid_argument("CResponseRecordIndex: the table " + table.m_strName + " is not the list's");
 }
 
-std::uint32_t CResponseRecordIndex::FindResult(std::uint32_t nTable, std::string_view strResult,
-                                               std::size_t nHash) const
+CFlatHashIndex& CResponseRecordIndex::ResultsOf(std::uint32_t nTable)
 {
-    return m_byResult.Find(nHash, [&](std::uint32_t nItem) {
-        const SResult& result = m_results[nItem];
-        return result.nTable == nTable &&
-               std::string_view(m_pList->GetAt(nTable)->m_entries[result.nEntry]).substr(result.nOffset, result.nLength) ==
-                   strResult;
-    });
+    STable& table = m_tables[nTable];
+    if (table.nResults == 0)
+    {
+        m_results.emplace_back();
+        table.nResults = Narrow(m_results.size());
+    }
+    return m_results[table.nResults - 1];
+}
+
+std::uint32_t CResponseRecordIndex::FindResult(const CFlatHashIndex& results, const std::vector<std::string>& entries,
+                                               std::string_view strItem, std::uint32_t nHash)
+{
+    return results.Find(nHash, [&](std::uint32_t nEntry) { return FindKey(entries[nEntry], strItem) != KEY_NOT_FOUND; });
 }
 
 void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
@@ -142,6 +138,7 @@ void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
     const std::vector<std::string>& entries = m_pList->GetAt(nTable)->m_entries;
     if (entries.size() >= std::uint32_t{1} << 31)
         throw std::length_error("CResponseRecordIndex: more than 2 G entries in one table");
+    CFlatHashIndex& results = ResultsOf(nTable);
     STable& filed = m_tables[nTable];
     for (std::uint32_t nEntry = filed.nEntriesFiled; nEntry < entries.size(); filed.nEntriesFiled = ++nEntry)
     {
@@ -149,14 +146,13 @@ void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
         std::size_t nStart = 0;
         for (std::size_t nEnd; (nEnd = strEntry.find(';', nStart)) != std::string_view::npos; nStart = nEnd + 1)
         {
-            const std::string_view strItem = strEntry.substr(nStart, nEnd - nStart);
+            // With its ';': the text an entry holding the same result holds.
+            const std::string_view strItem = strEntry.substr(nStart, nEnd + 1 - nStart);
             if (!strItem.starts_with(RESULT_KEY))
                 continue;
-            const std::size_t nHash = HashOf(nTable, strItem);
-            if (FindResult(nTable, strItem, nHash) != CFlatHashIndex::NO_ITEM)
-                continue;
-            m_byResult.Add(nHash, Narrow(m_results.size()));
-            m_results.push_back(SResult{nTable, nEntry, Narrow(nStart), Narrow(strItem.size())});
+            const std::uint32_t nHash = HashOf(strItem.substr(0, strItem.size() - 1));
+            if (FindResult(results, entries, strItem, nHash) == CFlatHashIndex::NO_ITEM)
+                results.Add(nHash, nEntry);
         }
     }
 }
@@ -167,19 +163,19 @@ bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::stri
         throw std::logic_error("CResponseRecordIndex: ContainsResult before FindTable");
     CatchUpTables();
     const std::uint32_t nTable = PositionOf(table);
+    std::string strItem;
+    strItem.reserve(strResult.size() + 1);
+    strItem.append(strResult);
+    strItem += ';';
     if (m_tables[nTable].nEntriesFiled == 0 && table.m_entries.size() < FEW_ENTRIES)
     {
-        std::string strItem;
-        strItem.reserve(strResult.size() + 1);
-        strItem.append(strResult);
-        strItem += ';';
         for (const std::string& strEntry : table.m_entries)
             if (FindKey(strEntry, strItem) != KEY_NOT_FOUND)
                 return true;
         return false;
     }
-    const std::size_t nHash = HashOf(nTable, strResult);
-    m_byResult.Prefetch(nHash);
+    const std::uint32_t nHash = HashOf(strResult);
+    ResultsOf(nTable).Prefetch(nHash);
     CatchUpEntries(nTable);
-    return FindResult(nTable, strResult, nHash) != CFlatHashIndex::NO_ITEM;
+    return FindResult(ResultsOf(nTable), table.m_entries, strItem, nHash) != CFlatHashIndex::NO_ITEM;
 }

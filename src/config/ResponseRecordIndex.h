@@ -34,16 +34,7 @@ private:
         std::uint32_t nHash;              // of the name, as the index files it
         std::uint32_t nEntriesFiled : 31; // own entries whose results are in m_byResult
         std::uint32_t bFirstOfName : 1;   // no table before it has its name
-    };
-
-    // A ';'-ended R= item of an entry, filed under its table and its text
-    // (once for each text: a second one answers nothing new).
-    struct SResult
-    {
-        std::uint32_t nTable;
-        std::uint32_t nEntry;
-        std::uint32_t nOffset; // of the item in the entry
-        std::uint32_t nLength; // up to its ';'
+        std::uint32_t nResults;           // 1 + the place of its results in m_results; 0: none yet
     };
 
     void Reset(const CResponseTableList& list);
@@ -52,7 +43,9 @@ private:
     bool IsTable(std::size_t nPosition, std::string_view strName, std::uint32_t nHash) const;
     void CatchUpEntries(std::uint32_t nTable);
     std::uint32_t PositionOf(const CResponseTable& table) const;
-    std::uint32_t FindResult(std::uint32_t nTable, std::string_view strResult, std::size_t nHash) const;
+    CFlatHashIndex& ResultsOf(std::uint32_t nTable);
+    static std::uint32_t FindResult(const CFlatHashIndex& results, const std::vector<std::string>& entries,
+                                    std::string_view strItem, std::uint32_t nHash);
 
     const CResponseTableList* m_pList = nullptr;
     std::vector<STable> m_tables;
@@ -61,6 +54,7 @@ private:
     bool m_bMissed = false;            // whether FindTable found its last name nowhere:
     std::string m_strMissed;           // that name
     std::uint32_t m_nMissedHash = 0;   // and its code
-    CFlatHashIndex m_byResult;         // results by table and text
-    std::vector<SResult> m_results;
+    // For each table of more than a few entries, the first of its own entries
+    // that holds each ';'-ended R= item, by the item's text.
+    std::vector<CFlatHashIndex> m_results;
 };
