@@ -110,7 +110,9 @@ TEST_F(ResponseTableTest, IdAndResultAreItemsWhereverTheyStand)
         EXPECT_EQ(list.GetAt(0)->m_entries.size(), row.bEntry ? 1u : 0u) << row.pszRecord;
         ASSERT_EQ(sink.m_notes.size(), row.pszNote ? 1u : 0u) << row.pszRecord;
         if (row.pszNote)
+        {
             EXPECT_NE(sink.m_notes[0].strText.find(row.pszNote), std::string::npos) << sink.m_notes[0].strText;
+        }
     }
     // A record's result is its first R= item; every R= item of an entry is a
     // result no later entry may have, one inside a value none.
