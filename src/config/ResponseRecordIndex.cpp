@@ -63,7 +63,7 @@ void CResponseRecordIndex::CatchUpTables()
         const bool bFirst = bMissed || FindFirstOfName(strName, nHash) == CFlatHashIndex::NO_ITEM;
         if (bFirst)
             m_byName.Add(nHash, Narrow(n));
-        m_tables.push_back(STable{nHash, 0, bFirst, 0});
+        m_tables.push_back(STable{nHash, 0, bFirst});
     }
     m_bMissed = false;
 }
@@ -116,13 +116,15 @@ std::uint32_t CResponseRecordIndex::PositionOf(const CResponseTable& table) cons
     throw std::invalid_argument("CResponseRecordIndex: the table " + table.m_strName + " is not the list's");
 }
 
-CFlatHashIndex& CResponseRecordIndex::ResultsOf(std::uint32_t nTable)
+CResponseRecordIndex::SResults& CResponseRecordIndex::ResultsOf(std::uint32_t nTable)
 {
     STable& table = m_tables[nTable];
     if (table.nResults == 0)
     {
+        if (m_results.size() >= (std::size_t{1} << 31) - 1)
+            throw std::length_error("CResponseRecordIndex: more than 2 G tables of many entries");
         m_results.emplace_back();
-        table.nResults = Narrow(m_results.size());
+        table.nResults = static_cast<std::uint32_t>(m_results.size()) & 0x7FFFFFFFu;
     }
     return m_results[table.nResults - 1];
 }
@@ -136,11 +138,10 @@ std::uint32_t CResponseRecordIndex::FindResult(const CFlatHashIndex& results, co
 void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
 {
     const std::vector<std::string>& entries = m_pList->GetAt(nTable)->m_entries;
-    if (entries.size() >= std::uint32_t{1} << 31)
-        throw std::length_error("CResponseRecordIndex: more than 2 G entries in one table");
-    CFlatHashIndex& results = ResultsOf(nTable);
-    STable& filed = m_tables[nTable];
-    for (std::uint32_t nEntry = filed.nEntriesFiled; nEntry < entries.size(); filed.nEntriesFiled = ++nEntry)
+    SResults& filed = ResultsOf(nTable);
+    CFlatHashIndex& results = filed.byText;
+    const std::uint32_t nCount = Narrow(entries.size());
+    for (std::uint32_t nEntry = filed.nEntriesFiled; nEntry < nCount; filed.nEntriesFiled = ++nEntry)
     {
         std::string_view strEntry = entries[nEntry];
         std::size_t nStart = 0;
@@ -167,7 +168,7 @@ bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::stri
     strItem.reserve(strResult.size() + 1);
     strItem.append(strResult);
     strItem += ';';
-    if (m_tables[nTable].nEntriesFiled == 0 && table.m_entries.size() < FEW_ENTRIES)
+    if (m_tables[nTable].nResults == 0 && table.m_entries.size() < FEW_ENTRIES)
     {
         for (const std::string& strEntry : table.m_entries)
             if (FindKey(strEntry, strItem) != KEY_NOT_FOUND)
@@ -175,7 +176,7 @@ bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::stri
         return false;
     }
     const std::uint32_t nHash = HashOf(strResult);
-    ResultsOf(nTable).Prefetch(nHash);
+    ResultsOf(nTable).byText.Prefetch(nHash);
     CatchUpEntries(nTable);
-    return FindResult(ResultsOf(nTable), table.m_entries, strItem, nHash) != CFlatHashIndex::NO_ITEM;
+    return FindResult(ResultsOf(nTable).byText, table.m_entries, strItem, nHash) != CFlatHashIndex::NO_ITEM;
 }

@@ -31,10 +31,17 @@ private:
     // What the index keeps of each table of the list, by list position.
     struct STable
     {
-        std::uint32_t nHash;              // of the name, as the index files it
-        std::uint32_t nEntriesFiled : 31; // own entries whose results are in m_byResult
-        std::uint32_t bFirstOfName : 1;   // no table before it has its name
-        std::uint32_t nResults;           // 1 + the place of its results in m_results; 0: none yet
+        std::uint32_t nHash;         // of the name, as the index files it
+        std::uint32_t nResults : 31; // 1 + the place of its results in m_results; 0: none yet
+        std::uint32_t bFirstOfName : 1; // no table before it has its name
+    };
+
+    // The results of a table of more than a few entries: the first of its own
+    // entries that holds each ';'-ended R= item, by the item's text.
+    struct SResults
+    {
+        CFlatHashIndex byText;
+        std::uint32_t nEntriesFiled = 0; // the table's first entries, whose items are filed
     };
 
     void Reset(const CResponseTableList& list);
@@ -43,7 +50,7 @@ private:
     bool IsTable(std::size_t nPosition, std::string_view strName, std::uint32_t nHash) const;
     void CatchUpEntries(std::uint32_t nTable);
     std::uint32_t PositionOf(const CResponseTable& table) const;
-    CFlatHashIndex& ResultsOf(std::uint32_t nTable);
+    SResults& ResultsOf(std::uint32_t nTable);
     static std::uint32_t FindResult(const CFlatHashIndex& results, const std::vector<std::string>& entries,
                                     std::string_view strItem, std::uint32_t nHash);
 
@@ -54,7 +61,5 @@ private:
     bool m_bMissed = false;            // whether FindTable found its last name nowhere:
     std::string m_strMissed;           // that name
     std::uint32_t m_nMissedHash = 0;   // and its code
-    // For each table of more than a few entries, the first of its own entries
-    // that holds each ';'-ended R= item, by the item's text.
-    std::vector<CFlatHashIndex> m_results;
+    std::vector<SResults> m_results;
 };
