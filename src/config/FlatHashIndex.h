@@ -7,9 +7,9 @@
 // probe steps 1, 2, 3, ... slots on, which reaches every slot of a power of
 // two and leaves a crowded stretch sooner than steps of one), for the indexes
 // that a run of additions builds and throws away: one allocation however many
-// items, and a probe that usually stays in one cache line. Items are only added, each key once. The caller keeps the keys
-// and tells, through its equality test, whether an item filed under the same
-// code is the one asked for.
+// items, and a probe that usually stays in one cache line. Items are only
+// added, each key once. The caller keeps the keys and tells, through its
+// equality test, whether an item filed under the same code is the one asked for.
 class CFlatHashIndex
 {
 public:
@@ -37,16 +37,9 @@ public:
     void Add(std::size_t nHash, std::uint32_t nItem)
     {
         if ((m_nCount + 1) * 2 > m_slots.size())
-            Grow(m_nCount + 1);
+            Grow();
         Place(Fold(nHash), nItem);
         ++m_nCount;
-    }
-
-    // Room for nCount items in all, so that adding them grows the array at most once.
-    void Reserve(std::size_t nCount)
-    {
-        if (nCount * 2 > m_slots.size())
-            Grow(nCount);
     }
 
     // Starts the load of the slot where nHash is looked for first: a slot is
@@ -79,14 +72,10 @@ private:
         m_slots[i] = SSlot{nHash, nItem};
     }
 
-    // Enough slots for nCount items at most half of them in use: twice as
-    // many as before at least.
-    void Grow(std::size_t nCount)
+    // Twice the slots, at most half of them in use.
+    void Grow()
     {
-        std::size_t nSlots = m_slots.empty() ? 32 : m_slots.size() * 2;
-        while (nCount * 2 > nSlots)
-            nSlots *= 2;
-        std::vector<SSlot> old(nSlots);
+        std::vector<SSlot> old(m_slots.empty() ? 32 : m_slots.size() * 2);
         old.swap(m_slots);
         for (const SSlot& slot : old)
             if (slot.nItem != NO_ITEM)
