@@ -12,8 +12,8 @@ namespace
 {
 constexpr std::string_view RESULT_KEY = "R=";
 
-// Up to this many own entries a table is searched entry by entry: faster than
-// filing its results, and most tables never hold more.
+// A table of fewer own entries is searched entry by entry: faster than filing
+// its results, and most tables never hold more.
 constexpr std::size_t FEW_ENTRIES = 8;
 
 std::uint32_t Narrow(std::size_t n)
@@ -24,14 +24,13 @@ std::uint32_t Narrow(std::size_t n)
 }
 
 // Table names and results mostly differ in their last character (TABLE1,
-// TABLE2, ...; R=1, R=2, ...): a text's code comes from the rest of it and
-// nSeed, with the last character's low bits below, so that such texts are
-// filed side by side and a run of them touches one cache line rather than one
-// each. No more than 32 bits: the index places a slot by the low ones.
-std::uint32_t HashOf(std::string_view strText, std::uint32_t nSeed = 0)
+// TABLE2, ...; R=1, R=2, ...): a text's code comes from the rest of it, with
+// the last character's low bits below, so that such texts are filed side by
+// side and a run of them touches one cache line rather than one each. No more
+// than 32 bits: the index places a slot by the low ones.
+std::uint32_t HashOf(std::string_view strText)
 {
-    const std::size_t nRest = std::hash<std::string_view>{}(strText.substr(0, strText.empty() ? 0 : strText.size() - 1)) ^
-                              nSeed * 0x9E3779B97F4A7C15ull;
+    const std::size_t nRest = std::hash<std::string_view>{}(strText.substr(0, strText.empty() ? 0 : strText.size() - 1));
     const unsigned nLast = strText.empty() ? 0 : static_cast<unsigned char>(strText.back()) & 0xFu;
     return static_cast<std::uint32_t>(nRest) << 4 | nLast;
 }
