@@ -6,6 +6,7 @@
 #include "app/ZelMDIChild.h"
 #include "config/BuiltInTables.h"
 #include "config/ZelDoc.h"
+#include "platform/Ansi.h"
 #include "platform/DocTemplate.h"
 #include "platform/FileException.h"
 #include "platform/FileSizeLimit.h"
@@ -25,7 +26,7 @@ namespace
 // The administrator learns which file the program was given and why it did not open.
 void ReportCommandLineFailure(const CFileException& e)
 {
-    ShowMessageBox(IDS_COMMAND_LINE_FILE_FAILED, FormatString1(IDS_COMMAND_LINE_FILE_FAILED, e.what()),
+    ShowMessageBox(IDS_COMMAND_LINE_FILE_FAILED, FormatString1(IDS_COMMAND_LINE_FILE_FAILED, Utf8ToAnsiReplacing(e.what())),
                    MB_OK | MB_ICONEXCLAMATION);
 }
 } // namespace

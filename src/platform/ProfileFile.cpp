@@ -529,7 +529,7 @@ CProfileFile& TheProfile()
         s_bToldProblem = true;
         const std::string strProblem = s_pProfile->GetProblem();
         if (!strProblem.empty() && GetMessageBoxService())
-            ShowMessageBox(IDS_PROFILE_NOT_USED, FormatString2(IDS_PROFILE_NOT_USED, strPath, strProblem),
+            ShowMessageBox(IDS_PROFILE_NOT_USED, FormatString2(IDS_PROFILE_NOT_USED, Utf8ToAnsiReplacing(strPath), strProblem),
                            MB_OK | MB_ICONEXCLAMATION);
     }
     return *s_pProfile;

@@ -1,5 +1,6 @@
 #include "platform/WinApp.h"
 
+#include "platform/Ansi.h"
 #include "platform/DocTemplate.h"
 #include "platform/Document.h"
 #include "platform/FileDialog.h"
@@ -111,7 +112,9 @@ bool CWinApp::HasModifiedDocuments() const
 
 void CWinApp::ReportCommandFailed(const CFileException& e)
 {
-    ShowMessageBox(IDS_COMMAND_FAILED, LoadString(IDS_COMMAND_FAILED) + "\n\n" + e.what(),
+    // The reason names the file in the file system's UTF-8; the box reads its
+    // text in the program's character set.
+    ShowMessageBox(IDS_COMMAND_FAILED, LoadString(IDS_COMMAND_FAILED) + "\n\n" + Utf8ToAnsiReplacing(e.what()),
                    MB_OK | MB_ICONEXCLAMATION);
 }
 
@@ -190,7 +193,8 @@ bool CWinApp::SaveModified(CDocument& document)
         return true;
     const std::string& strName =
         document.GetPathName().empty() ? document.GetTitle() : document.GetPathName();
-    switch (ShowMessageBox(IDS_SAVE_CHANGES, FormatString1(IDS_SAVE_CHANGES, strName), MB_YESNOCANCEL))
+    switch (ShowMessageBox(IDS_SAVE_CHANGES, FormatString1(IDS_SAVE_CHANGES, Utf8ToAnsiReplacing(strName)),
+                           MB_YESNOCANCEL))
     {
     case IDYES:
         return DoFileSave(document);

@@ -92,6 +92,15 @@ QAction* FindIn(const QList<QAction*>& actions, unsigned nID)
     }
     return nullptr;
 }
+
+// A recent file's item reads as its path, in the file system's UTF-8; every
+// other item's text is the program's own, in its character set.
+QString MenuTextOf(unsigned nID, const std::string& strText)
+{
+    if (nID >= ID_FILE_MRU_FILE1 && nID <= ID_FILE_MRU_FILE4)
+        return QString::fromStdString(strText);
+    return ToQString(strText);
+}
 } // namespace
 
 // --- building
@@ -239,7 +248,7 @@ void CQtMainWindow::UpdateMenu(QMenu* pMenu)
             pAction->setCheckable(false);
         }
         if (cmdUI.IsTextSet())
-            pAction->setText(ToQString(cmdUI.GetText()));
+            pAction->setText(MenuTextOf(cmdUI.GetID(), cmdUI.GetText()));
     }
 }
 

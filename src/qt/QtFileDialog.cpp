@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QRegularExpression>
+#include <QTreeView>
 
 QStringList CQtFileDialog::NameFilters(const std::string& strFilter)
 {
@@ -43,6 +45,26 @@ QString CQtFileDialog::DefaultSuffix(const std::string& strDefExt)
         strSuffix.remove(0, 1);
     return strSuffix;
 }
+
+namespace
+{
+// The list of files shows each file's size, type and date whole, and the names
+// have the rest of the width: a cut date or size tells the administrator nothing.
+void ShowDetailsWhole(QFileDialog& dialog)
+{
+    auto* pTree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!pTree)
+        return;
+    QHeaderView* pHeader = pTree->header();
+    pHeader->setStretchLastSection(false);
+    for (int nColumn = 0; nColumn < pHeader->count(); ++nColumn)
+        pHeader->setSectionResizeMode(nColumn, nColumn == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+    // Wide enough for the details and a name of some length beside them.
+    const int nWidth = dialog.fontMetrics().averageCharWidth() * 110;
+    if (dialog.width() < nWidth)
+        dialog.resize(nWidth, dialog.height());
+}
+} // namespace
 
 bool CQtFileDialog::GetOpenPath(const SFileDialogRequest& request, std::string& strPath)
 {
@@ -131,6 +153,7 @@ void CQtFileDialog::Configure(QFileDialog& dialog, bool bSave, const SFileDialog
     dialog.setFilter(dialog.filter() & ~QDir::CaseSensitive);
     if (bSave)
         dialog.setDefaultSuffix(DefaultSuffix(request.strDefExt));
+    ShowDetailsWhole(dialog);
     // Paths are file-system bytes (UTF-8), not Windows-1252 text.
     if (!request.strInitialDir.empty())
         dialog.setDirectory(QString::fromStdString(request.strInitialDir));

@@ -9,9 +9,16 @@
 #include "qt/QtText.h"
 #include "res/StringIds.h"
 
+#include <algorithm>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QSpacerItem>
+#include <QStyle>
 
 namespace
 {
@@ -67,6 +74,21 @@ int ClosedResult(unsigned nType)
         return IDCANCEL;
     }
 }
+
+// The window manager draws the caption in a bold face beside the title bar's
+// icon and buttons; a short question must not leave room for only part of it.
+void KeepCaptionWhole(QMessageBox& box)
+{
+    auto* pGrid = qobject_cast<QGridLayout*>(box.layout());
+    if (!pGrid)
+        return;
+    QFont captionFont = QApplication::font();
+    captionFont.setBold(true);
+    const int nButton = std::max(box.style()->pixelMetric(QStyle::PM_TitleBarHeight), 16);
+    const int nWidth = QFontMetrics(captionFont).horizontalAdvance(box.windowTitle()) + 5 * nButton;
+    pGrid->addItem(new QSpacerItem(nWidth, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), pGrid->rowCount(), 0, 1,
+                   pGrid->columnCount());
+}
 } // namespace
 
 int CQtMessageBox::Show(const std::string& strText, unsigned nType, unsigned nHelpContext)
@@ -83,6 +105,7 @@ int CQtMessageBox::Show(const std::string& strText, unsigned nType, unsigned nHe
     for (const SButton& button : buttons)
         box.addButton(button.eButton);
     box.setDefaultButton(buttons.front().eButton);
+    KeepCaptionWhole(box);
     if (nHelpContext != 0)
     {
         auto* pF1 = new QShortcut(QKeySequence(Qt::Key_F1), &box);

@@ -159,6 +159,17 @@ TEST_F(AppStartup, FileThatCannotBeOpenedIsReportedAndStartupGoesOn)
     EXPECT_EQ(m_boxes.m_boxes[0].nType & MB_ICONMASK, unsigned(MB_ICONEXCLAMATION));
 }
 
+TEST_F(AppStartup, AMissingFileWithAccentedLettersIsNamedInTheMessagesCharacterSet)
+{
+    // The path is the file system's UTF-8; the message box reads Windows-1252.
+    m_boxes.Expect(IDS_COMMAND_LINE_FILE_FAILED);
+    Start({m_dir / "Z\xc3\xbcrich.CFG"});
+    ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(m_boxes.m_boxes[0].strText, "The file named on the command line could not be opened; the editor "
+                                          "starts without it.\n\n" +
+                                              (m_dir / "Z\xfcrich.CFG") + ": No such file or directory");
+}
+
 TEST_F(AppStartup, FileSizeLimitCannotEndTheWindowWithItsEdits)
 {
     struct sigaction action = {};

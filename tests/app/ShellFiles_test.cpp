@@ -122,6 +122,28 @@ TEST_F(ShellFiles, PipeChosenAsAFileIsRefusedAtOnceAndTheEditorGoesOn)
     EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + strPath + ": not a regular file"));
 }
 
+TEST_F(ShellFiles, APathInAMessageReadsInTheMessagesCharacterSet)
+{
+    // File names are the file system's UTF-8; a message box shows text in the
+    // program's own character set, so the name must come to it in that one.
+    const std::string strUtf8Name = "Z\xc3\xbcrich \xc3\x84rzte.CFG";
+    const std::string strAnsiName = "Z\xfcrich \xc4rzte.CFG";
+
+    m_boxes.Expect(IDS_COMMAND_FAILED);
+    OpenThroughMenu(m_dir / strUtf8Name);
+    EXPECT_THAT(BoxTexts(), ElementsAre("Command failed.\n\n" + (m_dir / strAnsiName) + ": No such file or directory"))
+        << "a file that cannot be opened";
+
+    m_boxes.m_boxes.clear();
+    const std::string strPath = WriteConfig(strUtf8Name);
+    OpenThroughMenu(strPath);
+    ActiveView().Click(IDC_ALERTS_ON);
+    m_boxes.Answer(IDNO);
+    Frame().OnCommand(ID_FILE_CLOSE);
+    EXPECT_THAT(BoxTexts(), ElementsAre("Save Changes to " + (m_dir / strAnsiName) + "?")) << "closing it changed";
+    EXPECT_TRUE(Frame().GetChildren().empty());
+}
+
 TEST_F(ShellFiles, OpeningAnOpenFileAgainActivatesItsWindow)
 {
     std::string strFirst = WriteConfig("A.CFG");

@@ -5,6 +5,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
 #include <QPixmap>
 #include <gtest/gtest.h>
 
@@ -50,5 +54,45 @@ TEST(CQtFrameStyle, ADropDownListShowsNoMoreLinesThanItIsGiven)
     const int nRow = combo.view()->sizeHintForRow(0);
     EXPECT_LT(combo.view()->window()->height(), 8 * nRow) << "a list of five lines, not a menu of all 31";
     combo.hidePopup();
+}
+} // namespace
+
+namespace
+{
+QImage ItemPicture(QMenuBar& bar, QAction* pAction)
+{
+    QApplication::processEvents();
+    return bar.grab(bar.actionGeometry(pAction)).toImage();
+}
+
+TEST(CQtFrameStyle, AMenuBarItemLeftOpenByEscapeIsDrawnAsTheOneTheKeysWork)
+{
+    // Escape closes the menu and leaves its title active: the arrow keys and
+    // Enter work from it, so the user must see which title that is.
+    CQtFrameStyle style;
+    QMainWindow window;
+    window.menuBar()->setStyle(&style);
+    QMenu* pFile = window.menuBar()->addMenu("&File");
+    pFile->addAction("&New");
+    QMenu* pSchedule = window.menuBar()->addMenu("&Schedule");
+    pSchedule->addAction("&Add");
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    const QImage idle = ItemPicture(bar, pSchedule->menuAction());
+
+    bar.setActiveAction(pSchedule->menuAction());
+    QApplication::processEvents();
+    ASSERT_TRUE(pSchedule->isVisible());
+    QTest::keyClick(pSchedule, Qt::Key_Escape);
+    QApplication::processEvents();
+    ASSERT_FALSE(pSchedule->isVisible());
+    ASSERT_EQ(bar.activeAction(), pSchedule->menuAction()) << "the title stays the active one";
+    EXPECT_NE(ItemPicture(bar, pSchedule->menuAction()), idle) << "drawn apart from the other titles";
+
+    QTest::keyClick(&bar, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_EQ(ItemPicture(bar, pSchedule->menuAction()), idle) << "a second Escape leaves the menu bar";
 }
 } // namespace

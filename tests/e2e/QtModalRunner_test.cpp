@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QWindow>
@@ -365,5 +366,41 @@ TEST_F(CQtModalRunnerTest, MessageBoxesShowTheButtonsAndIconOfTheirTypeAndAnswer
         EXPECT_EQ(nResult, c.nExpected) << c.pszName;
     }
     EXPECT_TRUE(m_help.m_requests.empty()) << "no F1 was pressed";
+}
+} // namespace
+
+namespace
+{
+TEST_F(CQtModalRunnerTest, AMessageBoxWithAShortTextIsWideEnoughForItsWholeCaption)
+{
+    // The window manager draws the caption in a bold face beside its icon and
+    // buttons; a box as narrow as its text leaves room only for part of it.
+    const char* texts[] = {"x", "Delete selected events from schedule?"};
+    for (const char* pszText : texts)
+    {
+        CUserScript user;
+        int nWidth = 0;
+        QString strCaption;
+        QFont captionFont;
+        user.Add([] { return FrontBox() != nullptr; },
+                 [&] {
+                     QMessageBox* pBox = FrontBox();
+                     nWidth = pBox->width();
+                     strCaption = pBox->windowTitle();
+                     captionFont = QApplication::font();
+                     pBox->button(QMessageBox::Ok)->click();
+                 });
+        user.Start([] {
+            if (QMessageBox* pBox = FrontBox())
+                pBox->done(0);
+        });
+        ShowMessageBox(std::string(pszText), MB_OKCANCEL | MB_ICONQUESTION);
+        ASSERT_FALSE(user.TimedOut()) << pszText;
+        captionFont.setBold(true);
+        const int nCaption = QFontMetrics(captionFont).horizontalAdvance(strCaption);
+        EXPECT_EQ(strCaption, ToQString(LoadString(IDS_APP_TITLE))) << pszText;
+        // The caption whole, and room for the title bar's icon and three buttons.
+        EXPECT_GE(nWidth, nCaption + 4 * 16) << pszText << ": a box " << nWidth << " wide, a caption " << nCaption;
+    }
 }
 } // namespace

@@ -238,6 +238,24 @@ TEST_F(CShellDocumentTest, OpenedFileJoinsTheRecentFilesOfTheFileMenu)
     ASSERT_NE(Active(), nullptr) << "the recent file opened again";
     EXPECT_EQ(Active()->GetTitle(), "SAMPLE.CFG");
 }
+TEST_F(CShellDocumentTest, ARecentFileWhoseNameIsNotPlainAsciiReadsAsItsPathWhenTheMenuOpens)
+{
+    // Paths are the file system's UTF-8, not the files' character set; the File
+    // menu brings its recent files up to date each time it opens.
+    const std::string strPath = WriteConfig("Z\xc3\xbcrich & \xc3\x84rzte \xe2\x82\xac.CFG");
+    StartWindow({strPath});
+    ASSERT_NE(Active(), nullptr);
+
+    QAction* pRecent = Window().FindMenuAction(57616);
+    ASSERT_NE(pRecent, nullptr);
+    for (QMenu* pMenu : Window().GetPopups())
+        if (pMenu->actions().contains(pRecent))
+            Window().UpdateMenu(pMenu);
+    QString strExpected = QString::fromStdString(strPath);
+    strExpected.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    EXPECT_EQ(pRecent->text().toStdString(), (QStringLiteral("&1 ") + strExpected).toStdString());
+}
+
 TEST_F(CShellDocumentTest, CascadeKeepsEveryCaptionAndCloseButtonInsideTheFrameWithTheActiveWindowOnTop)
 {
     StartWindow();

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
@@ -140,5 +142,46 @@ TEST(CQtFileDialogTest, NameOfNoFileWithOrWithoutTheExtensionStaysAsTyped)
     EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase + QStringLiteral("."), ".CFG"), strBase + QStringLiteral("."))
         << "a dot says: no extension";
     EXPECT_EQ(CQtFileDialog::CompleteOpenName(strBase, ""), strBase);
+}
+} // namespace
+
+namespace
+{
+TEST(CQtFileDialogTest, TheListOfFilesShowsEachFilesSizeTypeAndDateWhole)
+{
+    CShellTestDirectory dir;
+    WriteTextFile(dir / "HIGHBYTES.CFG", std::string(1340, 'x'));
+    WriteTextFile(dir / "SERVER1.CFG", std::string(7500, 'x'));
+    const QString strDir = QString::fromStdString(dir / "").chopped(1);
+    for (bool bSave : {false, true})
+    {
+        QFileDialog dialog;
+        CQtFileDialog::Configure(dialog, bSave, {"DIzavavi CFG files (*.CFG)", ".CFG", "", dir / ""});
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.show();
+        auto* pTree = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        auto* pModel = dialog.findChild<QFileSystemModel*>();
+        ASSERT_NE(pTree, nullptr);
+        ASSERT_NE(pModel, nullptr);
+        for (int nTry = 0; nTry < 250 && pModel->rowCount(pModel->index(strDir)) < 2; ++nTry)
+            QTest::qWait(20);
+        ASSERT_EQ(pModel->rowCount(pModel->index(strDir)), 2);
+        QTest::qWait(50);
+        QApplication::processEvents();
+        for (int nColumn = 1; nColumn < pTree->header()->count(); ++nColumn)
+        {
+            if (pTree->isColumnHidden(nColumn))
+                continue;
+            const QModelIndex parent = pModel->index(strDir);
+            for (int nRow = 0; nRow < pModel->rowCount(parent); ++nRow)
+            {
+                const QString strCell = pModel->index(nRow, nColumn, parent).data().toString();
+                EXPECT_GT(pTree->header()->sectionSize(nColumn), pTree->fontMetrics().horizontalAdvance(strCell))
+                    << (bSave ? "Save As" : "Open") << ": \"" << strCell.toStdString() << "\" is cut";
+            }
+        }
+        EXPECT_GE(pTree->header()->sectionSize(0), pTree->fontMetrics().horizontalAdvance(QStringLiteral("HIGHBYTES.CFG")))
+            << "the names keep their room";
+    }
 }
 } // namespace

@@ -393,4 +393,19 @@ TEST_F(ProfileFileTest, ProgramProfileThatCannotBeUsedIsToldOnce)
                                             " is not used: it is larger than 4 MB. Pick lists and recent files "
                                             "start empty and are not saved.");
 }
+
+TEST_F(ProfileFileTest, AProfileInAFolderWithAccentedLettersIsNamedInTheMessagesCharacterSet)
+{
+    // The path is the file system's UTF-8; the message box reads Windows-1252.
+    const std::string strPath = (m_dir / "Z\xc3\xbcrich.ini").string();
+    std::ofstream(strPath, std::ios::binary) << "[S]\nK=v\n" + std::string(CProfileFile::MAX_SIZE, ';');
+    CEnvironment profile("NCVEDIT_PROFILE", strPath.c_str());
+    CScriptedMessageBox boxes;
+    boxes.Expect(IDS_PROFILE_NOT_USED);
+    EXPECT_EQ(GetProfileText("S", "K", "d"), "d");
+    ASSERT_EQ(boxes.m_boxes.size(), 1u);
+    EXPECT_EQ(boxes.m_boxes[0].strText, "The profile " + (m_dir / "Z\xfcrich.ini").string() +
+                                            " is not used: it is larger than 4 MB. Pick lists and recent files "
+                                            "start empty and are not saved.");
+}
 } // namespace
