@@ -1,0 +1,39 @@
+#pragma once
+#include <cstddef>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+// Finding a byte in the short texts of a configuration (a line, an item: a few
+// dozen bytes), where a call into the C library costs more than the search
+// itself. Sixteen bytes at a time where the processor can, never reading
+// before p or at or after pEnd.
+
+// The first byte of [p, pEnd) that is a or b, or pEnd.
+inline const char* FindEither(const char* p, const char* pEnd, char a, char b)
+{
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    while (pEnd - p >= 16)
+    {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned nMask = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
+        if (nMask != 0)
+            return p + __builtin_ctz(nMask);
+        p += 16;
+    }
+#endif
+    for (; p < pEnd; ++p)
+        if (*p == a || *p == b)
+            return p;
+    return pEnd;
+}
+
+// The first byte of [p, pEnd) that is c, or pEnd.
+inline const char* FindByte(const char* p, const char* pEnd, char c)
+{
+    return FindEither(p, pEnd, c, c);
+}
