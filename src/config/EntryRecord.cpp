@@ -12,6 +12,16 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Whether the text at p, which holds at least strKey's length, begins with it.
+// Keys are a few letters: compared here rather than by a call.
+bool StartsWith(const char* p, std::string_view strKey)
+{
+    for (char c : strKey)
+        if (*p++ != c)
+            return false;
+    return true;
+}
+
 std::string_view UpToSemicolon(std::string_view strSource)
 {
     return strSource.substr(0, strSource.find(';'));
@@ -28,7 +38,7 @@ std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
     const std::size_t nKey = strKey.size();
     for (const char* p = pBegin; static_cast<std::size_t>(pEnd - p) >= nKey;)
     {
-        if (*p == strKey[0] && std::memcmp(p, strKey.data(), nKey) == 0)
+        if (StartsWith(p, strKey))
             return static_cast<std::size_t>(p - pBegin);
         p = FindByte(p, pEnd, ';');
         if (p == pEnd)
