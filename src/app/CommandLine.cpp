@@ -186,8 +186,18 @@ int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream
     std::string strText;
     strText.reserve(WRITE_SIZE + 1024);
     const auto& events = doc.GetEventList();
+    // The events were read long ago: the ones a few lines ahead are fetched
+    // from memory while this one is made.
+    constexpr std::size_t AHEAD = 8;
     for (std::size_t i = 0; i < events.size(); ++i)
     {
+        if (i + AHEAD < events.size())
+        {
+            const std::string& strAhead = events[i + AHEAD];
+            __builtin_prefetch(strAhead.data());
+            __builtin_prefetch(strAhead.data() + 64);
+            __builtin_prefetch(strAhead.data() + 128);
+        }
         AppendEventLine(strText, events[i], i + 1);
         strText += '\n';
         if (strText.size() >= WRITE_SIZE)

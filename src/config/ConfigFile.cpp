@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string_view>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -61,6 +62,8 @@ void CConfigFile::Reset(const std::string& strPath, EOpenMode nMode)
     m_pText = nullptr;
     m_nPos = m_nEnd = 0;
     m_nPieceHalf = -1;
+    m_lineEnds.clear();
+    m_nNextLineEnd = 0;
     m_bAfterCR = m_bEOF = m_bStarted = m_bByteOrderMark = false;
     m_nOut = 0;
     ResetLineCount();
@@ -171,18 +174,23 @@ bool CConfigFile::Fill()
         if (m_bAfterCR && pIn < pLimit && *pIn == '\n')
             ++pIn;
         m_bAfterCR = false;
+        // Where each line ends is noted on the way, for the pieces.
+        m_lineEnds.clear();
+        m_nNextLineEnd = 0;
         char* pOut = pText;
         while (pIn < pLimit)
         {
-            const char* pCR = FindByte(pIn, pLimit, '\r');
-            const std::size_t nCopy = static_cast<std::size_t>(pCR - pIn);
+            const char* pStop = FindEither(pIn, pLimit, '\r', '\n');
+            const std::size_t nCopy = static_cast<std::size_t>(pStop - pIn);
             CopyWithSlack(pOut, pIn, nCopy);
             pOut += nCopy;
-            pIn = pCR;
+            pIn = pStop;
             if (pIn == pLimit)
                 break;
+            m_lineEnds.push_back(static_cast<std::uint32_t>(pOut - pText));
             *pOut++ = '\n';
-            ++pIn;
+            if (*pIn++ == '\n')
+                continue;
             if (pIn == pLimit)
                 m_bAfterCR = true; // its LF may start the next block
             else if (*pIn == '\n')
@@ -223,14 +231,15 @@ bool CConfigFile::ReadPiece(std::string_view& strPiece)
     strPiece = {};
     if (m_nPos == m_nEnd && !Fill())
         return false;
-    const char* p = m_pText + m_nPos;
-    const std::size_t n = std::min(m_nEnd - m_nPos, MAX_LINE);
-    const char* pLF = FindByte(p, p + n, '\n');
-    if (pLF < p + n || n == MAX_LINE)
+    while (m_nNextLineEnd < m_lineEnds.size() && m_lineEnds[m_nNextLineEnd] < m_nPos)
+        ++m_nNextLineEnd;
+    const std::size_t nLF = m_nNextLineEnd < m_lineEnds.size() ? m_lineEnds[m_nNextLineEnd] : m_nEnd;
+    const bool bLineEnds = nLF < m_nEnd && nLF - m_nPos < MAX_LINE;
+    if (bLineEnds || m_nEnd - m_nPos >= MAX_LINE)
     {
-        const std::size_t nLength = pLF < p + n ? static_cast<std::size_t>(pLF - p) + 1 : n;
+        const std::size_t nLength = bLineEnds ? nLF - m_nPos + 1 : MAX_LINE;
+        strPiece = std::string_view(m_pText + m_nPos, nLength);
         m_nPos += nLength;
-        strPiece = std::string_view(p, nLength);
         m_nPieceHalf = static_cast<int>(m_nHalf);
         SetPieceBlock(m_nTextBlock);
     }

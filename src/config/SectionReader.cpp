@@ -31,7 +31,11 @@ constexpr std::array<bool, 256> KEY_CHAR_TABLE = [] {
 // The position of the first character of KEYCHARS in strText, or npos.
 std::size_t FindKeyChar(std::string_view strText)
 {
-    for (std::size_t i = 0; i < strText.size(); ++i)
+    // The writer's line end and indentation come first, and hold none.
+    const char* const pBegin = strText.data();
+    const std::size_t nLayout =
+        static_cast<std::size_t>(SkipEither(pBegin, pBegin + strText.size(), ' ', '\n') - pBegin);
+    for (std::size_t i = nLayout; i < strText.size(); ++i)
         if (KEY_CHAR_TABLE[static_cast<unsigned char>(strText[i])])
             return i;
     return std::string_view::npos;

@@ -37,3 +37,26 @@ inline const char* FindByte(const char* p, const char* pEnd, char c)
 {
     return FindEither(p, pEnd, c, c);
 }
+
+// The first byte of [p, pEnd) that is neither a nor b, or pEnd.
+inline const char* SkipEither(const char* p, const char* pEnd, char a, char b)
+{
+#if defined(__SSE2__)
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    while (pEnd - p >= 16)
+    {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        const unsigned nMask = ~static_cast<unsigned>(_mm_movemask_epi8(
+                                   _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) &
+                               0xFFFFu;
+        if (nMask != 0)
+            return p + __builtin_ctz(nMask);
+        p += 16;
+    }
+#endif
+    for (; p < pEnd; ++p)
+        if (*p != a && *p != b)
+            return p;
+    return pEnd;
+}
