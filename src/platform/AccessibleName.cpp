@@ -4,6 +4,8 @@
 #include "platform/WindowModel.h"
 #include "res/AccessibleNames.h"
 
+#include <algorithm>
+
 namespace
 {
 bool IsLabelOrFrame(const CControl& control)
@@ -42,20 +44,58 @@ std::string AsName(const std::string& strText)
         ++nStart;
     return strName.substr(nStart);
 }
+
+// A closed combo box, in dialog units: one line of text in its box.
+constexpr int COMBO_BOX_HEIGHT = 12;
+
+bool IsCaptionedFrame(const CControl& control)
+{
+    const char* pszCaption = control.GetTemplate().pszText;
+    return control.GetKind() == EControlKind::GroupBox && pszCaption && !AsName(pszCaption).empty();
+}
+
+struct SRect
+{
+    int nLeft, nTop, nRight, nBottom;
+};
+
+// Where a control lies in the template; a combo box's height there is that of
+// its list dropped down, but it lies where its closed box shows.
+SRect Bounds(const CControl& control)
+{
+    const SControlTemplate& tmpl = control.GetTemplate();
+    const int nHeight = control.IsComboBox() ? std::min(tmpl.cy, COMBO_BOX_HEIGHT) : tmpl.cy;
+    return {tmpl.x, tmpl.y, tmpl.x + tmpl.cx, tmpl.y + nHeight};
+}
 } // namespace
 
 std::string WithoutMnemonic(const std::string& strText)
 {
-    std::string strShown;
-    strShown.reserve(strText.size());
-    for (std::size_t n = 0; n < strText.size(); ++n)
+    return WithoutMnemonic<std::string>(strText);
+}
+
+const CControl* FrameAround(const CControl& control)
+{
+    const SRect inner = Bounds(control);
+    const CControl* pFrame = nullptr;
+    long nSmallest = 0;
+    for (const auto& pOther : control.GetWindow().GetControls())
     {
-        if (strText[n] != '&')
-            strShown += strText[n];
-        else if (n + 1 < strText.size() && strText[n + 1] == '&')
-            strShown += strText[++n];
+        const CControl& frame = *pOther;
+        if (&frame == &control || !IsCaptionedFrame(frame))
+            continue;
+        const SRect outer = Bounds(frame);
+        if (inner.nLeft < outer.nLeft || inner.nTop < outer.nTop || inner.nRight > outer.nRight ||
+            inner.nBottom > outer.nBottom)
+            continue;
+        const long nArea = static_cast<long>(outer.nRight - outer.nLeft) * (outer.nBottom - outer.nTop);
+        if (!pFrame || nArea < nSmallest)
+        {
+            pFrame = &frame;
+            nSmallest = nArea;
+        }
     }
-    return strShown;
+    return pFrame;
 }
 
 const CControl* LabelOf(const CControl& control)

@@ -2,6 +2,7 @@
 
 #include "qt/MdiChild.h"
 
+#include "platform/AccessibleName.h"
 #include "platform/MDIChildWnd.h"
 #include "platform/StringTable.h"
 #include "platform/WinApp.h"
@@ -48,9 +49,7 @@ QString MenuTextOf(const SMenuItem* pItems, std::size_t nItems, unsigned nID)
         else if (item.nID == nID && item.pszText)
         {
             QString strText = ToQString(item.pszText);
-            strText = strText.left(strText.indexOf(QLatin1Char('\t')));
-            strText.remove(QLatin1Char('&'));
-            return strText;
+            return WithoutMnemonic(strText.left(strText.indexOf(QLatin1Char('\t'))));
         }
     }
     return QString();

@@ -1,5 +1,6 @@
 #include "qt/QtAccessibleFactory.h"
 
+#include "platform/AccessibleName.h"
 #include "qt/QtAccessibleMenuItem.h"
 #include "qt/QtGroupBox.h"
 
@@ -8,6 +9,23 @@
 
 namespace
 {
+// A frame: a grouping of the controls inside it (its children), read by its
+// caption, dimmed or hidden as the model says of the frame alone.
+class CAccessibleFrame : public QAccessibleWidget
+{
+public:
+    explicit CAccessibleFrame(CQtGroupBox* pGroup) : QAccessibleWidget(pGroup, QAccessible::Grouping) {}
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        const auto* pGroup = static_cast<const CQtGroupBox*>(widget());
+        state.disabled = pGroup->IsDimmed();
+        state.invisible = !pGroup->IsFrameShown();
+        return state;
+    }
+};
+
 // A radio button that the model keeps apart from its group's others (not
 // auto-exclusive), which Qt would read as a check box.
 class CAccessibleRadioButton : public QAccessibleWidget
@@ -26,7 +44,7 @@ public:
     {
         QString strText = QAccessibleWidget::text(eText);
         if (eText == QAccessible::Name && strText.isEmpty())
-            strText = Button()->text().remove(QLatin1Char('&'));
+            strText = WithoutMnemonic(Button()->text());
         return strText;
     }
     QStringList actionNames() const override
@@ -51,7 +69,7 @@ QAccessibleInterface* CreateInterface(const QString& strClass, QObject* pObject)
     if (strClass == QLatin1String(CQtGroupBox::staticMetaObject.className()))
     {
         if (auto* pGroup = qobject_cast<CQtGroupBox*>(pObject))
-            return new QAccessibleWidget(pGroup, QAccessible::Grouping);
+            return new CAccessibleFrame(pGroup);
     }
     if (strClass == QLatin1String("QRadioButton"))
     {

@@ -1,5 +1,6 @@
 #include "qt/QtAccessibleMenuItem.h"
 
+#include "platform/AccessibleName.h"
 #include "qt/QtAccessibleFactory.h"
 
 #include <QAccessible>
@@ -10,14 +11,6 @@
 namespace
 {
 const char* const PROP_PROMPT = "ncvPrompt";
-
-QString WithoutMnemonic(QString strText)
-{
-    strText.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
-    strText.remove(QLatin1Char('&'));
-    strText.replace(QLatin1Char('\x01'), QLatin1Char('&'));
-    return strText;
-}
 
 // A command of a drop-down menu: what Qt's own menu item reads, and its prompt.
 class CDescribedMenuItem : public QAccessibleInterface, public QAccessibleActionInterface

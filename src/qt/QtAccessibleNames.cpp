@@ -34,6 +34,7 @@ void SetReaderLabel(QWidget* pField, const QString& strName)
         pLabel->setTextFormat(Qt::PlainText);
         pLabel->setFocusPolicy(Qt::NoFocus);
         pLabel->hide();
+        pLabel->stackUnder(pField); // listed just before its field
         pLabel->setBuddy(pField);
         pField->setProperty(PROP_READER_LABEL, QVariant::fromValue(static_cast<QObject*>(pLabel)));
     }

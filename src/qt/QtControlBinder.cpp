@@ -33,9 +33,19 @@ void CQtControlBinder::Copy(unsigned nWhat)
     QSignalBlocker blocker(m_pWidget);
     CopyKind(nWhat);
     if (nWhat & CHANGED_ENABLED)
-        m_pWidget->setEnabled(m_control.IsEnabled());
+        ShowEnabled(m_control.IsEnabled());
     if (nWhat & CHANGED_VISIBLE)
-        m_pWidget->setVisible(m_control.IsVisible());
+        ShowVisible(m_control.IsVisible());
+}
+
+void CQtControlBinder::ShowEnabled(bool bEnabled)
+{
+    m_pWidget->setEnabled(bEnabled);
+}
+
+void CQtControlBinder::ShowVisible(bool bVisible)
+{
+    m_pWidget->setVisible(bVisible);
 }
 
 bool CQtControlBinder::OnKeyPress(const QKeyEvent&)

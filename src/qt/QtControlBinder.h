@@ -62,6 +62,10 @@ protected:
 
     // The parts of Copy that differ by kind; Copy itself does enabled and visible.
     virtual void CopyKind(unsigned nWhat) = 0;
+    // The model's enabled and visible states on the widget (and, by Qt's rule, on
+    // the widgets inside it).
+    virtual void ShowEnabled(bool bEnabled);
+    virtual void ShowVisible(bool bVisible);
 
     CQtWindowWidget& GetWindow() const { return m_window; }
     CWindowModel& GetModel() const;

@@ -5,6 +5,7 @@
 CQtGroupBox::CQtGroupBox(QWidget* pParent) : QWidget(pParent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // Until it holds controls, nothing of the mouse is the frame's.
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
@@ -16,8 +17,26 @@ void CQtGroupBox::SetTitle(const QString& strTitle)
     update();
 }
 
+void CQtGroupBox::SetDimmed(bool bDimmed)
+{
+    if (bDimmed == m_bDimmed)
+        return;
+    m_bDimmed = bDimmed;
+    update();
+}
+
+void CQtGroupBox::SetFrameShown(bool bShown)
+{
+    if (bShown == m_bShown)
+        return;
+    m_bShown = bShown;
+    update();
+}
+
 void CQtGroupBox::paintEvent(QPaintEvent*)
 {
+    if (!m_bShown)
+        return;
     QPainter painter(this);
     QFontMetrics metrics(font());
     int nTop = metrics.height() / 2;
@@ -32,6 +51,6 @@ void CQtGroupBox::paintEvent(QPaintEvent*)
     QRect textRect(nIndent, 0, width() - 2 * nIndent, metrics.height());
     QRect bounds = metrics.boundingRect(textRect, Qt::AlignLeft | Qt::TextShowMnemonic, m_strTitle);
     painter.fillRect(bounds.adjusted(-2, 0, 2, 0), palette().color(QPalette::Window));
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    painter.setPen(palette().color(!IsDimmed() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     painter.drawText(textRect, Qt::AlignLeft | Qt::TextShowMnemonic, m_strTitle);
 }

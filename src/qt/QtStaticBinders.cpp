@@ -38,11 +38,20 @@ CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)
     : CQtControlBinder(window, control), m_pGroup(new CQtGroupBox(&window))
 {
     SetWidget(m_pGroup);
-    m_pGroup->lower(); // behind every control, those before it and those after
 }
 
 void CQtGroupBoxBinder::CopyKind(unsigned nWhat)
 {
     if (nWhat & CHANGED_TEXT)
         m_pGroup->SetTitle(ToQString(GetControl().GetText()));
+}
+
+void CQtGroupBoxBinder::ShowEnabled(bool bEnabled)
+{
+    m_pGroup->SetDimmed(!bEnabled);
+}
+
+void CQtGroupBoxBinder::ShowVisible(bool bVisible)
+{
+    m_pGroup->SetFrameShown(bVisible);
 }

@@ -18,6 +18,8 @@ private:
     CQtLabel* m_pLabel = nullptr; // none for a bar
 };
 
+// A frame dims and hides itself alone: the controls inside it are its
+// children, and keep the states the model gives them.
 class CQtGroupBoxBinder : public CQtControlBinder
 {
 public:
@@ -25,6 +27,8 @@ public:
 
 protected:
     void CopyKind(unsigned nWhat) override;
+    void ShowEnabled(bool bEnabled) override;
+    void ShowVisible(bool bVisible) override;
 
 private:
     CQtGroupBox* m_pGroup;

@@ -8,6 +8,7 @@
 #include "qt/QtText.h"
 #include "res/StringIds.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -55,6 +56,7 @@ CQtWindowWidget::CQtWindowWidget(CWindowModel& wnd, QWidget* pParent)
     resize(m_templateSize);
     setMinimumSize(m_templateSize);
     CreateBinders();
+    NestInFrames();
     {
         CCopying copying(*this);
         for (const auto& pBinder : m_binders)
@@ -77,9 +79,13 @@ CQtWindowWidget::~CQtWindowWidget()
     }
     // Nothing from here on is the user's; the widgets go before their binders,
     // so that no signal of theirs reaches a binder that is gone.
+    // A frame takes the controls inside it along.
     ++m_nCopying;
+    std::vector<QPointer<QWidget>> widgets;
     for (const auto& pBinder : m_binders)
-        delete pBinder->GetWidget();
+        widgets.emplace_back(pBinder->GetWidget());
+    for (const QPointer<QWidget>& pWidget : widgets)
+        delete pWidget.data();
     m_binders.clear();
 }
 

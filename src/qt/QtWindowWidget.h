@@ -100,6 +100,9 @@ private:
     void OnWindowEnded(int nResult) override;
 
     void CreateBinders();
+    // Moves every control that lies inside a captioned frame into the frame's
+    // widget, where it shows as before, and lists each level in tab order.
+    void NestInFrames();
     // The default look on the button that Enter presses now.
     void ShowDefaultButton();
     CQtControlBinder* BinderOf(const CControl& control) const;

@@ -8,11 +8,14 @@
 #include "platform/Dialog.h"
 #include "platform/MessageBox.h"
 #include "platform/Help.h"
+#include "qt/QtAccessibleFactory.h"
+#include "qt/QtAccessibleMenuItem.h"
 #include "qt/QtDialogWindow.h"
 #include "qt/QtHelpViewer.h"
 #include "qt/QtLabel.h"
 #include "qt/QtListModel.h"
 #include "qt/QtMessageBox.h"
+#include "qt/QtText.h"
 #include "qt/QtWindowWidget.h"
 #include "res/ResourceIds.h"
 
@@ -22,12 +25,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -147,6 +154,52 @@ TEST_P(CAccessibleTemplate, EveryFieldKnowsTheLabelThatNamesIt)
     }
 }
 
+// Every parent lists its child where the child says, all the way down: an
+// AT-SPI client that finds either side otherwise loses its place.
+void ExpectConsistentTree(QAccessibleInterface* pIface)
+{
+    for (int n = 0; n < pIface->childCount(); ++n)
+    {
+        QAccessibleInterface* pChild = pIface->child(n);
+        ASSERT_NE(pChild, nullptr) << Describe(pIface) << " child " << n;
+        EXPECT_EQ(pChild->parent(), pIface) << Describe(pChild) << " under " << Describe(pIface);
+        EXPECT_EQ(pIface->indexOfChild(pChild), n) << Describe(pChild) << " under " << Describe(pIface);
+        ExpectConsistentTree(pChild);
+    }
+}
+
+TEST_P(CAccessibleTemplate, EachControlInsideACaptionedFrameIsItsChildInTabOrder)
+{
+    SShownTemplate shown(*GetParam());
+    ExpectConsistentTree(QAccessible::queryAccessibleInterface(shown.Window()));
+
+    const auto& controls = shown.model.GetControls();
+    const auto IfaceOf = [&shown](const CControl& control) {
+        return QAccessible::queryAccessibleInterface(shown.pWidget->WidgetOf(control));
+    };
+    std::vector<QAccessibleInterface*> ofControls;
+    for (const auto& pControl : controls)
+        ofControls.push_back(IfaceOf(*pControl));
+    for (const auto& pFrame : controls)
+    {
+        if (pFrame->GetKind() != EControlKind::GroupBox)
+            continue;
+        std::vector<QAccessibleInterface*> expected;
+        for (const auto& pControl : controls)
+            if (FrameAround(*pControl) == pFrame.get())
+                expected.push_back(IfaceOf(*pControl));
+        // The frame's controls, in the order it lists them (a field's hidden label aside).
+        QAccessibleInterface* pFrameIface = IfaceOf(*pFrame);
+        std::vector<QAccessibleInterface*> listed;
+        for (int n = 0; n < pFrameIface->childCount(); ++n)
+            if (std::count(ofControls.begin(), ofControls.end(), pFrameIface->child(n)))
+                listed.push_back(pFrameIface->child(n));
+        EXPECT_EQ(listed, expected) << "frame \"" << pFrame->GetText() << "\"";
+        for (QAccessibleInterface* pControl : expected)
+            EXPECT_EQ(pControl->parent(), pFrameIface) << Describe(pControl);
+    }
+}
+
 std::string TemplateName(const ::testing::TestParamInfo<const SDialogTemplate*>& info)
 {
     return "T" + std::to_string(info.param->nID);
@@ -215,7 +268,8 @@ TEST_P(CAccessibleRole, ReadsWithItsRoleAndName)
     EXPECT_EQ(pIface->text(QAccessible::Name).toStdString(), row.pszName);
 }
 
-std::string RoleCaseName(const ::testing::TestParamInfo<SRoleCase>& info)
+template <class Case>
+std::string CaseName(const ::testing::TestParamInfo<Case>& info)
 {
     std::string strName;
     for (const char* p = info.param.pszCase; *p; ++p)
@@ -223,7 +277,134 @@ std::string RoleCaseName(const ::testing::TestParamInfo<SRoleCase>& info)
     return strName;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CAccessibleRole, ::testing::ValuesIn(s_roles), RoleCaseName);
+INSTANTIATE_TEST_SUITE_P(Table, CAccessibleRole, ::testing::ValuesIn(s_roles), CaseName<SRoleCase>);
+
+// --- the grouping a control is in
+
+struct SFrameCase
+{
+    const char* pszCase;
+    unsigned nTemplate;
+    unsigned nID;
+    const char* pszFrame; // nullptr: the window's own, in no frame
+};
+
+const SFrameCase s_frames[] = {
+    {"radio button", IDD_SCHEDULE_EVENT, IDC_EVENT_SERVER, "Location"},
+    {"inside a plain frame inside a captioned one", IDD_SCHEDULE_EVENT, IDC_EVENT_USER_NAME, "Location"},
+    {"combo box whose list drops out of the frame", IDD_SCHEDULE_EVENT, IDC_EVENT_COMMAND, "Command"},
+    {"drop-down list under a plain frame", IDD_SCHEDULE_EVENT, IDC_EVENT_MONTH, "Timing"},
+    {"label", IDD_SCHEDULE_EVENT, IDC_EVENT_DESCRIPTION, "Timing"},
+    {"button beside a field", IDD_SCHEDULE_EVENT, IDC_RESPONSE_EDITOR, "Actions"},
+    {"button outside every frame", IDD_SCHEDULE_EVENT, IDOK, nullptr},
+    {"field in a frame inside a frame", IDD_SERVER_SCAN, IDC_NQS_MOVE_DIR, "Move/Backup Directory"},
+    {"frame inside a frame", IDD_SERVER_SCAN, IDC_NQS_MOVE_GROUP, "Repair Options"},
+    {"schedule list", IDD_STATUS, IDC_SCHEDULE_LIST, "Schedule"},
+    {"a monitor's On", IDD_STATUS, IDC_CONNECTIONS_ON, "Monitor"},
+    {"only a plain frame around", IDD_LOCAL_REMOTE, IDC_LOCATION_SERVER, nullptr},
+};
+
+class CAccessibleFrame : public ::testing::TestWithParam<SFrameCase>
+{
+};
+
+TEST_P(CAccessibleFrame, IsTheParentOfTheControlsInside)
+{
+    const SFrameCase& row = GetParam();
+    SShownTemplate shown(*FindDialogTemplate(row.nTemplate));
+    QAccessibleInterface* pParent = shown.Of(row.nID)->parent();
+    ASSERT_NE(pParent, nullptr);
+    if (!row.pszFrame)
+    {
+        EXPECT_EQ(pParent, QAccessible::queryAccessibleInterface(shown.pWidget)) << Describe(pParent);
+        return;
+    }
+    EXPECT_EQ(pParent->role(), QAccessible::Grouping) << Describe(pParent);
+    EXPECT_EQ(pParent->text(QAccessible::Name).toStdString(), row.pszFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CAccessibleFrame, ::testing::ValuesIn(s_frames), CaseName<SFrameCase>);
+
+// A frame holds its controls, but what the model says of each stays its own,
+// and the mouse reaches a control through the frames around it.
+TEST(Accessibility, AFrameTheModelDisablesLeavesItsControlsTheirOwnStates)
+{
+    SShownTemplate shown(*FindDialogTemplate(IDD_SERVER_SCAN));
+    shown.model.GetControl(IDC_NQS_MOVE_GROUP).Enable(false);
+    shown.model.GetControl(IDC_NQS_MOVE_DIR).Enable(true);
+    shown.pWidget->SyncFromModel();
+    EXPECT_TRUE(shown.pWidget->GetControlWidget(IDC_NQS_MOVE_DIR)->isEnabled());
+    EXPECT_TRUE(shown.Of(IDC_NQS_MOVE_GROUP)->state().disabled);
+    EXPECT_FALSE(shown.Of(IDC_NQS_MOVE_DIR)->state().disabled);
+
+    shown.model.GetControl(IDC_NQS_MOVE_GROUP).Show(false);
+    shown.pWidget->SyncFromModel();
+    EXPECT_TRUE(shown.pWidget->GetControlWidget(IDC_NQS_MOVE_DIR)->isVisible());
+    EXPECT_TRUE(shown.Of(IDC_NQS_MOVE_GROUP)->state().invisible);
+    EXPECT_FALSE(shown.Of(IDC_NQS_MOVE_DIR)->state().invisible);
+}
+
+TEST(Accessibility, AClickReachesAControlThroughTheFramesAroundIt)
+{
+    SShownTemplate shown(*FindDialogTemplate(IDD_SERVER_SCAN));
+    QWidget* pWindow = shown.Window();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pWindow));
+    for (unsigned nID : {IDC_NQS_REPAIR, IDC_NQS_MOVE})
+    {
+        QWidget* pRadio = shown.pWidget->GetControlWidget(nID);
+        const QPoint at = pRadio->mapTo(pWindow, QPoint(4, pRadio->height() / 2));
+        ASSERT_EQ(pWindow->childAt(at), pRadio);
+        QTest::mouseClick(pWindow->windowHandle(), Qt::LeftButton, {}, at);
+        QApplication::processEvents();
+        EXPECT_EQ(shown.model.GetFocusID(), nID);
+    }
+}
+
+// --- mnemonics as they read: "&&" is a plain '&'
+
+struct SMnemonicCase
+{
+    const char* pszShown;
+    const char* pszRead;
+};
+
+const SMnemonicCase s_mnemonics[] = {
+    {"&Server", "Server"},          {"Save && Exit", "Save & Exit"}, {"Save &&&Exit", "Save &Exit"},
+    {"A&&&&B", "A&&B"},             {"&&", "&"},                     {"trailing&", "trailing"},
+    {"\xC4&rger && mehr", "\xC4rger & mehr"}, {"no mnemonic", "no mnemonic"},
+};
+
+class CAccessibleMnemonic : public ::testing::TestWithParam<SMnemonicCase>
+{
+};
+
+TEST_P(CAccessibleMnemonic, EveryTextReadsByTheSameRule)
+{
+    const QString strShown = ToQString(GetParam().pszShown);
+    const QString strRead = ToQString(GetParam().pszRead);
+    EXPECT_EQ(WithoutMnemonic(strShown), strRead);
+    EXPECT_EQ(WithoutMnemonic(std::string(GetParam().pszShown)), GetParam().pszRead);
+
+    // A radio button without a name of its own reads by its text.
+    InstallAccessibleFactory();
+    QRadioButton radio;
+    radio.setAutoExclusive(false);
+    radio.setText(strShown);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&radio)->text(QAccessible::Name), strRead);
+
+    // A menu command reads by its text before the tab.
+    QMenu menu;
+    QAction* pAction = menu.addAction(strShown + QStringLiteral("\tCtrl+Q"));
+    DescribeMenuCommand(pAction, QStringLiteral("Quits"));
+    QAccessibleInterface* pMenu = QAccessible::queryAccessibleInterface(&menu);
+    ASSERT_EQ(pMenu->childCount(), 1);
+    EXPECT_EQ(pMenu->child(0)->text(QAccessible::Name), strRead);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, CAccessibleMnemonic, ::testing::ValuesIn(s_mnemonics),
+                         [](const ::testing::TestParamInfo<SMnemonicCase>& info) {
+                             return "Case" + std::to_string(info.index);
+                         });
 
 // --- windows, names that change, list lines
 

@@ -214,6 +214,13 @@ QString Reading(QWidget* pWidget)
     const QString strValue = pIface->text(QAccessible::Value);
     if (!strValue.isEmpty() && strValue != strName)
         strReading += QStringLiteral(", ") + strValue;
+    // The grouping it lies in, which a reader says on the way in.
+    for (QAccessibleInterface* pUp = pIface->parent(); pUp; pUp = pUp->parent())
+        if (pUp->role() == QAccessible::Grouping && !pUp->text(QAccessible::Name).isEmpty())
+        {
+            strReading += QStringLiteral(", in ") + pUp->text(QAccessible::Name);
+            break;
+        }
     return strReading;
 }
 
@@ -242,18 +249,18 @@ TEST_F(CScheduleEventWindowTest, TheDialogReadsControlByControlInTabOrder)
         QTest::mouseDClick(ListView()->viewport(), Qt::LeftButton, {}, rect.center());
     });
     EXPECT_EQ(readings.join(QLatin1Char('\n')).toStdString(),
-              "Title, edit, Friday scan of JSMITH's PC\n"
-              "User, radio button, checked\n"
-              "User, JSMITH, combo box\n"
-              "Command, QUELLSCN C: /DOALLFILES /NOPART, combo box\n"
-              "Scanner options, push button\n"
-              "Timing, Weekly, combo box\n"
-              "Day, Fri, combo box\n"
-              "Time, edit, 16\n"
-              "Time, minutes, edit, 45\n"
-              "Response, QSEXTENDED, combo box\n"
-              "Edit response tables, push button\n"
-              "Notify users, combo box\n"
+              "Title, edit, Friday scan of JSMITH's PC, in Title\n"
+              "User, radio button, checked, in Location\n"
+              "User, JSMITH, combo box, in Location\n"
+              "Command, QUELLSCN C: /DOALLFILES /NOPART, combo box, in Command\n"
+              "Scanner options, push button, in Command\n"
+              "Timing, Weekly, combo box, in Timing\n"
+              "Day, Fri, combo box, in Timing\n"
+              "Time, edit, 16, in Timing\n"
+              "Time, minutes, edit, 45, in Timing\n"
+              "Response, QSEXTENDED, combo box, in Actions\n"
+              "Edit response tables, push button, in Actions\n"
+              "Notify users, combo box, in Actions\n"
               "OK, push button\n"
               "Cancel, push button\n"
               "Help, push button");

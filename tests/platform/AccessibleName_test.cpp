@@ -87,6 +87,54 @@ TEST(AccessibleName, AFieldIsRenamedWithItsLabel)
     EXPECT_EQ(LabelOf(wnd.GetControl(IDC_SAVE)), nullptr);
 }
 
+// The frames a control lies in, by the template's rectangles.
+enum : unsigned
+{
+    IDC_OUTER = 820,
+    IDC_INNER = 821,
+    IDC_IN_INNER = 822,
+    IDC_DROPPING = 823, // its list drops out of the frame, its box does not
+    IDC_ACROSS = 824,   // over the frame's edge
+    IDC_IN_PLAIN = 825,
+    IDC_IN_AMPERSAND = 826,
+    IDC_OUTSIDE = 827,
+};
+
+const SControlTemplate s_frameControls[] = {
+    {EControlKind::GroupBox, IDC_OUTER, "&Outer", 4, 4, 120, 80, 0},
+    {EControlKind::AutoCheckBox, IDC_OUTSIDE, "Outside", 130, 4, 40, 10, TAB},
+    {EControlKind::ComboBox, IDC_DROPPING, "", 10, 66, 60, 60, TAB | CBS_DROPDOWNLIST},
+    {EControlKind::GroupBox, IDC_INNER, "Inner", 10, 14, 100, 40, 0},
+    {EControlKind::Edit, IDC_IN_INNER, "", 16, 26, 60, 12, TAB},
+    {EControlKind::Edit, IDC_ACROSS, "", 80, 70, 60, 12, TAB},
+    {EControlKind::GroupBox, IDC_STATIC, "", 130, 20, 60, 40, 0},
+    {EControlKind::Edit, IDC_IN_PLAIN, "", 136, 30, 40, 12, TAB},
+    {EControlKind::GroupBox, IDC_STATIC, "&", 130, 60, 60, 30, 0},
+    {EControlKind::Edit, IDC_IN_AMPERSAND, "", 136, 70, 40, 12, TAB},
+};
+const SDialogTemplate s_frameTemplate = {9803, "Frames", 200, 100, "MS Sans Serif", 8, s_frameControls,
+                                         std::size(s_frameControls)};
+
+TEST(AccessibleName, AControlIsGroupedByTheInnermostCaptionedFrameAroundIt)
+{
+    CWindowModel wnd(s_frameTemplate);
+    wnd.CreateControls();
+    const struct
+    {
+        unsigned nID;
+        unsigned nFrame; // 0: none
+    } cases[] = {
+        {IDC_IN_INNER, IDC_INNER},  {IDC_INNER, IDC_OUTER}, {IDC_DROPPING, IDC_OUTER},
+        {IDC_OUTER, 0},             {IDC_ACROSS, 0},        {IDC_IN_PLAIN, 0},
+        {IDC_IN_AMPERSAND, 0},      {IDC_OUTSIDE, 0},
+    };
+    for (const auto& row : cases)
+    {
+        const CControl* pFrame = FrameAround(wnd.GetControl(row.nID));
+        EXPECT_EQ(pFrame ? pFrame->GetID() : 0u, row.nFrame) << "control " << row.nID;
+    }
+}
+
 TEST(AccessibleName, WithoutMnemonicKeepsEveryOtherCharacter)
 {
     EXPECT_EQ(WithoutMnemonic("&Title"), "Title");
