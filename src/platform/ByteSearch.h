@@ -16,14 +16,24 @@ inline const char* FindEither(const char* p, const char* pEnd, char a, char b)
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
+    auto mask = [&](const char* q) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
+    };
+    const char* const pBegin = p;
     while (pEnd - p >= 16)
     {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned nMask = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
-        if (nMask != 0)
+        if (const unsigned nMask = mask(p))
             return p + __builtin_ctz(nMask);
         p += 16;
+    }
+    // The last bytes of a longer text: the sixteen that end it, of which
+    // those already searched hold none.
+    if (p < pEnd && pEnd - pBegin >= 16)
+    {
+        const char* const pLast = pEnd - 16;
+        const unsigned nMask = mask(pLast);
+        return nMask != 0 ? pLast + __builtin_ctz(nMask) : pEnd;
     }
 #endif
     for (; p < pEnd; ++p)
@@ -44,15 +54,24 @@ inline const char* SkipEither(const char* p, const char* pEnd, char a, char b)
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
+    auto mask = [&](const char* q) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
+        return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) &
+               0xFFFFu;
+    };
+    const char* const pBegin = p;
     while (pEnd - p >= 16)
     {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-        const unsigned nMask = ~static_cast<unsigned>(_mm_movemask_epi8(
-                                   _mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) &
-                               0xFFFFu;
-        if (nMask != 0)
+        if (const unsigned nMask = mask(p))
             return p + __builtin_ctz(nMask);
         p += 16;
+    }
+    // As above: those already searched are all skipped.
+    if (p < pEnd && pEnd - pBegin >= 16)
+    {
+        const char* const pLast = pEnd - 16;
+        const unsigned nMask = mask(pLast);
+        return nMask != 0 ? pLast + __builtin_ctz(nMask) : pEnd;
     }
 #endif
     for (; p < pEnd; ++p)
