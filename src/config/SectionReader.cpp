@@ -306,7 +306,9 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     }
     else if (strName == ENTRY_EVENT)
     {
-        doc.m_eventList.push_back(std::move(strRecord));
+        // A copy of its own size: the record was made with room for the
+        // entry's layout, which a file of many events would keep in memory.
+        doc.m_eventList.emplace_back(strRecord);
         pStored = &doc.m_eventList.back();
     }
     else
