@@ -10,15 +10,20 @@
 // itself. Sixteen bytes at a time where the processor can, never reading
 // before p or at or after pEnd.
 
-// The first byte of [p, pEnd) that is a or b, or pEnd.
-inline const char* FindEither(const char* p, const char* pEnd, char a, char b)
+namespace ByteSearch
+{
+// The first byte of [p, pEnd) that is a or b (bIs) or that is neither (!bIs), or pEnd.
+template <bool bIs>
+inline const char* FindFirst(const char* p, const char* pEnd, char a, char b)
 {
 #if defined(__SSE2__)
     const __m128i va = _mm_set1_epi8(a);
     const __m128i vb = _mm_set1_epi8(b);
     auto mask = [&](const char* q) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        return static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
+        const unsigned nIs =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb))));
+        return bIs ? nIs : ~nIs & 0xFFFFu;
     };
     const char* const pBegin = p;
     while (pEnd - p >= 16)
@@ -28,7 +33,7 @@ inline const char* FindEither(const char* p, const char* pEnd, char a, char b)
         p += 16;
     }
     // The last bytes of a longer text: the sixteen that end it, of which
-    // those already searched hold none.
+    // those already searched hold nothing sought.
     if (p < pEnd && pEnd - pBegin >= 16)
     {
         const char* const pLast = pEnd - 16;
@@ -37,45 +42,26 @@ inline const char* FindEither(const char* p, const char* pEnd, char a, char b)
     }
 #endif
     for (; p < pEnd; ++p)
-        if (*p == a || *p == b)
+        if ((*p == a || *p == b) == bIs)
             return p;
     return pEnd;
+}
+} // namespace ByteSearch
+
+// The first byte of [p, pEnd) that is a or b, or pEnd.
+inline const char* FindEither(const char* p, const char* pEnd, char a, char b)
+{
+    return ByteSearch::FindFirst<true>(p, pEnd, a, b);
 }
 
 // The first byte of [p, pEnd) that is c, or pEnd.
 inline const char* FindByte(const char* p, const char* pEnd, char c)
 {
-    return FindEither(p, pEnd, c, c);
+    return ByteSearch::FindFirst<true>(p, pEnd, c, c);
 }
 
 // The first byte of [p, pEnd) that is neither a nor b, or pEnd.
 inline const char* SkipEither(const char* p, const char* pEnd, char a, char b)
 {
-#if defined(__SSE2__)
-    const __m128i va = _mm_set1_epi8(a);
-    const __m128i vb = _mm_set1_epi8(b);
-    auto mask = [&](const char* q) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(q));
-        return ~static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, va), _mm_cmpeq_epi8(v, vb)))) &
-               0xFFFFu;
-    };
-    const char* const pBegin = p;
-    while (pEnd - p >= 16)
-    {
-        if (const unsigned nMask = mask(p))
-            return p + __builtin_ctz(nMask);
-        p += 16;
-    }
-    // As above: those already searched are all skipped.
-    if (p < pEnd && pEnd - pBegin >= 16)
-    {
-        const char* const pLast = pEnd - 16;
-        const unsigned nMask = mask(pLast);
-        return nMask != 0 ? pLast + __builtin_ctz(nMask) : pEnd;
-    }
-#endif
-    for (; p < pEnd; ++p)
-        if (*p != a && *p != b)
-            return p;
-    return pEnd;
+    return ByteSearch::FindFirst<false>(p, pEnd, a, b);
 }
