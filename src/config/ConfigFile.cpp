@@ -287,7 +287,18 @@ void CConfigFile::WriteText(std::string_view strText)
     while (p < pEnd)
     {
         const char* pLF = FindByte(p, pEnd, '\n');
-        Put(p, static_cast<std::size_t>(pLF - p));
+        const std::size_t nLength = static_cast<std::size_t>(pLF - p);
+        if (pLF != pEnd && m_nOut + nLength + 2 <= m_out.size())
+        {
+            // The usual line: it and its CR LF fit in the buffer.
+            std::memcpy(m_out.data() + m_nOut, p, nLength);
+            m_out[m_nOut + nLength] = '\r';
+            m_out[m_nOut + nLength + 1] = '\n';
+            m_nOut += nLength + 2;
+            p = pLF + 1;
+            continue;
+        }
+        Put(p, nLength);
         if (pLF == pEnd)
             break;
         Put("\r\n", 2);
