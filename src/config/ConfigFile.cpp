@@ -251,6 +251,44 @@ bool CConfigFile::ReadPiece(std::string_view& strPiece)
     return true;
 }
 
+bool CConfigFile::ReadToLineStartingWith(char ch, std::string_view& strPiece)
+{
+    // Lines begin right after a line feed (or at the start): the noted line
+    // ends tell where, without a piece for each line passed over.
+    m_nPieceHalf = -1;
+    for (;;)
+    {
+        if (m_nPos == m_nEnd && !Fill())
+        {
+            strPiece = {};
+            return false;
+        }
+        if (NextStartsLine() && m_pText[m_nPos] == ch)
+            return ReadPiece(strPiece);
+        while (m_nNextLineEnd < m_lineEnds.size() && m_lineEnds[m_nNextLineEnd] < m_nPos)
+            ++m_nNextLineEnd;
+        // The line starts passed over: where the next piece begins, if it
+        // does, and after every line end but the one that ends the text passed.
+        std::size_t nLineStarts = NextStartsLine() ? 1 : 0;
+        std::size_t nStop = m_nEnd;
+        for (std::size_t i = m_nNextLineEnd; i < m_lineEnds.size(); ++i)
+        {
+            const std::size_t nNext = m_lineEnds[i] + 1;
+            if (nNext < m_nEnd && m_pText[nNext] == ch)
+            {
+                nStop = nNext;
+                break;
+            }
+            if (nNext < m_nEnd)
+                ++nLineStarts;
+        }
+        CountPassedOver(nLineStarts, m_pText[nStop - 1] == '\n');
+        m_nPos = nStop;
+        if (nStop < m_nEnd)
+            return ReadPiece(strPiece);
+    }
+}
+
 std::string_view CConfigFile::ReadAcrossBlocks()
 {
     std::string& strPiece = m_across[m_nAcross ^= 1];

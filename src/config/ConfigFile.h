@@ -50,6 +50,10 @@ public:
     // A piece within one block is a view of the buffer; one that goes on in the
     // next block is put together in a text of its own.
     bool ReadPiece(std::string_view& strPiece) override;
+    // Reads on to the first piece that begins a line with ch, as ReadPiece would
+    // one piece after the other, and gives it; false at the end. Pieces
+    // handed out before are gone.
+    bool ReadToLineStartingWith(char ch, std::string_view& strPiece);
     void WriteText(std::string_view strText) override;
 
     // What the file is as this stream has seen it: for reading, its size and time

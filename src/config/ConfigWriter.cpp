@@ -55,10 +55,7 @@ bool CopyLinesUntil(CConfigFile& source, CConfigFile& out, std::string_view strS
 // Skips the old section's lines up to the first line that begins with '['.
 bool SkipSection(CConfigFile& source, std::string_view& strLine)
 {
-    while (source.ReadPiece(strLine))
-        if (source.IsLineStart() && strLine[0] == '[')
-            return true;
-    return false;
+    return source.ReadToLineStartingWith('[', strLine);
 }
 
 // Opens the file whose lines outside the section are kept; false when there is

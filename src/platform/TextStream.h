@@ -68,6 +68,16 @@ protected:
 
     void SetPieceBlock(std::size_t nBlock) { m_nPieceBlock = nBlock; }
 
+    // Whether the next piece begins its physical line.
+    bool NextStartsLine() const { return m_bNextStartsLine; }
+    // Counts text passed over without handing it out as pieces: nLineStarts
+    // lines began in it, and it ended with a line feed or not.
+    void CountPassedOver(std::size_t nLineStarts, bool bEndsLine)
+    {
+        m_nLineNumber += nLineStarts;
+        m_bNextStartsLine = bEndsLine;
+    }
+
 private:
     std::size_t m_nLineNumber = 0;
     bool m_bLineStart = true;

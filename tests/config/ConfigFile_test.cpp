@@ -247,6 +247,58 @@ TEST(ConfigFile, ReadLineAndReadPieceGiveTheSamePiecesAndLines)
     EXPECT_EQ(byPiece.GetIdentity(), byLine.GetIdentity());
 }
 
+// Lines that begin with '[' among others, and long lines whose later pieces
+// begin with one (they begin no line).
+std::string LinesWithSections(unsigned nSeed)
+{
+    std::string strBytes;
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    for (unsigned n = nSeed; strBytes.size() < 4 * 65536; n = n * 1103515245u + 12345u)
+    {
+        const unsigned nKind = (n >> 8) % 40;
+        if (nKind == 0)
+            strBytes += "[SECTION" + std::to_string(n % 100) + "]";
+        else if (nKind == 1)
+            strBytes += std::string(CTextStream::MAX_LINE, 'x') + "[not a line";
+        else if (nKind == 2)
+            strBytes += "[";
+        else
+            strBytes.append((n >> 4) % 90, static_cast<char>('a' + n % 26));
+        strBytes += ends[(n >> 16) % 3];
+    }
+    return strBytes;
+}
+
+class ConfigFileReadTo : public testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(ConfigFileReadTo, GivesTheLineStartThatPieceByPieceReadingFinds)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "F.CFG", LinesWithSections(GetParam()));
+    std::vector<SPiece> expected;
+    {
+        CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+        std::string_view piece;
+        while (file.ReadPiece(piece))
+            if (file.IsLineStart() && piece[0] == '[')
+                expected.push_back({std::string(piece), file.GetLineNumber(), true});
+        expected.push_back({"", file.GetLineNumber(), false});
+    }
+    ASSERT_GT(expected.size(), 20u);
+
+    CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+    std::vector<SPiece> found;
+    std::string_view piece;
+    while (file.ReadToLineStartingWith('[', piece))
+        found.push_back({std::string(piece), file.GetLineNumber(), file.IsLineStart()});
+    found.push_back({std::string(piece), file.GetLineNumber(), false});
+    EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConfigFileReadTo, testing::Values(1u, 2u, 3u, 4u));
+
 TEST(ConfigFile, OpeningAgainStartsAtTheFirstLineOfTheNewFile)
 {
     CTestDirectory dir;
