@@ -13,6 +13,7 @@
 #include "config/ZelDoc.h"
 
 #include <benchmark/benchmark.h>
+#include "BenchStart.h"
 #include "ChildProcess.h"
 #include "RatioReport.h"
 
@@ -178,11 +179,8 @@ std::string Program()
 
 int main(int argc, char** argv)
 {
-    LoadBuiltInTables();
-    char szDir[] = "/tmp/ncvedit-process-bench-XXXXXX";
-    if (!::mkdtemp(szDir))
-        return 1;
-    g_dir = szDir;
+    const CBenchStart start("process-bench");
+    g_dir = start.Dir();
     const std::vector<int> eventCounts{10000, 100000, 1000000};
     // Written by a child: a process's peak memory counts the memory of the
     // process it was started from, which is this one, and that stays small.
@@ -265,8 +263,5 @@ int main(int argc, char** argv)
                (static_cast<double>(peak("Resave/1000000")) - dBase) / dSize, 1.2);
     PrintRatio("peak memory of --check above --version's / file size, 1M",
                (static_cast<double>(peak("Check/1000000")) - dBase) / dSize, 1.2);
-
-    std::error_code ec;
-    fs::remove_all(g_dir, ec);
     return RatioExitStatus();
 }

@@ -5,12 +5,12 @@
 // Prints the ratios they are held to.
 
 #include "app/CommandLine.h"
-#include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 
 #include <benchmark/benchmark.h>
+#include "BenchStart.h"
 #include "ChildProcess.h"
 #include "RatioReport.h"
 
@@ -99,11 +99,8 @@ void BM_Diff(benchmark::State& state, std::string strA, std::string strB)
 
 int main(int argc, char** argv)
 {
-    LoadBuiltInTables();
-    char szDir[] = "/tmp/ncvedit-bench-XXXXXX";
-    if (!::mkdtemp(szDir))
-        return 1;
-    const fs::path dir = szDir;
+    const CBenchStart start("bench");
+    const fs::path& dir = start.Dir();
     const std::string strA = (dir / "A.CFG").string();
     const std::string strB = (dir / "B.CFG").string();
     const std::string strLarge = (dir / "LARGE.CFG").string();
@@ -138,8 +135,6 @@ int main(int argc, char** argv)
     PrintRatio("peak memory list --json / list, 1,000,000 events",
                static_cast<double>(nPeakJson) / static_cast<double>(nPeakList), 1.1);
 
-    std::error_code ec;
-    fs::remove_all(dir, ec);
     benchmark::Shutdown();
     return RatioExitStatus();
 }

@@ -3,12 +3,12 @@
 // 100,000 response tables, beside a plain loop that copies the same file line by line
 // (the I/O limit of the machine). Prints the ratios the editor is held to.
 
-#include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 
 #include <benchmark/benchmark.h>
+#include "BenchStart.h"
 #include "ChildProcess.h"
 #include "RatioReport.h"
 
@@ -186,11 +186,8 @@ void BM_Save(benchmark::State& state, std::string strPath)
 
 int main(int argc, char** argv)
 {
-    LoadBuiltInTables();
-    char szDir[] = "/tmp/ncvedit-bench-XXXXXX";
-    if (!::mkdtemp(szDir))
-        return 1;
-    g_dir = szDir;
+    const CBenchStart start("bench");
+    g_dir = start.Dir();
     InChild([] { WriteEventsFile(SMALL_EVENTS); return 0L; });
     InChild([] { WriteEventsFile(LARGE_EVENTS); return 0L; });
     InChild([] { WriteLongValueFile(); return 0L; });
@@ -239,8 +236,6 @@ int main(int argc, char** argv)
     PrintRatio("peak memory open / file size, 4 MB value",
                static_cast<double>(nPeakLong) / static_cast<double>(fs::file_size(strLong)), 4);
 
-    std::error_code ec;
-    fs::remove_all(g_dir, ec);
     benchmark::Shutdown();
     return RatioExitStatus();
 }

@@ -1,7 +1,6 @@
 // Opening a file and pressing OK in the server scanner dialog, with an empty
 // profile and with one of a megabyte: the profile is read once per run and
 // written once per OK, so its size must hardly count.
-#include "config/BuiltInTables.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "platform/Dialog.h"
@@ -11,6 +10,7 @@
 #include "res/ResourceIds.h"
 #include "scanners/ServerScanDlg.h"
 
+#include "BenchStart.h"
 #include "RatioReport.h"
 
 #include <cstdlib>
@@ -34,12 +34,9 @@ void WriteBytes(const fs::path& path, const std::string& strBytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << strBytes;
 }
 
-void Setup()
+// The configuration and the profiles the benchmarks open, in g_dir.
+void WriteFiles()
 {
-    std::string strTemplate = (fs::temp_directory_path() / "ncvedit-profile-bench-XXXXXX").string();
-    if (!::mkdtemp(strTemplate.data()))
-        std::abort();
-    g_dir = strTemplate;
     std::string strConfig = "[CORVANE]\r\n";
     for (int i = 0; i < 50; ++i)
         strConfig += "EVENT(TITLE=Scan " + std::to_string(i) + ";COMMAND=NQUELLSC SYS: /REPORT=SCAN.RPT;TIME=12:0)\r\n";
@@ -92,13 +89,13 @@ BENCHMARK(OpenAndScannerOkMegabyteProfile)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    LoadBuiltInTables();
-    Setup();
+    const CBenchStart start("profile-bench");
+    g_dir = start.Dir();
+    WriteFiles();
     benchmark::Initialize(&argc, argv);
     CCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    fs::remove_all(g_dir);
     auto t = [&](const char* pszName) { return reporter.Time(pszName); };
     std::printf("\nRatios\n");
     PrintRatio("open and server scanner OK: 1 MB profile / empty profile",

@@ -3,13 +3,13 @@
 // the memory the history takes beside the document's. Prints the ratios the
 // editor is held to.
 
-#include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "res/StringIds.h"
 
 #include <benchmark/benchmark.h>
+#include "BenchStart.h"
 #include "RatioReport.h"
 
 #include <chrono>
@@ -151,11 +151,8 @@ SMemory MemoryOfHistory(const std::string& strPath, FEdit fnEdit)
 
 int main(int argc, char** argv)
 {
-    LoadBuiltInTables();
-    char szDir[] = "/tmp/ncvedit-bench-XXXXXX";
-    if (!::mkdtemp(szDir))
-        return 1;
-    const std::string strPath = (fs::path(szDir) / "EVENTS.CFG").string();
+    const CBenchStart start("bench");
+    const std::string strPath = (start.Dir() / "EVENTS.CFG").string();
     WriteEventsFile(strPath);
 
     const SMemory replaceMemory = MemoryOfHistory(strPath, ReplaceOne);
@@ -183,8 +180,6 @@ int main(int argc, char** argv)
     PrintRatio("memory with history / document, after the deletes", removeMemory.dAfterEdits, 1.2);
     PrintRatio("memory with history / document, after their Undos", removeMemory.dAfterUndos, 1.2);
 
-    std::error_code ec;
-    fs::remove_all(szDir, ec);
     benchmark::Shutdown();
     return RatioExitStatus();
 }

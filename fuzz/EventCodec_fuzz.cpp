@@ -71,12 +71,12 @@ bool Confirm(const std::string& strBody, SEventFields& fields, std::string& strD
 }
 
 // The fields as a confirmed record holds them: the title given a name, the
-// notify list as a ',' list.
+// notify list as a ',' list that reads back as it is.
 SEventFields Stored(SEventFields fields)
 {
     if (fields.m_strTitle.empty())
         fields.m_strTitle = "Untitled Event";
-    RedelimitList(fields.m_strNotify, " +,", ",");
+    fields.m_strNotify = StoredNotifyList(fields.m_strNotify);
     return fields;
 }
 

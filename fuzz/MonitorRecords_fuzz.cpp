@@ -33,11 +33,12 @@ constexpr std::array<std::string_view, 4> MOUNT_KEYS = {"WHEN=", "NOTIFY=", "COM
 constexpr std::array<std::string_view, 7> FILEACCESS_KEYS = {
     "SCANON=", "DOALLFILES=", "SCANPROTECTED=", "MOVE=", "INCLUDE=", "NOTIFY=", "RESPONSE="};
 
-// The fields as a rebuilt record holds them: the notify list as a ',' list.
+// The fields as a rebuilt record holds them: the notify list as a ',' list that
+// reads back as it is.
 template <typename TFields>
 TFields Stored(TFields fields)
 {
-    RedelimitList(fields.m_strNotify, " +,", ",");
+    fields.m_strNotify = StoredNotifyList(fields.m_strNotify);
     return fields;
 }
 

@@ -15,6 +15,7 @@
 #include "responses/ResponseEntryText.h"
 #include "schedule/EventCodec.h"
 #include "schedule/EventDescription.h"
+#include "schedule/EventSwitch.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -103,7 +104,7 @@ std::vector<SField> EventFields(std::string_view strRecord)
 {
     SEventFields fields = DecodeEvent(strRecord);
     std::vector<SField> result;
-    result.push_back({"switch: ", OnOff(strRecord.find("STATUS=OFF") == std::string_view::npos), {"STATUS"}});
+    result.push_back({"switch: ", OnOff(!IsEventOff(strRecord)), {"STATUS"}});
     result.push_back({"timing: ", DescribeTiming(fields).strText, {"DATE", "DAY", "TIME", "PERIOD"}});
     if (fields.m_nLocation == LOCATION_USER)
         result.push_back({"USER=", fields.m_strUser, {"USER"}});

@@ -10,6 +10,7 @@
 #include "responses/ResponseEntryText.h"
 #include "schedule/EventCodec.h"
 #include "schedule/EventDescription.h"
+#include "schedule/EventSwitch.h"
 
 #include <ostream>
 
@@ -113,7 +114,7 @@ json EventJson(const std::string& strEvent, std::size_t nPosition)
         .Put("timedesc", AnsiJson(GetTrimmedValue(strEvent, "TIMEDESC=")))
         .Put("notify", NamesJson(fields.m_strNotify))
         .Put("response", AnsiJson(fields.m_strResponse))
-        .Put("on", strEvent.find("STATUS=OFF") == std::string::npos)
+        .Put("on", !IsEventOff(strEvent))
         .Put("otherItems", std::move(others))
         .Take();
 }

@@ -8,6 +8,8 @@
 #include "config/SectionReader.h"
 #include "config/ZelDocChanges.h"
 #include "platform/FileException.h"
+#include "platform/MessageBox.h"
+#include "platform/SafeSave.h"
 #include "platform/StringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
@@ -120,6 +122,9 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
     SetDefaultMonitors();
 
     ReadSection(file, *this, sink);
+    for (const std::string& strCopy : FindLeftOldCopies(strPathName))
+        sink.Report(IDS_OLD_VERSION_LEFT, FormatString2(IDS_OLD_VERSION_LEFT, strCopy, strPathName), 0,
+                    MB_ICONEXCLAMATION);
     limit.Finish(strPathName);
 
     // A monitor written without its switch is on.

@@ -9,6 +9,11 @@ void CRecordValueField::OnInitDialog(CWindowModel& window)
     window.GetControl(GetID()).RefuseChars(";");
 }
 
+void CListNameField::OnInitDialog(CWindowModel& window)
+{
+    window.GetControl(GetID()).RefuseChars(";,");
+}
+
 bool CNameField::OnNotify(CWindowModel& window, ENotify eNotify, unsigned nID)
 {
     if (eNotify != ENotify::KillFocus || nID != GetID())

@@ -10,6 +10,15 @@ public:
     void OnInitDialog(CWindowModel& window) override;
 };
 
+// A name that also goes into a ',' list of names (the document's user list):
+// the field refuses the ',' that would make it two names there, and the ';'.
+class CListNameField : public CRecordValueField
+{
+public:
+    using CRecordValueField::CRecordValueField;
+    void OnInitDialog(CWindowModel& window) override;
+};
+
 // A name (a group, a directory, a file, a print queue) when its field is left:
 // every blank becomes '_', then the text is upper-cased. A record value too.
 class CNameField : public CRecordValueField

@@ -1,6 +1,7 @@
 #include "monitors/AlertRecord.h"
 
 #include "config/EntryRecord.h"
+#include "config/NotifyList.h"
 #include "monitors/MonitorItems.h"
 
 SAlertFields DecodeAlert(std::string_view strRecord)

@@ -1,6 +1,7 @@
 #include "monitors/ConnectionRecord.h"
 
 #include "config/EntryRecord.h"
+#include "config/NotifyList.h"
 #include "monitors/MonitorItems.h"
 #include "platform/LeadingInteger.h"
 

@@ -1,6 +1,7 @@
 #include "monitors/FileAccessRecord.h"
 
 #include "config/EntryRecord.h"
+#include "config/NotifyList.h"
 #include "monitors/MonitorItems.h"
 
 namespace

@@ -2,13 +2,6 @@
 
 #include "config/EntryRecord.h"
 
-std::string ReadNotifyList(std::string_view strRecord)
-{
-    std::string strList = GetTrimmedValue(strRecord, KEY_NOTIFY_LIST);
-    RedelimitList(strList, ",", ",");
-    return strList;
-}
-
 bool ValueContains(std::string_view strRecord, std::string_view strKey, std::string_view strWord)
 {
     return GetTrimmedValue(strRecord, strKey).find(strWord) != std::string::npos;
@@ -20,16 +13,6 @@ void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
     RemoveEveryItem(strRecord, strKey);
     if (!strValue.empty())
         AppendItem(strRecord, strKey, strValue);
-}
-
-void ReplaceNotifyItem(std::string& strRecord, std::string_view strNotify)
-{
-    RemoveEveryItem(strRecord, KEY_NOTIFY_LIST);
-    if (strNotify.empty())
-        return;
-    std::string strList(strNotify);
-    RedelimitList(strList, " +,", ",");
-    AppendItem(strRecord, KEY_NOTIFY_LIST, strList);
 }
 
 std::string JoinWhen(bool bStartup, bool bOther, std::string_view strOther)

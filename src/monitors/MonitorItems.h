@@ -5,13 +5,9 @@
 // Item helpers shared by the four monitor records.
 
 inline constexpr std::string_view KEY_RESPONSE_TABLE = "RESPONSE=";
-inline constexpr std::string_view KEY_NOTIFY_LIST = "NOTIFY=";
 inline constexpr std::string_view KEY_WHEN = "WHEN=";
 inline constexpr std::string_view KEY_INCLUDE = "INCLUDE=";
 inline constexpr std::string_view KEY_MONITOR_COMMAND = "COMMAND=";
-
-// The notify list as the dialogs show it: empty names dropped ("A,,B," is "A,B").
-std::string ReadNotifyList(std::string_view strRecord);
 
 // Whether the value behind strKey contains strWord (both case-sensitive).
 bool ValueContains(std::string_view strRecord, std::string_view strKey, std::string_view strWord);
@@ -21,11 +17,6 @@ bool ValueContains(std::string_view strRecord, std::string_view strKey, std::str
 // decoding to find first.
 void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
                             std::string_view strValue);
-
-// Removes every NOTIFY= item; a notify field that is not empty is stored as a ','
-// list of the names typed between blanks, '+' and ','. The test comes first, so a
-// field of separators only stores an empty list.
-void ReplaceNotifyItem(std::string& strRecord, std::string_view strNotify);
 
 // "STARTUP" and/or the other word, "STARTUP" first, joined by '+'; empty when both are off.
 std::string JoinWhen(bool bStartup, bool bOther, std::string_view strOther);

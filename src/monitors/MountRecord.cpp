@@ -1,6 +1,7 @@
 #include "monitors/MountRecord.h"
 
 #include "config/EntryRecord.h"
+#include "config/NotifyList.h"
 #include "monitors/MonitorItems.h"
 
 SMountFields DecodeMount(std::string_view strRecord)

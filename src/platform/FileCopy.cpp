@@ -71,6 +71,36 @@ int CopyFileContent(int fdFrom, int fdTo)
     return 0;
 }
 
+bool HoldSameBytes(int fdA, int fdB)
+{
+    struct stat stA;
+    struct stat stB;
+    if (::fstat(fdA, &stA) != 0 || ::fstat(fdB, &stB) != 0 || stA.st_size != stB.st_size)
+        return false;
+    std::vector<char> bufferA(BLOCK_SIZE);
+    std::vector<char> bufferB(BLOCK_SIZE);
+    for (off_t nOffset = 0;;)
+    {
+        ssize_t nRead = ::pread(fdA, bufferA.data(), bufferA.size(), nOffset);
+        if (nRead < 0 && errno == EINTR)
+            continue;
+        if (nRead <= 0)
+            return nRead == 0 && ::pread(fdB, bufferB.data(), 1, nOffset) == 0;
+        for (ssize_t nDone = 0; nDone < nRead;)
+        {
+            ssize_t n = ::pread(fdB, bufferB.data() + nDone, static_cast<std::size_t>(nRead - nDone), nOffset + nDone);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            nDone += n;
+        }
+        if (std::memcmp(bufferA.data(), bufferB.data(), static_cast<std::size_t>(nRead)) != 0)
+            return false;
+        nOffset += nRead;
+    }
+}
+
 int CopyExtendedAttributes(int fdFrom, int fdTo)
 {
     std::vector<char> names;

@@ -7,6 +7,10 @@
 // system's error number; fdTo is then only partly written.
 int CopyFileContent(int fdFrom, int fdTo);
 
+// Whether the files at fdA and fdB hold the same bytes (both from their start).
+// False when either cannot be read.
+bool HoldSameBytes(int fdA, int fdB);
+
 // Gives the file at fdTo every extended attribute of the file at fdFrom: access
 // control lists, capabilities, labels, users' own. Returns 0 (also when the
 // file system has none), or the error number of the first one that could not

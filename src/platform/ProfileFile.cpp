@@ -298,37 +298,16 @@ bool ReplaceFile(const std::string& strPath, std::string_view strContent)
 
 } // namespace
 
-bool CProfileFile::SStamp::operator==(const SStamp& other) const
-{
-    return bExists == other.bExists && nDevice == other.nDevice && nInode == other.nInode && nSize == other.nSize &&
-           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
-}
-
 CProfileFile::~CProfileFile()
 {
     if (!m_pending.empty())
         Flush();
 }
 
-CProfileFile::SStamp CProfileFile::StampOf(const std::string& strPath)
-{
-    SStamp stamp;
-    struct stat st;
-    if (::stat(strPath.c_str(), &st) == 0)
-    {
-        stamp.bExists = true;
-        stamp.nDevice = st.st_dev;
-        stamp.nInode = st.st_ino;
-        stamp.nSize = st.st_size;
-        stamp.modified = st.st_mtim;
-    }
-    return stamp;
-}
-
 // Reads the file when it was not read yet, or has changed since.
 void CProfileFile::Load() const
 {
-    const SStamp stamp = StampOf(m_strPath);
+    const SFileStamp stamp = FileStampOf(m_strPath);
     if (m_eState != EState::UNREAD && stamp == m_stamp)
         return;
     m_stamp = stamp;
@@ -513,7 +492,7 @@ bool CProfileFile::Flush()
     }
     // The file is what this object holds now: no need to read it again.
     Index();
-    m_stamp = StampOf(m_strPath);
+    m_stamp = FileStampOf(m_strPath);
     m_eState = m_stamp.bExists ? EState::OK : EState::UNREAD;
     return true;
 }

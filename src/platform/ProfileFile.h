@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/FileStamp.h"
+
 #include <cstddef>
 #include <ctime>
 #include <string>
@@ -80,15 +82,6 @@ private:
         std::string strKey;
         std::string strValue;
     };
-    struct SStamp
-    {
-        bool bExists = false;
-        dev_t nDevice = 0;
-        ino_t nInode = 0;
-        off_t nSize = 0;
-        struct timespec modified = {};
-        bool operator==(const SStamp& other) const;
-    };
     enum class EState
     {
         UNREAD,
@@ -97,7 +90,6 @@ private:
         FAILED,
     };
 
-    static SStamp StampOf(const std::string& strPath);
     void Load() const;
     void Index() const;
     const std::string* FindRaw(std::string_view strSection, std::string_view strKey) const;
@@ -107,7 +99,7 @@ private:
     std::string m_strPath;
     mutable EState m_eState = EState::UNREAD;
     mutable std::string m_strProblem;
-    mutable SStamp m_stamp;
+    mutable SFileStamp m_stamp;
     mutable std::vector<SLine> m_lines;
     mutable std::unordered_map<std::string, SSection> m_sections; // upper-cased name -> the first of that name
     std::vector<SEdit> m_pending;

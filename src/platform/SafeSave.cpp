@@ -3,6 +3,7 @@
 #include "platform/FileCopy.h"
 #include "platform/FileException.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string_view>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -125,15 +127,76 @@ void SetUnfinished(char* pszBuffer, volatile std::sig_atomic_t& bSet, const std:
     bSet = 1;
 }
 
-bool IsTempName(const char* pszName)
+// Whether the name is one of this program's temporary names with the tag:
+// ".ncvedit-" (for a new version) or ".ncvedit-old-" (for a copy of an old one),
+// then six letters or digits.
+bool IsTempName(const char* pszName, std::string_view strTag)
 {
     constexpr std::size_t nPrefix = sizeof TEMP_PREFIX - 1;
-    if (std::strncmp(pszName, TEMP_PREFIX, nPrefix) != 0 || std::strlen(pszName) != nPrefix + TEMP_RANDOM)
+    std::string_view strName = pszName;
+    if (!strName.starts_with(TEMP_PREFIX) || strName.substr(nPrefix, strTag.size()) != strTag ||
+        strName.size() != nPrefix + strTag.size() + TEMP_RANDOM)
         return false;
-    for (const char* p = pszName + nPrefix; *p; ++p)
-        if (!std::isalnum(static_cast<unsigned char>(*p)))
+    for (char c : strName.substr(nPrefix + strTag.size()))
+        if (!std::isalnum(static_cast<unsigned char>(c)))
             return false;
     return true;
+}
+
+constexpr std::string_view OLD_COPY_TAG = "old-";
+
+// Calls fnVisit(strPath, fd, st) for each regular file in the directory that has
+// one of this program's temporary names with the tag, that this user owns and
+// that no running program holds: it is locked, through fd, while fnVisit runs.
+// Another user's file is never this user's leftover, whatever its name; on a
+// file system without locks, nothing is judged.
+template <typename F>
+void ForEachUnheldFile(const std::string& strDirectory, std::string_view strTag, F fnVisit)
+{
+    DIR* pDir = ::opendir(strDirectory.c_str());
+    if (!pDir)
+        return;
+    const std::string strPrefix = strDirectory == "/" ? "/" : strDirectory + "/";
+    while (const dirent* pEntry = ::readdir(pDir))
+    {
+        if (!IsTempName(pEntry->d_name, strTag))
+            continue;
+        const std::string strPath = strPrefix + pEntry->d_name;
+        int fd = ::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        struct stat st;
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            fnVisit(strPath, fd, st);
+        ::close(fd);
+    }
+    ::closedir(pDir);
+}
+
+// Removes the name when it is still the file found: a save that just ended may
+// have renamed it, or another program put something else there.
+void UnlinkIfStill(const std::string& strPath, const struct stat& st)
+{
+    struct stat stName;
+    if (::lstat(strPath.c_str(), &stName) == 0 && stName.st_dev == st.st_dev && stName.st_ino == st.st_ino)
+        static_cast<void>(::unlink(strPath.c_str()));
+}
+
+// Calls fnVisit(strPath, bSame) for each copy of an old version that an
+// in-place save, ended before it finished, left beside the file: bSame tells
+// whether it holds the file's own bytes.
+template <typename F>
+void ForEachLeftOldCopy(const std::string& strTarget, F fnVisit)
+{
+    int fdTarget = ::open(strTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    struct stat stTarget;
+    const bool bReadable = fdTarget >= 0 && ::fstat(fdTarget, &stTarget) == 0 && S_ISREG(stTarget.st_mode);
+    ForEachUnheldFile(DirectoryOf(strTarget), OLD_COPY_TAG, [&](const std::string& strPath, int fd, const struct stat& st) {
+        fnVisit(strPath, st, bReadable && HoldSameBytes(fd, fdTarget));
+    });
+    if (fdTarget >= 0)
+        ::close(fdTarget);
 }
 
 // A directory with the sticky bit lets a user replace only the files that user
@@ -191,32 +254,28 @@ std::string DirectoryOf(const std::string& strPath)
 
 void RemoveStaleTempFiles(const std::string& strDirectory)
 {
-    DIR* pDir = ::opendir(strDirectory.c_str());
-    if (!pDir)
-        return;
-    const std::string strPrefix = strDirectory == "/" ? "/" : strDirectory + "/";
-    while (const dirent* pEntry = ::readdir(pDir))
+    ForEachUnheldFile(strDirectory, "", [](const std::string& strPath, int, const struct stat& st) {
+        if (st.st_size > 0 || std::time(nullptr) - st.st_mtime >= YOUNG_SECONDS)
+            UnlinkIfStill(strPath, st);
+    });
+}
+
+std::vector<std::string> FindLeftOldCopies(const std::string& strPath)
+{
+    std::vector<std::string> copies;
+    try
     {
-        if (!IsTempName(pEntry->d_name))
-            continue;
-        const std::string strPath = strPrefix + pEntry->d_name;
-        int fd = ::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
-            continue;
-        struct stat st;
-        struct stat stName;
-        // Held by a running save, or on a file system without locks: not ours to judge.
-        // Another user's file is never this user's leftover, whatever its name.
-        bool bStale = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-                      ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-                      (st.st_size > 0 || std::time(nullptr) - st.st_mtime >= YOUNG_SECONDS);
-        // The name must still be that file: a save that just ended has renamed it.
-        if (bStale && ::lstat(strPath.c_str(), &stName) == 0 && stName.st_dev == st.st_dev &&
-            stName.st_ino == st.st_ino)
-            static_cast<void>(::unlink(strPath.c_str()));
-        ::close(fd);
+        ForEachLeftOldCopy(FollowLinks(strPath), [&](const std::string& strCopy, const struct stat&, bool bSame) {
+            if (!bSame)
+                copies.push_back(strCopy);
+        });
     }
-    ::closedir(pDir);
+    catch (const CFileException&)
+    {
+        // A link that may not be followed: its folder is not looked at.
+    }
+    std::sort(copies.begin(), copies.end());
+    return copies;
 }
 
 void RemoveUnfinishedSave() noexcept
@@ -244,8 +303,7 @@ CSafeSave::~CSafeSave()
 // another save writes a new file, or (in place) changes this one.
 bool CSafeSave::IsTargetAsFound(const struct stat& st) const
 {
-    return st.st_dev == m_nTargetDevice && st.st_ino == m_nTargetInode && st.st_size == m_nTargetSize &&
-           st.st_mtim.tv_sec == m_targetModified.tv_sec && st.st_mtim.tv_nsec == m_targetModified.tv_nsec;
+    return FileStampOf(st) == m_targetFound;
 }
 
 // Whether the temporary name still is the file this save created and writes:
@@ -291,8 +349,8 @@ int CSafeSave::CreateTempFile()
     if (int nError = StepFault(ESaveStep::CreateTemp))
         throw CFileException(m_strTarget, nError);
     struct stat st;
-    m_bTargetExisted = ::stat(m_strTarget.c_str(), &st) == 0;
-    if (m_bTargetExisted)
+    const bool bTargetExists = ::stat(m_strTarget.c_str(), &st) == 0;
+    if (bTargetExists)
     {
         // A device, a pipe or a directory is not replaced by a file.
         if (!S_ISREG(st.st_mode))
@@ -302,14 +360,17 @@ int CSafeSave::CreateTempFile()
             throw CFileException(m_strTarget, errno);
         if (int nError = CheckReplaceable(m_strTarget, st))
             throw CFileException(m_strTarget, nError);
-        m_nTargetDevice = st.st_dev;
-        m_nTargetInode = st.st_ino;
-        m_nTargetSize = st.st_size;
-        m_targetModified = st.st_mtim;
+        m_targetFound = FileStampOf(st);
     }
 
     std::string strDir = DirectoryOf(m_strTarget);
     RemoveStaleTempFiles(strDir);
+    // A copy that holds the file's own bytes is of a save that never began
+    // writing, or wrote the old version back: nothing is lost without it.
+    ForEachLeftOldCopy(m_strTarget, [](const std::string& strCopy, const struct stat& stCopy, bool bSame) {
+        if (bSame)
+            UnlinkIfStill(strCopy, stCopy);
+    });
     std::string strName;
     int fd = CreateUniqueFile(strDir, "", strName);
     if (fd < 0)
@@ -332,9 +393,9 @@ int CSafeSave::CreateTempFile()
         SetUnfinished(g_szUnfinishedTemp, g_bUnfinishedTemp, m_strTemp);
     }
 
-    mode_t nMode = m_bTargetExisted ? (st.st_mode & 07777) : DefaultMode();
+    mode_t nMode = m_targetFound.bExists ? (st.st_mode & 07777) : DefaultMode();
     bool bOwnerKept = true;
-    if (m_bTargetExisted && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
+    if (m_targetFound.bExists && (st.st_uid != ::geteuid() || st.st_gid != ::getegid()))
     {
         // Keeps the owner where we may; an ordinary user cannot give files away.
         if (::fchown(fd, st.st_uid, st.st_gid) != 0)
@@ -345,7 +406,7 @@ int CSafeSave::CreateTempFile()
     }
     if (::fchmod(fd, nMode) != 0)
         throw CFileException(m_strTemp, errno);
-    if (m_bTargetExisted)
+    if (m_targetFound.bExists)
     {
         // The old file stays open: its attributes, its backup copy, its inode.
         m_fdOld = ::open(m_strTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
@@ -433,13 +494,15 @@ void CSafeSave::CommitInPlace()
     if (m_fdOldCopy < 0)
     {
         std::string strName;
-        int fdUndo = CreateUniqueFile(DirectoryOf(m_strTarget), "old-", strName);
+        int fdUndo = CreateUniqueFile(DirectoryOf(m_strTarget), OLD_COPY_TAG.data(), strName);
         if (fdUndo < 0)
         {
             int nError = errno;
             ::close(fdOut);
             Fail(nError);
         }
+        // Held while the save runs: another save never takes it for a leftover.
+        static_cast<void>(::flock(fdUndo, LOCK_EX | LOCK_NB));
         strUndo = strOldCopy = strName;
         m_fdOldCopy = fdUndo;
         int nError = CopyFileContent(m_fdOld, fdUndo);
@@ -451,7 +514,9 @@ void CSafeSave::CommitInPlace()
         }
     }
 
-    int nError = CopyFileContent(m_fdTemp, fdOut);
+    int nError = StepFault(ESaveStep::WriteInPlace);
+    if (nError == 0)
+        nError = CopyFileContent(m_fdTemp, fdOut);
     if (nError != 0)
     {
         const bool bRestored = CopyFileContent(m_fdOldCopy, fdOut) == 0;
@@ -500,9 +565,9 @@ void CSafeSave::Commit()
     if (nError == 0)
     {
         struct stat st;
-        const bool bExists = ::lstat(m_strTarget.c_str(), &st) == 0;
+        const SFileStamp now = ::lstat(m_strTarget.c_str(), &st) == 0 ? FileStampOf(st) : SFileStamp{};
         // A backup made by rename has taken the target's name away on purpose.
-        const bool bAsFound = m_bBackupIsRename || (m_bTargetExisted ? bExists && IsTargetAsFound(st) : !bExists);
+        const bool bAsFound = m_bBackupIsRename || now == m_targetFound;
         if (!bAsFound)
         {
             nError = EEXIST;
@@ -516,7 +581,7 @@ void CSafeSave::Commit()
         if (g_pUnfinishedOwner == this)
             g_bUnfinishedBackup = 0;
         // A new file must not replace one another save has just created.
-        if (m_bTargetExisted && !m_bBackupIsRename)
+        if (m_targetFound.bExists && !m_bBackupIsRename)
             nError = ::rename(m_strTemp.c_str(), m_strTarget.c_str()) == 0 ? 0 : errno;
         else
             nError = RenameNoReplace(m_strTemp, m_strTarget);

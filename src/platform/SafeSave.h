@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/FileStamp.h"
+
 #include <string>
+#include <vector>
 #include <ctime>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -81,11 +84,7 @@ private:
     int m_fdOld = -1;     // the file being replaced, while the save runs
     int m_fdOldCopy = -1; // its copy, where it is written in place
     bool m_bInPlace = false;
-    bool m_bTargetExisted = false;
-    dev_t m_nTargetDevice = 0;
-    ino_t m_nTargetInode = 0;
-    off_t m_nTargetSize = 0;
-    struct timespec m_targetModified = {};
+    SFileStamp m_targetFound; // the target as the save found it
     std::string m_strBackup;
     bool m_bBackupIsRename = false;
     bool m_bCommitted = false;
@@ -99,6 +98,14 @@ std::string DirectoryOf(const std::string& strPath);
 // An empty one that may just have been created is left while it is young.
 // Errors are ignored.
 void RemoveStaleTempFiles(const std::string& strDirectory);
+
+// The copies of old versions that in-place saves of this user left beside the
+// file (the folder of the file that the path's links lead to) when they ended
+// before they finished, and that no running save holds; sorted. Such a copy may
+// be the only whole old version of a file of the folder, so it is never removed
+// unless it holds the very bytes of the file a save is about to replace: a save
+// then removes it (nothing is lost), and it is not listed here either.
+std::vector<std::string> FindLeftOldCopies(const std::string& strPath);
 
 // What a save says when another save of the same file finished while it ran.
 constexpr const char ANOTHER_SAVE_FINISHED[] = "another save of the file finished first";
@@ -115,6 +122,7 @@ enum class ESaveStep
     CreateTemp,    // the temporary file is about to be created
     MakeBackup,    // the temporary file is written; the backup is next
     Replace,       // the rename over the target is next
+    WriteInPlace,  // in place: the old version is kept, the new one is written over it next
     SyncDirectory, // the target holds the new version
 };
 using SaveStepHook = int (*)(ESaveStep eStep);

@@ -24,11 +24,11 @@ public:
     std::size_t FitLength(const std::string& strText) const;
     // What a refused character sounds like; the system's beep by default.
     static void SetBeepHandler(std::function<void()> fnBeep);
+    static void RefusalBeep();
 
 private:
     void OnTextEdited(const QString& strText);
     void OnSelectionMoved();
-    static void RefusalBeep();
     static std::function<void()> s_fnBeep;
 
     QLineEdit* m_pEdit;

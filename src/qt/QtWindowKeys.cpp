@@ -1,6 +1,7 @@
 #include "qt/QtWindowWidget.h"
 
 #include "qt/QtControlBinder.h"
+#include "qt/QtEditPart.h"
 #include "qt/QtText.h"
 
 #include <QFocusEvent>
@@ -90,8 +91,19 @@ bool CQtWindowWidget::OnKeyPress(CQtControlBinder* pBinder, QKeyEvent& event)
     }
     if (pBinder && pBinder->OnKeyPress(event))
         return true;
+    if (!m_bDialogKeys)
+        return false;
     // A key sent to a widget without its shortcut override first.
-    return m_bDialogKeys && PressMnemonic(event);
+    if (PressMnemonic(event))
+        return true;
+    // Alt and a character asks for a mnemonic and is never typed: no control
+    // has this one.
+    if (MnemonicOf(event, false) != 0)
+    {
+        CQtEditPart::RefusalBeep();
+        return true;
+    }
+    return false;
 }
 
 bool CQtWindowWidget::eventFilter(QObject* pObject, QEvent* pEvent)

@@ -56,6 +56,7 @@ enum : unsigned
     IDS_HEADER_ITEMS_DROPPED = 63,
     IDS_MORE_PROBLEMS_NOT_SHOWN = 70,
     IDS_PROFILE_NOT_USED = 71,
+    IDS_OLD_VERSION_LEFT = 72,
 
     // Undo, Redo and switching events off and on
     IDS_UNDO_MENU = 100,

@@ -58,6 +58,7 @@ const SStringResource g_stringTable[] = {
     {70, "%1 further problems were found while reading this file and are not shown one by one.\n\n"
          "ncvedit --check %2 lists them all."},
     {71, "The profile %1 is not used: %2. Pick lists and recent files start empty and are not saved."},
+    {72, "%1 was left by a save that did not finish: it may be the only whole earlier version of a file in the folder of %2. Compare it with the file, then delete it when it is no longer needed."},
     // Undo, Redo and switching events off and on
     {100, "&Undo\tCtrl+Z"},
     {101, "&Redo\tCtrl+Y"},

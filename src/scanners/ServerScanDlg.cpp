@@ -187,7 +187,9 @@ void CServerScanDlg::OnClickedAdd()
     if (dlg.DoModal() != IDOK || dlg.m_strNewVolumes.empty())
         return;
     std::vector<std::string> names;
-    for (const SCommandWord& word : SplitCommandWords(dlg.m_strNewVolumes, " "))
+    // The volume list joins its names with ',': a comma typed is a separator too,
+    // never part of a name that would read back as two.
+    for (const SCommandWord& word : SplitCommandWords(dlg.m_strNewVolumes, " ,"))
     {
         std::string strName(word.strText);
         if (strName.find(':') == std::string::npos)

@@ -1,6 +1,7 @@
 #include "schedule/EventCodec.h"
 
 #include "config/EntryRecord.h"
+#include "config/NotifyList.h"
 #include "schedule/EventKeys.h"
 #include "platform/LeadingInteger.h"
 
@@ -189,8 +190,7 @@ SEventFields DecodeEvent(std::string_view strBody)
         fields.m_strUser = GetTrimmedValue(strBody, KEY_USER);
     }
 
-    fields.m_strNotify = GetTrimmedValue(strBody, KEY_NOTIFY);
-    RedelimitList(fields.m_strNotify, ",", ",");
+    fields.m_strNotify = ReadNotifyList(strBody);
 
     int nDay = DAY_UNSET;
 
@@ -266,13 +266,7 @@ void EncodeEvent(std::string& strBody, const SEventFields& fields, std::string_v
 
     ReplaceItemUnlessEmpty(strBody, KEY_TIMEDESC, strDescription);
 
-    RemoveEveryItem(strBody, KEY_NOTIFY);
-    if (!fields.m_strNotify.empty())
-    {
-        std::string strNotify = fields.m_strNotify;
-        RedelimitList(strNotify, " +,", ",");
-        AppendItem(strBody, KEY_NOTIFY, strNotify);
-    }
+    ReplaceNotifyItem(strBody, fields.m_strNotify);
 
     ReplaceItemUnlessEmpty(strBody, KEY_RESPONSE, fields.m_strResponse);
 }

@@ -10,7 +10,7 @@ inline constexpr std::string_view KEY_DAY = "DAY=";
 inline constexpr std::string_view KEY_TIME = "TIME=";
 inline constexpr std::string_view KEY_PERIOD = "PERIOD=";
 inline constexpr std::string_view KEY_TIMEDESC = "TIMEDESC=";
-inline constexpr std::string_view KEY_NOTIFY = "NOTIFY=";
+// NOTIFY= is KEY_NOTIFY_LIST, which the monitors share (config/NotifyList.h).
 inline constexpr std::string_view KEY_RESPONSE = "RESPONSE=";
 
 // The title stored for an event whose title is empty.

@@ -34,8 +34,15 @@ std::string VolumeListRecord(std::string_view strVolumeList)
 
 void AddUserName(std::string& strUserList, std::string_view strUser)
 {
-    if (strUserList.find(strUser) != std::string::npos)
-        return;
+    // A whole name of the list, not a part of one: VISOR is a user of its own
+    // beside SUPERVISOR, and the service would not know of its events.
+    for (std::string_view strRest = strUserList; !strRest.empty();)
+    {
+        std::size_t nEnd = strRest.find(',');
+        if (strRest.substr(0, nEnd) == strUser)
+            return;
+        strRest.remove_prefix(nEnd == std::string_view::npos ? strRest.size() : nEnd + 1);
+    }
     if (!strUserList.empty())
         strUserList.push_back(',');
     strUserList.append(strUser);

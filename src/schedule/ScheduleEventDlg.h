@@ -67,7 +67,7 @@ private:
     CRecordValueField m_titleText{IDC_EVENT_TITLE};
     CRecordValueField m_commandText{IDC_EVENT_COMMAND};
     CPickListField m_commandList{IDC_EVENT_COMMAND, ""};
-    CRecordValueField m_userNameText{IDC_EVENT_USER_NAME};
+    CListNameField m_userNameText{IDC_EVENT_USER_NAME};
     CUpperCaseField m_notifyText{IDC_NOTIFY};
     CPickListField m_notifyList{IDC_NOTIFY, "NotifyLists"};
     CResponseField m_response;

@@ -158,6 +158,12 @@ const SDiffCase s_cases[] = {
      "+2: WHEN=STARTUP\n"
      "-2: RTIMEOUT=5\n"
      "+3: RTIMEOUT=90\n"},
+    {"AnEventIsSwitchedOffByItsOwnStatusItemOnlyNotByTextInAValue",
+     Section("EVENT(TITLE=Run STATUS=OFF now;TIME=1:0;TIMEDESC=Daily at 01:00.;XSTATUS=OFF)\n"),
+     Section("_EVENT(TITLE=Run STATUS=OFF now;TIME=1:0;TIMEDESC=Daily at 01:00.;XSTATUS=OFF;STATUS=OFF)\n"),
+     "@@ -2 +2 @@ EVENT \"Run STATUS=OFF now\" (server)\n"
+     "-2: switch: on\n"
+     "+2: switch: off\n"},
     {"AMonitorTheFileDoesNotHoldIsItsDefault",
      Section(""),
      Section("MOUNT(RESPONSE=QSSTANDARD;WHEN=ANYVOLMOUNT+STARTUP;NOTIFY=SUPERVISOR;COMMAND=NQUELLSC %VOLID /MUTANTS;"

@@ -7,6 +7,7 @@
 #include "platform/Ansi.h"
 #include "schedule/EventCodec.h"
 #include "schedule/EventDescription.h"
+#include "schedule/EventSwitch.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -91,7 +92,7 @@ TEST_P(JsonListing, ReadsBackAsTheDocument)
         EXPECT_EQ(Ansi(event["timedesc"]), GetTrimmedValue(strEvent, "TIMEDESC="));
         EXPECT_EQ(JoinedNames(event["notify"]), fields.m_strNotify);
         EXPECT_EQ(Ansi(event["response"]), fields.m_strResponse);
-        EXPECT_EQ(event["on"], strEvent.find("STATUS=OFF") == std::string::npos);
+        EXPECT_EQ(event["on"], !IsEventOff(strEvent));
         // What the editor reads of the event, with the items it carries, makes
         // the same event again.
         std::string strRebuilt = Joined(event["otherItems"]);
@@ -147,6 +148,37 @@ TEST(JsonListingText, IsUtf8FromTheFilesWindows1252)
     EXPECT_EQ(listing["events"][0]["command"], "NQUELLSC \u00c4\u00d6\u00dc\u00ff:");
     EXPECT_EQ(listing["responseTables"][1]["name"], "T\u00e9");
     EXPECT_EQ(listing["responseTables"][1]["entries"][0]["message"], "\u00abQuoted\u00bb \u2013 dash");
+}
+
+// Off is the event's own STATUS=OFF item, as the file's "_" says: not the text
+// of another item's value, nor an item whose key ends in STATUS.
+TEST(JsonListingSwitch, AnEventIsOffOnlyByItsOwnStatusItem)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "S.CFG", "[CORVANE]\r\n"
+                                  "EVENT(TITLE=Run STATUS=OFF now;TIME=1:0)\r\n"
+                                  "EVENT(TITLE=Other;XSTATUS=OFF;TIME=1:0)\r\n"
+                                  "_EVENT(TITLE=Off;TIME=1:0;STATUS=OFF)\r\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"--list", "--json", dir / "S.CFG"}, out, err), 0);
+    const json listing = json::parse(out.str());
+    ASSERT_EQ(listing["events"].size(), 3u);
+    EXPECT_EQ(listing["events"][0]["on"], true);
+    EXPECT_EQ(listing["events"][1]["on"], true);
+    EXPECT_EQ(listing["events"][2]["on"], false);
+}
+
+// Control characters are escaped as JSON has them; the file's Windows-1252
+// letters are their UTF-8, the bytes it leaves undefined the C1 characters.
+TEST(JsonListingText, ControlCharactersAreEscapedExactly)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "C.CFG", "[CORVANE]\r\nEVENT(TITLE=A\x01" "B\x1F\tC \"q\" \\ \x80\x81\xE9;TIME=1:0)\r\n");
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"--list", "--json", dir / "C.CFG"}, out, err), 0);
+    EXPECT_NE(out.str().find("\"title\":\"A\\u0001B\\u001f\\tC \\\"q\\\" \\\\ \xE2\x82\xAC\xC2\x81\xC3\xA9\","),
+              std::string::npos)
+        << out.str();
 }
 
 TEST(JsonCheck, NamesEachFileWithItsProblemsOrWhyItCannotBeRead)

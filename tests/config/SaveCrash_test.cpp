@@ -205,7 +205,10 @@ protected:
 TEST_F(StaleTempFiles, KilledWhileWritingAndNextSaveCleansUp)
 {
     // The child announces its temporary file is about to be made, then writes a
-    // large document; it is killed wherever it is by then.
+    // large document; it is killed once the writing has begun (or the save has
+    // ended), wherever it is by then. Killed before it wrote a byte, it would
+    // leave an empty temporary file, which the next save rightly leaves alone
+    // for a while: it may be one that a running save has just created.
     WriteFileBytes(Path("F.CFG"), ORIGINAL);
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
@@ -228,7 +231,17 @@ TEST_F(StaleTempFiles, KilledWhileWritingAndNextSaveCleansUp)
     ::close(fds[1]);
     char c;
     ASSERT_EQ(::read(fds[0], &c, 1), 1);
-    ::usleep(20000);
+    auto fnWritingBegun = [&] {
+        for (const std::string& strName : TempFilesIn(m_dir.Path()))
+        {
+            std::error_code ec;
+            if (fs::file_size(m_dir.Path() / strName, ec) > 0 && !ec)
+                return true;
+        }
+        return ReadFileBytes(Path("F.CFG")) != ORIGINAL;
+    };
+    for (int nWaited = 0; !fnWritingBegun() && nWaited < 10000; ++nWaited)
+        ::usleep(1000);
     ::kill(pid, SIGKILL);
     int nStatus;
     ::waitpid(pid, &nStatus, 0);

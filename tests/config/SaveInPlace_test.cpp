@@ -10,10 +10,14 @@
 #include "platform/FileException.h"
 #include "platform/FileSizeLimit.h"
 #include "platform/SafeSave.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -226,5 +230,136 @@ TEST_F(SaveInPlace, WriteFailingPartWayInPlaceWritesTheOldVersionBack)
             EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.CFG"}));
         }
     }
+}
+} // namespace
+
+namespace
+{
+// The copy of the old version that an in-place save keeps beside the file while
+// it writes over it, and what is left of it when the save is ended part way.
+class LeftOldCopies : public SaveInPlace
+{
+protected:
+    std::vector<std::string> OldCopies() const
+    {
+        std::vector<std::string> copies;
+        for (const std::string& strName : SortedNamesIn(m_dir.Path()))
+            if (strName.starts_with(".ncvedit-old-"))
+                copies.push_back(strName);
+        return copies;
+    }
+
+    // What opening the file reports about left copies, one text each.
+    std::vector<std::string> ReportedOnOpening() const
+    {
+        CReportList sink;
+        CZelDoc doc;
+        doc.SetReportSink(&sink);
+        doc.OnOpenDocument(Path("F.CFG"));
+        std::vector<std::string> texts;
+        for (const auto& report : sink.m_reports)
+            if (report.nIDPrompt == IDS_OLD_VERSION_LEFT)
+                texts.push_back(report.strText);
+        return texts;
+    }
+
+    // A second save of a hard-linked file (its backup is made already, so the
+    // old version goes to a copy beside it) ends the process just before it
+    // writes over the file, after fnAtTheEnd has done what the end left.
+    SChildEnd EndALaterSaveInPlace(void (*fnAtTheEnd)())
+    {
+        static void (*s_fnAtTheEnd)() = nullptr;
+        s_fnAtTheEnd = fnAtTheEnd;
+        return RunChild([&] {
+            CReportList sink;
+            CZelDoc doc;
+            doc.SetReportSink(&sink);
+            doc.OnOpenDocument(Path("F.CFG"));
+            doc.AppendEvent("TITLE=first;");
+            if (!doc.OnSaveDocument(Path("F.CFG")))
+                return std::string("the first save failed");
+            doc.AppendEvent("TITLE=second;");
+            SetSaveStepHook([](ESaveStep eStep) {
+                if (eStep == ESaveStep::WriteInPlace)
+                {
+                    s_fnAtTheEnd();
+                    std::_Exit(3);
+                }
+                return 0;
+            });
+            doc.OnSaveDocument(Path("F.CFG"));
+            return std::string("the second save finished");
+        });
+    }
+};
+
+TEST_F(LeftOldCopies, ACopyOfASaveEndedBeforeItWroteIsNotReportedAndTheNextSaveRemovesIt)
+{
+    WriteFileBytes(Path("F.CFG"), ORIGINAL);
+    fs::create_hard_link(Path("F.CFG"), Path("ALSO.CFG"));
+    SChildEnd end = EndALaterSaveInPlace([] {});
+    ASSERT_TRUE(WIFEXITED(end.nStatus) && WEXITSTATUS(end.nStatus) == 3) << end.nStatus << " " << end.strText;
+    ASSERT_EQ(OldCopies().size(), 1u);
+    EXPECT_EQ(ReadFileBytes(Path(OldCopies()[0])), ReadFileBytes(Path("F.CFG")));
+
+    EXPECT_EQ(ReportedOnOpening(), std::vector<std::string>{});
+    EXPECT_EQ(SaveEdited(Path("F.CFG"), "third"), "");
+    EXPECT_EQ(SortedNamesIn(m_dir.Path()), (std::vector<std::string>{"ALSO.CFG", "F.001", "F.002", "F.CFG"}));
+}
+
+TEST_F(LeftOldCopies, ACopyOfASaveEndedWhileItWroteStaysAndOpeningTheFileNamesIt)
+{
+    WriteFileBytes(Path("F.CFG"), ORIGINAL);
+    fs::create_hard_link(Path("F.CFG"), Path("ALSO.CFG"));
+    static std::string s_strTarget;
+    s_strTarget = Path("F.CFG");
+    SChildEnd end = EndALaterSaveInPlace([] {
+        // Part of the new version is over the old one when the machine stops.
+        int fd = ::open(s_strTarget.c_str(), O_WRONLY | O_CLOEXEC);
+        static_cast<void>(::pwrite(fd, "[CORV", 5, 0));
+        ::close(fd);
+    });
+    ASSERT_TRUE(WIFEXITED(end.nStatus) && WEXITSTATUS(end.nStatus) == 3) << end.nStatus << " " << end.strText;
+    ASSERT_EQ(OldCopies().size(), 1u);
+    const std::string strCopy = Path(OldCopies()[0]);
+    const std::string strOld = ReadFileBytes(strCopy);
+    EXPECT_NE(strOld.find("TITLE=first"), std::string::npos);
+    EXPECT_EQ(strOld.find("TITLE=second"), std::string::npos);
+
+    const std::vector<std::string> reported = ReportedOnOpening();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_NE(reported[0].find(strCopy), std::string::npos) << reported[0];
+    // Saving the torn file again keeps the copy, whole, and opening still names it.
+    EXPECT_EQ(SaveEdited(Path("F.CFG"), "third"), "");
+    EXPECT_EQ(OldCopies().size(), 1u);
+    EXPECT_EQ(ReadFileBytes(strCopy), strOld);
+    EXPECT_EQ(ReportedOnOpening().size(), 1u);
+}
+
+TEST_F(LeftOldCopies, OnlyUnheldCopiesOfTheFilesOwnBytesGoAndOnlyOthersAreNamed)
+{
+    WriteFileBytes(Path("F.CFG"), ORIGINAL);
+    const std::string strElse = "[CORVANE]\r\nEVENT(TITLE=Another version)\r\n";
+    WriteFileBytes(Path(".ncvedit-old-Same01"), ORIGINAL);      // the save had not begun writing
+    WriteFileBytes(Path(".ncvedit-old-Diff01"), strElse);       // may be the only whole old version
+    WriteFileBytes(Path(".ncvedit-old-Part01"), ORIGINAL.substr(0, 9));
+    WriteFileBytes(Path(".ncvedit-old-Held01"), ORIGINAL);      // a running save's
+    WriteFileBytes(Path(".ncvedit-old-short"), ORIGINAL);       // not one of ours
+    WriteFileBytes(Path(".ncvedit-old-Toolong"), ORIGINAL);
+    fs::create_symlink("F.CFG", m_dir.Path() / ".ncvedit-old-Link01");
+    int fdHeld = ::open(Path(".ncvedit-old-Held01").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(::flock(fdHeld, LOCK_EX), 0);
+
+    const std::vector<std::string> reported = ReportedOnOpening();
+    ASSERT_EQ(reported.size(), 2u);
+    EXPECT_NE(reported[0].find(Path(".ncvedit-old-Diff01")), std::string::npos) << reported[0];
+    EXPECT_NE(reported[1].find(Path(".ncvedit-old-Part01")), std::string::npos) << reported[1];
+    EXPECT_EQ(SaveEdited(Path("F.CFG"), "New"), "");
+    ::close(fdHeld);
+
+    EXPECT_EQ(OldCopies(), (std::vector<std::string>{".ncvedit-old-Diff01", ".ncvedit-old-Held01",
+                                                     ".ncvedit-old-Link01", ".ncvedit-old-Part01",
+                                                     ".ncvedit-old-Toolong", ".ncvedit-old-short"}));
+    EXPECT_EQ(ReadFileBytes(Path(".ncvedit-old-Diff01")), strElse);
 }
 } // namespace

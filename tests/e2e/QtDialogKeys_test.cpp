@@ -125,6 +125,28 @@ TEST_F(CQtDialogKeysTest, AltAndALetterPressesItsButtonAndSharedOnesTakeTurns)
     EXPECT_EQ(m_dlg.m_clicked, (std::vector<unsigned>{IDC_SELECT, IDC_SELECT}));
 }
 
+// Alt and a letter asks for a mnemonic: where no control has it, the field with
+// the focus does not take the letter as typed text, and the dialog beeps.
+TEST_F(CQtDialogKeysTest, AltAndALetterNoControlHasIsNotTypedIntoTheField)
+{
+    int nBeeps = 0;
+    CQtEditPart::SetBeepHandler([&nBeeps] { ++nBeeps; });
+    auto* pTitle = Widget<QLineEdit>(IDC_TITLE);
+    QTest::mouseClick(pTitle, Qt::LeftButton);
+    QTest::keyClick(pTitle, Qt::Key_End);
+    for (Qt::Key eKey : {Qt::Key_Q, Qt::Key_O, Qt::Key_7})
+        Press(eKey, Qt::AltModifier);
+    EXPECT_EQ(pTitle->text(), QStringLiteral("Nightly scan"));
+    EXPECT_EQ(m_dlg.GetControl(IDC_TITLE).GetText(), "Nightly scan");
+    EXPECT_EQ(Focused(), pTitle);
+    EXPECT_EQ(nBeeps, 3);
+    // Typed without Alt, the letter is text as ever.
+    Press(Qt::Key_Q);
+    EXPECT_EQ(m_dlg.GetControl(IDC_TITLE).GetText(), "Nightly scanq");
+    EXPECT_EQ(nBeeps, 3);
+    CQtEditPart::SetBeepHandler({});
+}
+
 TEST_F(CQtDialogKeysTest, ALabelsMnemonicAndTabSelectTheFieldsWholeText)
 {
     Press(Qt::Key_T, Qt::AltModifier);

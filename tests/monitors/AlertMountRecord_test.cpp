@@ -33,6 +33,24 @@ TEST(AlertRecord, NotifyIsRedelimitedBothWays)
     EXPECT_EQ(strRecord, "NOTIFY=SUPERVISOR,OPS,ADMIN;");
 }
 
+// A pasted tab next to a separator is no separator: what a rebuild stores is
+// what the next reading gives, so rebuilding again changes nothing.
+TEST(AlertRecord, NotifyStoredIsWhatItReadsBackAs)
+{
+    for (const char* pszTyped : {"+\tOPS", "OPS\t+", "\t,\tOPS, \t"})
+    {
+        SCOPED_TRACE(pszTyped);
+        std::string strRecord;
+        SAlertFields fields;
+        fields.m_strNotify = pszTyped;
+        RebuildAlert(strRecord, fields);
+        EXPECT_EQ(strRecord, "NOTIFY=OPS;");
+        std::string strAgain = strRecord;
+        RebuildAlert(strAgain, DecodeAlert(strRecord));
+        EXPECT_EQ(strAgain, strRecord);
+    }
+}
+
 TEST(MountRecord, DefaultDecodesAndRebuilds)
 {
     std::string strRecord = DefaultMonitorRecord(MONITOR_MOUNT);

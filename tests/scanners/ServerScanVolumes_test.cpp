@@ -52,6 +52,21 @@ TEST_F(ServerScanDlgTest, AddAppendsColonsAndSelectsTheNames)
     EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,VOL1:,VOL2:,VOL3:");
 }
 
+// The volume list joins its names with ',': a comma typed between names
+// separates them, as a blank does, and is never part of a name (the list
+// would read back as other volumes).
+TEST_F(ServerScanDlgTest, AddTakesACommaForASeparatorAsTheListDoes)
+{
+    ExpectNewVolumes("vol1,vol2:, sys ,");
+    ASSERT_EQ(Run("NQUELLSC", "SYS:,VOL3:", [&](CServerScanDlg& dlg) {
+                  dlg.Click(ADD);
+                  EXPECT_EQ(Lines(dlg.GetControl(VOLUMES)), "SYS:*,VOL1:*,VOL2:*,VOL3:");
+                  EXPECT_EQ(Preview(dlg), "NQUELLSC SYS: VOL1: VOL2:");
+              }),
+              IDOK);
+    EXPECT_EQ(m_dlg.m_strVolumeList, "SYS:,VOL1:,VOL2:,VOL3:");
+}
+
 TEST_F(ServerScanDlgTest, AddKeepsTheSelectionMadeBefore)
 {
     ExpectNewVolumes("VOL2");
@@ -82,7 +97,8 @@ TEST_P(ServerScanAddNothingTest, LeavesListAndCommand)
 INSTANTIATE_TEST_SUITE_P(Adds, ServerScanAddNothingTest,
                          ::testing::Values(SAddNothingCase{"Cancelled", "VOL2", IDCANCEL},
                                            SAddNothingCase{"Empty", "", IDOK},
-                                           SAddNothingCase{"Blanks", "   ", IDOK}),
+                                           SAddNothingCase{"Blanks", "   ", IDOK},
+                                           SAddNothingCase{"Commas", ", ,,", IDOK}),
                          [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(ServerScanDlgTest, NewVolumesRefusesSemicolons)

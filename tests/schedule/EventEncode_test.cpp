@@ -123,6 +123,46 @@ TEST(EventEncode, NotifyTextIsStoredAsACommaList)
     EXPECT_EQ(strBody, "TITLE=A;TIME=0:0;TIMEDESC=Daily at 00:00.;NOTIFY=SUPERVISOR,ADMIN,OPS;");
 }
 
+struct SStoredNotifyCase
+{
+    const char* pszName;
+    std::string strTyped;
+    std::string strStored;
+};
+
+std::ostream& operator<<(std::ostream& os, const SStoredNotifyCase& c)
+{
+    return os << c.pszName;
+}
+
+class StoredNotify : public testing::TestWithParam<SStoredNotifyCase>
+{
+};
+
+// Pasted or read names may hold tabs, which are no separators: the list stored
+// is exactly what reading it gives, so the next confirmation changes nothing.
+TEST_P(StoredNotify, IsWhatReadingTheStoredListGives)
+{
+    CFixedClock clock({2023, 6, 1});
+    SEventFields fields;
+    fields.m_strTitle = "A";
+    fields.m_strNotify = GetParam().strTyped;
+    std::string strBody = "TITLE=A;";
+    EncodeEvent(strBody, fields, "Daily at 00:00.");
+    EXPECT_EQ(strBody, "TITLE=A;TIME=0:0;TIMEDESC=Daily at 00:00.;NOTIFY=" + GetParam().strStored + ";");
+    EXPECT_EQ(DecodeEvent(strBody).m_strNotify, GetParam().strStored);
+    EXPECT_EQ(ConfirmUnchanged(strBody), strBody);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EventEncode, StoredNotify,
+    testing::Values(SStoredNotifyCase{"TabAfterALeadingSeparator", "+\tOPS", "OPS"},
+                    SStoredNotifyCase{"TabBeforeATrailingSeparator", "OPS\t,", "OPS"},
+                    SStoredNotifyCase{"NamesOfTabsOnlyAtBothEnds", "\t,\t+OPS,ADMIN \t", "OPS,ADMIN"},
+                    SStoredNotifyCase{"TabsAtTheEndsOfTheOuterNames", "\tOPS,ADMIN\t", "OPS,ADMIN"},
+                    SStoredNotifyCase{"TabsInsideTheListStay", "A\tB,\t,C", "A\tB,\t,C"}),
+    [](const testing::TestParamInfo<SStoredNotifyCase>& info) { return std::string(info.param.pszName); });
+
 TEST(EventEncode, NotifyOfSeparatorsOnlyKeepsAnEmptyItemOnce)
 {
     CFixedClock clock({2023, 6, 1});

@@ -42,12 +42,27 @@ TEST(EventLists, AddUserNameAppendsOnlyANewName)
     EXPECT_EQ(strEmpty, "BACKUP");
 }
 
-TEST(EventLists, AddUserNameTestsPlainText)
+TEST(EventLists, AddUserNameComparesWholeNames)
 {
-    // A name contained in a longer one counts as present.
-    std::string strList = "SUPERVISOR";
-    AddUserName(strList, "VISOR");
-    EXPECT_EQ(strList, "SUPERVISOR");
+    // A part of a longer name is a new user; a whole one, wherever it stands, is not.
+    struct SCase
+    {
+        const char* pszList;
+        const char* pszUser;
+        const char* pszExpected;
+    };
+    const SCase cases[] = {
+        {"SUPERVISOR", "VISOR", "SUPERVISOR,VISOR"},
+        {"SUPERVISOR", "SUPER", "SUPERVISOR,SUPER"},
+        {"GUEST,SUPERVISOR", "SUPERVISOR", "GUEST,SUPERVISOR"},
+        {"GUEST,,SUPERVISOR", "GUEST", "GUEST,,SUPERVISOR"},
+    };
+    for (const SCase& c : cases)
+    {
+        std::string strList = c.pszList;
+        AddUserName(strList, c.pszUser);
+        EXPECT_EQ(strList, c.pszExpected) << c.pszList << " + " << c.pszUser;
+    }
 }
 
 TEST(EventLists, SplitKeepsInnerEmptyNamesButNotATrailingOne)

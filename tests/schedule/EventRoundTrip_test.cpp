@@ -131,8 +131,9 @@ private:
             "12:0", "9:5", "45", "75", "24:10", "23:59", "1:2:3", "-1:-1", " 7 : 30 ", "x", ""};
         static constexpr std::array<std::string_view, 9> PERIODS = {
             "1:30", "45", "30:00", "abc", "0", "-5", "1439", "99999999999", ""};
-        static constexpr std::array<std::string_view, 6> NOTIFY = {
-            "SUPERVISOR", "A,,B,", "SUPERVISOR + ADMIN,,OPS", ",,", " ", "OPS ADMIN"};
+        static constexpr std::array<std::string_view, 10> NOTIFY = {
+            "SUPERVISOR", "A,,B,", "SUPERVISOR + ADMIN,,OPS", ",,", " ", "OPS ADMIN",
+            "+\tOPS", "OPS\t,", "\t,\t+OPS,\t,ADMIN +\t", "A\tB,\t,C"};
         if (strKey == "DATE=")
             return std::string(OneOf(DATES));
         if (strKey == "DAY=")
@@ -143,15 +144,14 @@ private:
             return std::string(OneOf(PERIODS));
         if (strKey == "NOTIFY=")
         {
-            // Left out: names of separators only, such as "+", which the first
-            // confirmation stores as an empty NOTIFY= item and the next one drops
-            // (EventEncode.NotifyOfSeparatorsOnlyKeepsAnEmptyItemOnce), and names
-            // whose separators leave a tab at an end of the list ("+\tOPS"), which
-            // the next reading trims.
+            // Left out: names of separators and blanks only, such as "+" or
+            // "+\t", which the first confirmation stores as an empty NOTIFY= item
+            // and the next one drops
+            // (EventEncode.NotifyOfSeparatorsOnlyKeepsAnEmptyItemOnce).
             std::string strNotify;
             do
                 strNotify = Pick(0, 1) == 0 ? std::string(OneOf(NOTIFY)) : ShortOrLong();
-            while (OnlySeparators(strNotify) || EndsInWhiteSpaceWhenStored(strNotify));
+            while (OnlySeparators(strNotify));
             return strNotify;
         }
         return ShortOrLong();
@@ -161,16 +161,7 @@ private:
     {
         std::string strRead = GetTrimmedValue(std::string("NOTIFY=") + std::string(strNotify) + ';', "NOTIFY=");
         RedelimitList(strRead, ",", ",");
-        std::string strWritten = strRead;
-        RedelimitList(strWritten, " +,", ",");
-        return !strRead.empty() && strWritten.empty();
-    }
-
-    static bool EndsInWhiteSpaceWhenStored(std::string_view strNotify)
-    {
-        std::string strWritten = GetTrimmedValue(std::string("NOTIFY=") + std::string(strNotify) + ';', "NOTIFY=");
-        RedelimitList(strWritten, " +,", ",");
-        return GetTrimmedValue(strWritten, "") != strWritten;
+        return !strRead.empty() && strRead.find_first_not_of(" +,\t") == std::string::npos;
     }
 
     std::mt19937 m_random;
@@ -187,7 +178,8 @@ SEventFields ConfirmUnchanged(std::string& strBody)
 }
 
 // The fields as a body stores them: what the timing kind does not use is gone, an
-// empty title is "Untitled Event", the notify names are a ',' list.
+// empty title is "Untitled Event", the notify names are a ',' list that reads back
+// as it is.
 SEventFields AsStored(SEventFields fields)
 {
     if (fields.m_strTitle.empty())
@@ -195,7 +187,15 @@ SEventFields AsStored(SEventFields fields)
     if (fields.m_nLocation == LOCATION_SERVER)
         fields.m_strUser.clear();
     if (!fields.m_strNotify.empty())
+    {
+        // Blanks and separators that reading would trim off the ends are not stored.
         RedelimitList(fields.m_strNotify, " +,", ",");
+        std::string& strList = fields.m_strNotify;
+        while (!strList.empty() && (strList.back() == '\t' || strList.back() == ','))
+            strList.pop_back();
+        while (!strList.empty() && (strList.front() == '\t' || strList.front() == ','))
+            strList.erase(0, 1);
+    }
     int nTiming = fields.m_nTiming;
     if (nTiming != TIMING_YEARLY)
         fields.m_nMonth = 0;

@@ -167,6 +167,7 @@ TEST_F(CScheduleEventTest, OkWithANewUserUpperCasesItAndAddsItToTheUserList)
 {
     m_boxes.Expect(IDS_KEEP_CHANGES);
     m_boxes.Expect(IDS_KEEP_CHANGES);
+    m_boxes.Expect(IDS_KEEP_CHANGES);
     Run(USER_EVENT, [](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_USER_NAME, "backup");
         dlg.Click(IDOK);
@@ -174,12 +175,31 @@ TEST_F(CScheduleEventTest, OkWithANewUserUpperCasesItAndAddsItToTheUserList)
     EXPECT_EQ(m_dlg.m_fields.m_strUser, "BACKUP");
     EXPECT_EQ(m_dlg.m_strUserList, "GUEST,SUPERVISOR,BACKUP");
 
-    // A name the list already holds as text is not added again.
+    // A name the list already holds is not added again; a part of one is a user of its own.
+    Run(USER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_USER_NAME, "supervisor");
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(m_dlg.m_strUserList, "GUEST,SUPERVISOR");
     Run(USER_EVENT, [](CScheduleEventDlg& dlg) {
         dlg.Type(IDC_EVENT_USER_NAME, "super");
         dlg.Click(IDOK);
     });
-    EXPECT_EQ(m_dlg.m_strUserList, "GUEST,SUPERVISOR");
+    EXPECT_EQ(m_dlg.m_strUserList, "GUEST,SUPERVISOR,SUPER");
+}
+
+// The user name goes into the document's ',' list of users too: a comma there
+// would make it two users when the list is read back, so the field refuses it.
+TEST_F(CScheduleEventTest, TheUserNameRefusesACommaThatWouldSplitItInTheUserList)
+{
+    m_boxes.Expect(IDS_KEEP_CHANGES);
+    Run(USER_EVENT, [](CScheduleEventDlg& dlg) {
+        dlg.Type(IDC_EVENT_USER_NAME, "back,up;");
+        EXPECT_EQ(dlg.GetControl(IDC_EVENT_USER_NAME).GetText(), "backup");
+        dlg.Click(IDOK);
+    });
+    EXPECT_EQ(m_dlg.m_fields.m_strUser, "BACKUP");
+    EXPECT_EQ(SplitUserList(m_dlg.m_strUserList), (std::vector<std::string>{"GUEST", "SUPERVISOR", "BACKUP"}));
 }
 
 TEST_F(CScheduleEventTest, OkAsksFirstAndCancellingTheQuestionKeepsEditing)
