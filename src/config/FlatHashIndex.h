@@ -3,12 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-// Item numbers filed under hash codes in one array (open addressing, linear
-// probing), for the indexes that a run of additions builds and throws away:
-// one allocation however many items, and a probe that usually stays in one
-// cache line. Items are only added, each key once. The caller keeps the keys
-// and tells, through its equality test, whether an item filed under the same
-// code is the one asked for.
+// Item numbers filed under hash codes in one array (open addressing; the
+// probe steps 1, 2, 3, ... slots on, which reaches every slot of a power of
+// two and leaves a crowded stretch sooner than steps of one), for the indexes
+// that a run of additions builds and throws away: one allocation however many
+// items, and a probe that usually stays in one cache line. Items are only
+// added, each key once. The caller keeps the keys and tells, through its
+// equality test, whether an item filed under the same code is the one asked for.
 class CFlatHashIndex
 {
 public:
@@ -22,7 +23,7 @@ public:
             return NO_ITEM;
         const std::uint32_t nHash = Fold(nFullHash);
         const std::size_t nMask = m_slots.size() - 1;
-        for (std::size_t i = nHash & nMask;; i = (i + 1) & nMask)
+        for (std::size_t i = nHash & nMask, nStep = 1;; i = (i + nStep++) & nMask)
         {
             const SSlot& slot = m_slots[i];
             if (slot.nItem == NO_ITEM)
@@ -39,6 +40,14 @@ public:
             Grow();
         Place(Fold(nHash), nItem);
         ++m_nCount;
+    }
+
+    // Starts the load of the slot where nHash is looked for first: a slot is
+    // mostly a cache miss, which work done meanwhile can hide.
+    void Prefetch(std::size_t nHash) const
+    {
+        if (!m_slots.empty())
+            __builtin_prefetch(&m_slots[Fold(nHash) & (m_slots.size() - 1)]);
     }
 
 private:
@@ -58,8 +67,8 @@ private:
     {
         const std::size_t nMask = m_slots.size() - 1;
         std::size_t i = nHash & nMask;
-        while (m_slots[i].nItem != NO_ITEM)
-            i = (i + 1) & nMask;
+        for (std::size_t nStep = 1; m_slots[i].nItem != NO_ITEM; ++nStep)
+            i = (i + nStep) & nMask;
         m_slots[i] = SSlot{nHash, nItem};
     }
 

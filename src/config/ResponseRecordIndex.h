@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,27 +28,38 @@ public:
     bool ContainsResult(const CResponseTable& table, std::string_view strResult);
 
 private:
-    // A ';'-ended R= item of an entry, filed under its table and its text
-    // (once for each text: a second one answers nothing new).
-    struct SResult
+    // What the index keeps of each table of the list, by list position.
+    struct STable
     {
-        std::uint32_t nTable;
-        std::uint32_t nEntry;
-        std::uint32_t nOffset; // of the item in the entry
-        std::uint32_t nLength; // up to its ';'
+        std::uint32_t nHash;         // of the name, as the index files it
+        std::uint32_t nResults : 31; // 1 + the place of its results in m_results; 0: none yet
+        std::uint32_t bFirstOfName : 1; // no table before it has its name
+    };
+
+    // The results of a table of more than a few entries: the first of its own
+    // entries that holds each ';'-ended R= item, by the item's text.
+    struct SResults
+    {
+        CFlatHashIndex byText;
+        std::uint32_t nEntriesFiled = 0; // the table's first entries, whose items are filed
     };
 
     void Reset(const CResponseTableList& list);
     void CatchUpTables();
+    std::uint32_t FindFirstOfName(std::string_view strName, std::uint32_t nHash) const;
+    bool IsTable(std::size_t nPosition, std::string_view strName, std::uint32_t nHash) const;
     void CatchUpEntries(std::uint32_t nTable);
     std::uint32_t PositionOf(const CResponseTable& table) const;
-    std::uint32_t FindResult(std::uint32_t nTable, std::string_view strResult, std::size_t nHash) const;
+    SResults& ResultsOf(std::uint32_t nTable);
+    static std::uint32_t FindResult(const CFlatHashIndex& results, const std::vector<std::string>& entries,
+                                    std::string_view strItem, std::uint32_t nHash);
 
     const CResponseTableList* m_pList = nullptr;
-    CFlatHashIndex m_byName;                   // list positions by table name
-    std::vector<std::size_t> m_entriesIndexed; // by list position
-    std::uint32_t m_nLastFound = 0;            // where FindTable found or would have put its last table
-    bool m_bLastFound = false;                 // and whether it found it
-    CFlatHashIndex m_byResult;                 // results by table and text
-    std::vector<SResult> m_results;
+    std::vector<STable> m_tables;
+    CFlatHashIndex m_byName;           // list positions by table name, first of each name only
+    std::uint32_t m_nLastFound = 0;    // where FindTable found or would have put its last table
+    bool m_bMissed = false;            // whether FindTable found its last name nowhere:
+    std::string m_strMissed;           // that name
+    std::uint32_t m_nMissedHash = 0;   // and its code
+    std::vector<SResults> m_results;
 };

@@ -55,14 +55,55 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
     return nullptr;
 }
 
-bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
-                       std::size_t nLine, CResponseRecordIndex* pIndex)
+namespace
 {
-    std::size_t nID = FindKey(strRecord, "ID=");
+// Bytes of room an entry may bring with it into its table.
+constexpr std::size_t SPARE_ROOM = 16;
+
+// Where a record's first ID= and R= items begin (KEY_NOT_FOUND for none, as
+// FindKey finds them) and where its first item ends, from one look at each
+// item's start.
+struct SRecordItems
+{
+    std::size_t nID = KEY_NOT_FOUND;
+    std::size_t nResult = KEY_NOT_FOUND;
+    std::size_t nFirstEnd = std::string_view::npos;
+};
+
+SRecordItems FindRecordItems(std::string_view strRecord)
+{
+    SRecordItems items;
+    for (std::size_t nStart = 0;;)
+    {
+        const std::string_view strItem = strRecord.substr(nStart);
+        if (items.nID == KEY_NOT_FOUND && strItem.starts_with("ID="))
+            items.nID = nStart;
+        if (items.nResult == KEY_NOT_FOUND && strItem.starts_with("R="))
+            items.nResult = nStart;
+        if (items.nFirstEnd != std::string_view::npos && items.nID != KEY_NOT_FOUND &&
+            items.nResult != KEY_NOT_FOUND)
+            break;
+        const std::size_t nEnd = strRecord.find(';', nStart);
+        if (nEnd == std::string_view::npos)
+            break;
+        if (items.nFirstEnd == std::string_view::npos)
+            items.nFirstEnd = nEnd;
+        nStart = nEnd + 1;
+    }
+    return items;
+}
+
+// The one way of adding a record; fnStore puts an entry that is taken into its table.
+template <typename Store>
+bool AddRecord(CResponseTableList& list, std::string_view strRecord, CReportSink& sink, std::size_t nLine,
+               CResponseRecordIndex* pIndex, Store&& fnStore)
+{
+    const SRecordItems items = FindRecordItems(strRecord);
+    const std::size_t nID = items.nID;
     if (nID == KEY_NOT_FOUND)
         return false;
     std::string strName;
-    ExtractTrimmedValue(strName, std::string_view(strRecord).substr(nID + 3));
+    ExtractTrimmedValue(strName, strRecord.substr(nID + 3));
 
     CResponseTable* pTable = pIndex ? pIndex->FindTable(list, strName) : FindTable(list, strName);
     if (!pTable)
@@ -70,22 +111,27 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
 
     // A header: no result, or the one ID= item the writer puts down for a table,
     // whose name may hold "R=" too.
-    std::size_t nResult = FindKey(strRecord, "R=");
-    std::size_t nFirstEnd = strRecord.find(';');
+    const std::size_t nResult = items.nResult;
+    const std::size_t nFirstEnd = items.nFirstEnd;
     if (nResult == KEY_NOT_FOUND ||
-        (nID == 0 && (nFirstEnd == std::string::npos || nFirstEnd + 1 == strRecord.size())))
+        (nID == 0 && (nFirstEnd == std::string_view::npos || nFirstEnd + 1 == strRecord.size())))
     {
         // A header keeps only the name, so any other item goes: --check says which.
-        std::string strOthers = strRecord;
-        std::size_t nIDEnd = strOthers.find(';', nID);
-        strOthers.erase(nID, nIDEnd == std::string::npos ? std::string::npos : nIDEnd + 1 - nID);
-        if (strOthers.find('=') != std::string::npos)
+        const std::size_t nIDEnd = strRecord.find(';', nID);
+        const std::string_view strAfter =
+            nIDEnd == std::string_view::npos ? std::string_view() : strRecord.substr(nIDEnd + 1);
+        if (strRecord.substr(0, nID).find('=') != std::string_view::npos ||
+            strAfter.find('=') != std::string_view::npos)
+        {
+            std::string strOthers(strRecord.substr(0, nID));
+            strOthers += strAfter;
             sink.Note(IDS_HEADER_ITEMS_DROPPED, FormatString2(IDS_HEADER_ITEMS_DROPPED, strOthers, strName), nLine);
+        }
         return true;
     }
 
     std::string strResult;
-    ExtractValue(strResult, std::string_view(strRecord).substr(nResult));
+    ExtractValue(strResult, strRecord.substr(nResult));
     const bool bDuplicate = pIndex ? pIndex->ContainsResult(*pTable, strResult)
                                    : FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
     if (bDuplicate)
@@ -94,8 +140,29 @@ bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, C
                     nLine, MB_ICONEXCLAMATION);
         return false;
     }
-    pTable->m_entries.push_back(strRecord);
+    fnStore(*pTable);
     return true;
+}
+} // namespace
+
+bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
+                       std::size_t nLine, CResponseRecordIndex* pIndex)
+{
+    return AddRecord(list, strRecord, sink, nLine, pIndex,
+                     [&](CResponseTable& table) { table.m_entries.push_back(strRecord); });
+}
+
+bool AddResponseRecord(CResponseTableList& list, std::string&& strRecord, CReportSink& sink, std::size_t nLine,
+                       CResponseRecordIndex* pIndex)
+{
+    // The table keeps its entries for the document's life: a text with much
+    // more room than it needs is copied at its size instead.
+    return AddRecord(list, strRecord, sink, nLine, pIndex, [&](CResponseTable& table) {
+        if (strRecord.capacity() - strRecord.size() > SPARE_ROOM)
+            table.m_entries.push_back(strRecord);
+        else
+            table.m_entries.push_back(std::move(strRecord));
+    });
 }
 
 std::size_t FindEntry(const CResponseTable& table, std::string_view strText, EEntryList which)

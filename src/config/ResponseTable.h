@@ -66,6 +66,10 @@ CResponseTable* FindTable(const CResponseTableList& list, std::string_view strNa
 // passes one index for all of them.
 bool AddResponseRecord(CResponseTableList& list, const std::string& strRecord, CReportSink& sink,
                        std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
+// The same, moving strRecord into its table when it is taken as an entry and
+// holds little more room than its text (and leaving it as it was otherwise).
+bool AddResponseRecord(CResponseTableList& list, std::string&& strRecord, CReportSink& sink,
+                       std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr);
 
 // Index of the first entry of the chosen list that holds strText where one of
 // its items begins (as FindKey finds it), or ENTRY_NOT_FOUND.

@@ -301,7 +301,11 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     const std::string* pStored = nullptr;
     if (strName == ENTRY_RESPONSE)
     {
-        AddResponseRecord(doc.m_tableList, strRecord, sink, nLine, pIndex);
+        // The observer reads the record after it is stored: a copy goes to the table.
+        if (pObserver)
+            AddResponseRecord(doc.m_tableList, static_cast<const std::string&>(strRecord), sink, nLine, pIndex);
+        else
+            AddResponseRecord(doc.m_tableList, std::move(strRecord), sink, nLine, pIndex);
         pStored = &strRecord;
     }
     else if (strName == ENTRY_EVENT)

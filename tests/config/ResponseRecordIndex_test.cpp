@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,7 +19,9 @@ namespace
 // results that hold "R=" or end without ';', names with blanks, and headers.
 std::vector<std::string> RandomRecords(std::mt19937& random, int nCount, int nNames)
 {
-    static const char* const s_results[] = {"R=1", "R=20", "R=2", "R=R=2", "R=1 R=20", "R=", "R=20 ", "R=0;R=1"};
+    // R=1, R=A and R=Q differ only in a last character whose low bits are the same.
+    static const char* const s_results[] = {"R=1",   "R=20", "R=2", "R=R=2", "R=1 R=20", "R=",
+                                            "R=20 ", "R=0;R=1", "R=A", "R=Q"};
     static const char* const s_tails[] = {";A=;M=x;", ";M=R=2;A=;", "", ";", ";M=y R=20;"};
     std::uniform_int_distribution<int> name(0, nNames - 1);
     std::uniform_int_distribution<std::size_t> result(0, std::size(s_results) - 1);
@@ -36,6 +40,41 @@ std::vector<std::string> RandomRecords(std::mt19937& random, int nCount, int nNa
             records.push_back("ID=" + strName + ";" + s_results[result(random)] + s_tails[tail(random)]);
         }
     }
+    return records;
+}
+
+// A file as the writer lays it out: every table's header, then each table's
+// entries in the same order, then some entries again in another order. Some
+// names differ only in case, in blanks around them (which the name drops) or
+// in a last character whose low bits are the same (T1, TA, TQ); some results
+// repeat within a table, and some tables have more than a few entries.
+std::vector<std::string> FileOrderRecords(std::mt19937& random, int nTables)
+{
+    std::uniform_int_distribution<int> entries(0, 20);
+    std::uniform_int_distribution<int> result(0, 25);
+    auto nameOf = [](int n) {
+        static const char* const s_last[] = {"1", "A", "Q"};
+        std::string strName = "T" + std::to_string(n / 3) + s_last[n % 3];
+        if (n % 7 == 0)
+            strName[0] = 't';
+        return n % 11 == 0 ? " " + strName + " " : strName;
+    };
+    std::vector<std::string> records;
+    for (int n = 0; n < nTables; ++n)
+        records.push_back("ID=" + nameOf(n) + ";");
+    std::vector<std::string> again;
+    for (int n = 0; n < nTables; ++n)
+    {
+        for (int i = entries(random); i > 0; --i)
+        {
+            records.push_back("ID=" + nameOf(n) + ";R=" + std::to_string(result(random)) + ";A=;M=m;");
+            if (i % 4 == 0)
+                again.push_back(records.back());
+        }
+    }
+    std::shuffle(again.begin(), again.end(), random);
+    for (std::string& strRecord : again)
+        records.push_back(strRecord.substr(0, strRecord.size() - 2) + "again;");
     return records;
 }
 
@@ -82,6 +121,15 @@ TEST(ResponseRecordIndex, TakesAndDropsWhatThePlainSearchesDo)
             ASSERT_EQ(indexed.nReports, plain.nReports) << nNames << " names, round " << nRound;
         }
     }
+    for (int nTables : {1, 2, 9, 700})
+    {
+        const std::vector<std::string> records = FileOrderRecords(random, nTables);
+        const SRun plain = Add(records, false);
+        const SRun indexed = Add(records, true);
+        ASSERT_EQ(indexed.taken, plain.taken) << nTables << " tables in file order";
+        ASSERT_EQ(indexed.tables, plain.tables) << nTables << " tables in file order";
+        ASSERT_EQ(indexed.nReports, plain.nReports) << nTables << " tables in file order";
+    }
 }
 
 // Tables that a run of additions meets already filled are taken in when first asked about.
@@ -105,5 +153,58 @@ TEST(ResponseRecordIndex, TakesInWhatTheListHeldBefore)
     EXPECT_TRUE(AddResponseRecord(list, "ID=C;", sink, 0, &index));
     EXPECT_EQ(index.FindTable(list, "C"), list.GetAt(2));
     EXPECT_EQ(sink.m_reports.size(), 2u);
+}
+
+// A list may hold two tables of one name (put there by hand); the first one is
+// the table of that name, also where the namesake follows the table found last.
+TEST(ResponseRecordIndex, ANamesakeNeverWins)
+{
+    LoadBuiltInTables();
+    CResponseTableList list;
+    for (const char* pszName : {"A", "B", "A", "C", "C"})
+        list.AddTail(std::make_unique<CResponseTable>(pszName));
+    CResponseRecordIndex index;
+    for (const char* pszName : {"B", "A", "C", "A", "C", "C", "B", "A"})
+    {
+        const std::string strName = pszName;
+        EXPECT_EQ(index.FindTable(list, strName), FindTable(list, strName)) << strName;
+    }
+    CReportList sink;
+    EXPECT_TRUE(AddResponseRecord(list, "ID=B;R=1;", sink, 0, &index));
+    EXPECT_TRUE(AddResponseRecord(list, "ID=A;R=1;", sink, 0, &index));
+    EXPECT_FALSE(AddResponseRecord(list, "ID=A;R=1;M=again;", sink, 0, &index));
+    EXPECT_EQ(list.GetAt(0)->m_entries, std::vector<std::string>{"ID=A;R=1;"});
+    EXPECT_TRUE(list.GetAt(2)->m_entries.empty());
+
+    // A name found missing, and another table appended where it would have gone.
+    EXPECT_EQ(index.FindTable(list, "X"), nullptr);
+    CResponseTable* pY = list.AddTail(std::make_unique<CResponseTable>("Y"));
+    EXPECT_EQ(index.FindTable(list, "Y"), pY);
+    EXPECT_EQ(index.FindTable(list, "X"), nullptr);
+    EXPECT_EQ(index.FindTable(list, "Y"), pY);
+}
+
+// From a few entries on, a table's results are filed: what it held before and
+// what comes after are found alike, a result twice in one entry included.
+TEST(ResponseRecordIndex, FindsResultsOnBothSidesOfFilingThem)
+{
+    LoadBuiltInTables();
+    CResponseTableList list;
+    CReportList sink;
+    CResponseRecordIndex index;
+    for (int i = 0; i < 30; ++i)
+        EXPECT_TRUE(AddResponseRecord(list, "ID=T;R=" + std::to_string(i) + ";M=x;R=" + std::to_string(100 + i) + ";",
+                                      sink, 0, &index))
+            << i;
+    for (int i = 0; i < 30; ++i)
+    {
+        EXPECT_TRUE(index.ContainsResult(*list.GetAt(0), "R=" + std::to_string(i))) << i;
+        EXPECT_TRUE(index.ContainsResult(*list.GetAt(0), "R=" + std::to_string(100 + i))) << i;
+        EXPECT_FALSE(index.ContainsResult(*list.GetAt(0), "R=" + std::to_string(200 + i))) << i;
+    }
+    EXPECT_FALSE(AddResponseRecord(list, "ID=T;R=7;M=again;", sink, 0, &index));
+    EXPECT_TRUE(AddResponseRecord(list, "ID=T;R=107 ;M=blank;", sink, 0, &index));
+    EXPECT_EQ(list.GetAt(0)->m_entries.size(), 31u);
+    EXPECT_EQ(sink.m_reports.size(), 1u);
 }
 } // namespace

@@ -78,6 +78,54 @@ TEST_F(ResponseTableTest, AHeaderWithItemsOfAnEntrySaysWhatItLeavesOut)
     EXPECT_TRUE(m_sink.m_reports.empty());
 }
 
+// ID= and R= count only where an item begins, in any order; the same text
+// inside a value, or ending a longer key, is no item.
+TEST_F(ResponseTableTest, IdAndResultAreItemsWhereverTheyStand)
+{
+    struct SCase
+    {
+        const char* pszRecord;
+        const char* pszTable; // the table it is filed in
+        bool bEntry;          // an entry, not a header
+        const char* pszNote;  // what a header says it leaves out, or nullptr
+    };
+    static const SCase s_cases[] = {
+        {"R=1;ID=T1;A=;", "T1", true, nullptr},
+        {"M=ID=X;ID=T2;R=2;", "T2", true, nullptr},
+        {"XID=1;ID=T3;R=3;", "T3", true, nullptr},
+        {"A=;R=4;ID=T4;R=5;", "T4", true, nullptr},
+        {"ID=T5;R=5", "T5", true, nullptr},
+        {"M=R=9;ID=T6;", "T6", false, "\"M=R=9;\" of the table T6"},
+        {"ID=T7;M=x R=3;", "T7", false, "\"M=x R=3;\" of the table T7"},
+        {"ID=T8", "T8", false, nullptr},
+        {"ID=T9 R=1;", "T9 R=1", false, nullptr},
+    };
+    for (const SCase& row : s_cases)
+    {
+        CReportList sink;
+        CResponseTableList list;
+        EXPECT_TRUE(AddResponseRecord(list, row.pszRecord, sink)) << row.pszRecord;
+        ASSERT_EQ(list.GetCount(), 1u) << row.pszRecord;
+        EXPECT_EQ(list.GetAt(0)->m_strName, row.pszTable) << row.pszRecord;
+        EXPECT_EQ(list.GetAt(0)->m_entries.size(), row.bEntry ? 1u : 0u) << row.pszRecord;
+        ASSERT_EQ(sink.m_notes.size(), row.pszNote ? 1u : 0u) << row.pszRecord;
+        if (row.pszNote)
+        {
+            EXPECT_NE(sink.m_notes[0].strText.find(row.pszNote), std::string::npos) << sink.m_notes[0].strText;
+        }
+    }
+    // A record's result is its first R= item; every R= item of an entry is a
+    // result no later entry may have, one inside a value none.
+    EXPECT_TRUE(AddResponseRecord(m_list, "A=;R=4;ID=T;R=5;", m_sink));
+    EXPECT_FALSE(AddResponseRecord(m_list, "ID=T;R=5;", m_sink));
+    EXPECT_TRUE(AddResponseRecord(m_list, "ID=T;R=6;M=R=7;", m_sink));
+    EXPECT_TRUE(AddResponseRecord(m_list, "R=7;ID=T;R=4;", m_sink));
+    EXPECT_FALSE(AddResponseRecord(m_list, "R=4;ID=T;", m_sink));
+    EXPECT_EQ(m_list.GetAt(0)->m_entries.size(), 3u);
+    ASSERT_EQ(m_sink.m_reports.size(), 2u);
+    EXPECT_NE(m_sink.m_reports[1].strText.find("\"R=4\""), std::string::npos);
+}
+
 TEST_F(ResponseTableTest, EntryWithoutHeaderCreatesTheTableAndIsKept)
 {
     EXPECT_TRUE(AddResponseRecord(m_list, "ID=NEW;R=1;A=;M=x;", m_sink));
