@@ -181,10 +181,37 @@ int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream
         WriteListingJson(doc, strFile, out);
         return EXIT_OK;
     }
-    for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
-        out << BuildEventLine(doc.GetEventList()[i], i + 1) << '\n';
+    // Lines are made in one text and written a large piece at a time.
+    constexpr std::size_t WRITE_SIZE = 64 * 1024;
+    std::string strText;
+    strText.reserve(WRITE_SIZE + 1024);
+    const auto& events = doc.GetEventList();
+    // The events were read long ago: the ones a few lines ahead are fetched
+    // from memory while this one is made.
+    constexpr std::size_t AHEAD = 8;
+    for (std::size_t i = 0; i < events.size(); ++i)
+    {
+        if (i + AHEAD < events.size())
+        {
+            const std::string& strAhead = events[i + AHEAD];
+            __builtin_prefetch(strAhead.data());
+            __builtin_prefetch(strAhead.data() + 64);
+            __builtin_prefetch(strAhead.data() + 128);
+        }
+        AppendEventLine(strText, events[i], i + 1);
+        strText += '\n';
+        if (strText.size() >= WRITE_SIZE)
+        {
+            out.write(strText.data(), static_cast<std::streamsize>(strText.size()));
+            strText.clear();
+        }
+    }
     for (const std::string& strLine : BuildMonitorLines(doc))
-        out << strLine << '\n';
+    {
+        strText += strLine;
+        strText += '\n';
+    }
+    out.write(strText.data(), static_cast<std::streamsize>(strText.size()));
     return EXIT_OK;
 }
 

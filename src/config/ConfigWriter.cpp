@@ -37,12 +37,12 @@ std::string WithoutExtension(const std::string& strPath)
 
 // Copies the lines of the previous content up to (not including) the first line
 // that begins with strStop, or to the end when strStop is empty. Returns whether
-// the stopping line was found; it is then in strLine. bEndsLine tells whether the
-// last text written ended its line.
+// the stopping line was found; it is then in strLine, until the next reading.
+// bEndsLine tells whether the last text written ended its line.
 bool CopyLinesUntil(CConfigFile& source, CConfigFile& out, std::string_view strStop,
-                    std::string& strLine, bool& bEndsLine)
+                    std::string_view& strLine, bool& bEndsLine)
 {
-    while (source.ReadLine(strLine))
+    while (source.ReadPiece(strLine))
     {
         if (!strStop.empty() && source.IsLineStart() && strLine.starts_with(strStop))
             return true;
@@ -53,12 +53,9 @@ bool CopyLinesUntil(CConfigFile& source, CConfigFile& out, std::string_view strS
 }
 
 // Skips the old section's lines up to the first line that begins with '['.
-bool SkipSection(CConfigFile& source, std::string& strLine)
+bool SkipSection(CConfigFile& source, std::string_view& strLine)
 {
-    while (source.ReadLine(strLine))
-        if (source.IsLineStart() && strLine[0] == '[')
-            return true;
-    return false;
+    return source.ReadToLineStartingWith('[', strLine);
 }
 
 // Opens the file whose lines outside the section are kept; false when there is
@@ -172,7 +169,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     // The mark stays at the very start, where the file had it.
     if (source.IsOpen() && source.HasByteOrderMark())
         out.WriteText(BYTE_ORDER_MARK);
-    std::string strLine;
+    std::string_view strLine;
     bool bEndsLine = true;
     bool bHeaderFound = false;
     if (source.IsOpen())

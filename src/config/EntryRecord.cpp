@@ -1,5 +1,7 @@
 #include "config/EntryRecord.h"
 
+#include "platform/ByteSearch.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +12,16 @@ bool IsWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
+// Whether the text at p, which holds at least strKey's length, begins with it.
+// Keys are a few letters: compared here rather than by a call.
+bool StartsWith(const char* p, std::string_view strKey)
+{
+    for (char c : strKey)
+        if (*p++ != c)
+            return false;
+    return true;
+}
+
 std::string_view UpToSemicolon(std::string_view strSource)
 {
     return strSource.substr(0, strSource.find(';'));
@@ -18,21 +30,20 @@ std::string_view UpToSemicolon(std::string_view strSource)
 
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
 {
-    // Only where an item begins. The C library's search skips ahead where a
-    // key's first letter recurs (T in NOTIFYU=, QSSTANDARD, TITLE= before TIMEDESC=).
+    // Only where an item begins: from one item's start to the next.
     if (strKey.empty())
         return 0;
     const char* const pBegin = strRecord.data();
     const char* const pEnd = pBegin + strRecord.size();
-    for (const char* p = pBegin; p < pEnd;)
+    const std::size_t nKey = strKey.size();
+    for (const char* p = pBegin; static_cast<std::size_t>(pEnd - p) >= nKey;)
     {
-        const auto* pFound = static_cast<const char*>(
-            ::memmem(p, static_cast<std::size_t>(pEnd - p), strKey.data(), strKey.size()));
-        if (!pFound)
+        if (StartsWith(p, strKey))
+            return static_cast<std::size_t>(p - pBegin);
+        p = FindByte(p, pEnd, ';');
+        if (p == pEnd)
             break;
-        if (pFound == pBegin || pFound[-1] == ';')
-            return static_cast<std::size_t>(pFound - pBegin);
-        p = pFound + 1;
+        ++p;
     }
     return KEY_NOT_FOUND;
 }

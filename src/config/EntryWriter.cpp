@@ -1,6 +1,7 @@
 #include "config/EntryWriter.h"
 
 #include "config/EntryRecord.h"
+#include "platform/ByteSearch.h"
 #include "platform/TextStream.h"
 
 #include <string>
@@ -17,32 +18,42 @@ void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view 
     thread_local std::string t_strEntry;
     std::string& strEntry = t_strEntry;
     strEntry.clear();
-    // Marked off by its switch only, never by the text inside another value.
-    if (FindKey(strRecord, "STATUS=OFF") != KEY_NOT_FOUND)
-        strEntry += '_';
+    // Room for the mark of an entry switched off, known once its items are seen.
+    strEntry += ' ';
     strEntry += strName;
     strEntry += '(';
     const std::size_t nItems = strEntry.size();
+    // Marked off by its switch only, never by the text inside another value:
+    // an item that begins with it.
+    constexpr std::string_view SWITCHED_OFF = "STATUS=OFF";
+    bool bOff = false;
     // One item a line, indented under the first; the last ';' is written as the closing ')'.
-    std::string_view strRest = strRecord;
-    while (!strRest.empty())
+    const char* p = strRecord.data();
+    const char* const pEnd = p + strRecord.size();
+    while (p < pEnd)
     {
-        std::size_t nSemicolon = strRest.find(';');
-        strEntry.append(strRest.substr(0, nSemicolon));
-        if (nSemicolon == std::string_view::npos)
+        if (!bOff && std::string_view(p, static_cast<std::size_t>(pEnd - p)).starts_with(SWITCHED_OFF))
+            bOff = true;
+        const char* pSemicolon = FindByte(p, pEnd, ';');
+        strEntry.append(p, static_cast<std::size_t>(pSemicolon - p));
+        if (pSemicolon == pEnd || pSemicolon + 1 == pEnd)
             break;
-        strRest.remove_prefix(nSemicolon + 1);
-        if (strRest.empty())
-            break;
+        p = pSemicolon + 1;
         strEntry += ";\n";
         strEntry.append(strName.size() + 1, ' ');
     }
     // Written as '[' and ']', so that a value cannot end the entry; the name and
     // the layout hold neither.
-    ReplaceChars(strEntry, nItems, '(', '[');
-    ReplaceChars(strEntry, nItems, ')', ']');
+    if (FindEither(strEntry.data() + nItems, strEntry.data() + strEntry.size(), '(', ')') !=
+        strEntry.data() + strEntry.size())
+    {
+        ReplaceChars(strEntry, nItems, '(', '[');
+        ReplaceChars(strEntry, nItems, ')', ']');
+    }
     strEntry += ")\n\n";
-    stream.WriteText(strEntry);
+    if (bOff)
+        strEntry[0] = '_';
+    stream.WriteText(bOff ? std::string_view(strEntry) : std::string_view(strEntry).substr(1));
     if (strEntry.capacity() > KEPT_CAPACITY)
         std::string().swap(strEntry);
 }

@@ -6,6 +6,7 @@
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
+#include "platform/ByteSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "platform/TextStream.h"
@@ -20,17 +21,22 @@ namespace
 {
 constexpr std::string_view KEYCHARS = "ABCDEFGHIJKLMNOPQRSTUVWXYZ_1234567890";
 
+constexpr std::array<bool, 256> KEY_CHAR_TABLE = [] {
+    std::array<bool, 256> table{};
+    for (char c : KEYCHARS)
+        table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 // The position of the first character of KEYCHARS in strText, or npos.
 std::size_t FindKeyChar(std::string_view strText)
 {
-    static const auto s_isKeyChar = [] {
-        std::array<bool, 256> table{};
-        for (char c : KEYCHARS)
-            table[static_cast<unsigned char>(c)] = true;
-        return table;
-    }();
-    for (std::size_t i = 0; i < strText.size(); ++i)
-        if (s_isKeyChar[static_cast<unsigned char>(strText[i])])
+    // The writer's line end and indentation come first, and hold none.
+    const char* const pBegin = strText.data();
+    const std::size_t nLayout =
+        static_cast<std::size_t>(SkipEither(pBegin, pBegin + strText.size(), ' ', '\n') - pBegin);
+    for (std::size_t i = nLayout; i < strText.size(); ++i)
+        if (KEY_CHAR_TABLE[static_cast<unsigned char>(strText[i])])
             return i;
     return std::string_view::npos;
 }
@@ -74,16 +80,61 @@ bool IsKnownName(const CZelDoc& doc, const std::string& strName)
     return std::find(doc.GetKnownNames().begin(), doc.GetKnownNames().end(), strName) !=
            doc.GetKnownNames().end();
 }
+
+// An entry's text as it is collected from the stream's pieces: a view of the
+// stream's own text while the pieces follow one another in one block, a copy
+// from the first piece that does not.
+class CEntryBody
+{
+public:
+    void Start(std::string_view strText, std::size_t nBlock)
+    {
+        m_view = strText;
+        m_nBlock = nBlock;
+        m_bCopied = false;
+    }
+    // Called for every piece read while the entry is open, before the stream
+    // reads on: a view is copied before its block can go.
+    void Keep(std::size_t nBlock)
+    {
+        if (!m_bCopied && nBlock != m_nBlock)
+            Copy();
+    }
+    void Append(std::string_view strPiece)
+    {
+        if (!m_bCopied && strPiece.data() == m_view.data() + m_view.size())
+        {
+            m_view = std::string_view(m_view.data(), m_view.size() + strPiece.size());
+            return;
+        }
+        if (!m_bCopied)
+            Copy();
+        m_strText += strPiece;
+    }
+    std::string_view Text() const { return m_bCopied ? std::string_view(m_strText) : m_view; }
+
+private:
+    void Copy()
+    {
+        m_strText.assign(m_view);
+        m_bCopied = true;
+    }
+
+    std::string_view m_view;
+    std::size_t m_nBlock = 0;
+    bool m_bCopied = false;
+    std::string m_strText;
+};
 } // namespace
 
 void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 {
-    std::string strLine;
+    std::string_view strLine;
 
     // Only a piece that starts its physical line can be a header, a section end
     // or a comment: the later pieces of a long line belong to the line's text.
     bool bFound = false;
-    while (stream.ReadLine(strLine))
+    while (stream.ReadPiece(strLine))
     {
         if (stream.IsLineStart() && strLine.starts_with(SECTION_HEADER))
         {
@@ -101,13 +152,16 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
     // Nothing but this reader changes the tables while it runs.
     CResponseRecordIndex index;
     std::string strName;
-    std::string strBody;
+    CEntryBody body;
     std::vector<SBodyLine> bodyLines;
+    std::size_t nBodySize = 0;
     bool bOpen = false;
     std::size_t nEntryLine = 0;
     bool bInComment = false;
-    while (stream.ReadLine(strLine))
+    while (stream.ReadPiece(strLine))
     {
+        if (bOpen)
+            body.Keep(stream.GetPieceBlock());
         if (stream.IsLineStart())
         {
             bInComment = false;
@@ -124,44 +178,53 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
             continue;
         }
 
-        std::size_t nAppended = strBody.size();
-        std::size_t nParen = strLine.find('(');
-        if (nParen != std::string::npos)
+        // The first parenthesis of the piece tells most: a '(' starts an
+        // entry, a ')' with no '(' behind it ends the open one.
+        const char* const pBegin = strLine.data();
+        const char* const pEnd = pBegin + strLine.size();
+        const char* pParen = FindEither(pBegin, pEnd, '(', ')');
+        const char* pOpen = pParen;
+        if (pParen < pEnd && *pParen == ')')
+            pOpen = FindByte(pParen + 1, pEnd, '(');
+        // Where the text just added holds its first ')', if anywhere.
+        const char* pClose = pEnd;
+        if (pOpen < pEnd)
         {
             if (bOpen)
                 sink.Report(IDS_MISSING_END_OF_SECTION,
                             FormatString2(IDS_MISSING_END_OF_SECTION, std::string(WithoutLineFeed(strLine)), strName),
                             stream.GetLineNumber(), MB_ICONEXCLAMATION);
+            const std::size_t nParen = static_cast<std::size_t>(pOpen - pBegin);
             strName.assign(strLine, 0, nParen);
             if (!strName.empty() && strName[0] == '_')
                 strName.erase(0, 1);
             if (IsKnownName(doc, strName))
             {
-                strBody.assign(strLine, nParen);
+                body.Start(strLine.substr(nParen), stream.GetPieceBlock());
+                nBodySize = strLine.size() - nParen;
                 bOpen = true;
                 nEntryLine = stream.GetLineNumber();
                 bodyLines.assign(1, SBodyLine{0, nEntryLine});
+                pClose = FindByte(pOpen + 1, pEnd, ')');
             }
             else
             {
                 strName.clear();
-                strBody.clear();
                 bOpen = false;
             }
-            nAppended = 0;
         }
         else if (bOpen)
         {
             if (stream.IsLineStart())
-                bodyLines.push_back({strBody.size(), stream.GetLineNumber()});
-            strBody += strLine;
+                bodyLines.push_back({nBodySize, stream.GetLineNumber()});
+            body.Append(strLine);
+            nBodySize += strLine.size();
+            pClose = pParen;
         }
 
-        // Only the text just added can hold the first ')'.
-        if (bOpen && strBody.find(')', nAppended) != std::string::npos)
+        if (bOpen && pClose < pEnd)
         {
-            ParseEntry(strName, strBody, doc, sink, nEntryLine, &index, &bodyLines);
-            strBody.clear();
+            ParseEntry(strName, body.Text(), doc, sink, nEntryLine, &index, &bodyLines);
             bOpen = false;
         }
     }
@@ -174,7 +237,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
     doc.UpdateAllViews(0);
 }
 
-void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc, CReportSink& sink,
+void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc, CReportSink& sink,
                 std::size_t nLine, CResponseRecordIndex* pIndex, const std::vector<SBodyLine>* pLines)
 {
     std::size_t nOpen = strBody.find('(');
@@ -189,15 +252,18 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     strRecord.reserve(content.size() + 1);
     CReadObserver* pObserver = doc.GetReadObserver();
     std::vector<std::size_t> itemLines;
-    while (!content.empty())
+    const char* pNext = content.data();
+    const char* const pContentEnd = pNext + content.size();
+    while (pNext < pContentEnd)
     {
-        std::size_t nEnd = content.find(';');
-        std::string_view piece = content.substr(0, nEnd);
+        const char* pSemicolon = FindByte(pNext, pContentEnd, ';');
+        std::string_view piece(pNext, static_cast<std::size_t>(pSemicolon - pNext));
         const std::size_t nPieceOffset = static_cast<std::size_t>(piece.data() - strBody.data());
-        content.remove_prefix(nEnd == std::string_view::npos ? content.size() : nEnd + 1);
-        std::size_t nEquals = piece.find('=');
-        if (nEquals == std::string_view::npos)
+        pNext = pSemicolon == pContentEnd ? pContentEnd : pSemicolon + 1;
+        const char* pEquals = FindByte(piece.data(), pSemicolon, '=');
+        if (pEquals == pSemicolon)
             continue; // no item: the writer's layout, or a placeholder such as <EMPTY>
+        const std::size_t nEquals = static_cast<std::size_t>(pEquals - piece.data());
         std::size_t nKey = FindKeyChar(piece);
         if (nKey == std::string_view::npos || nKey > nEquals)
         {
@@ -215,8 +281,11 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     }
     // As the writer writes them, so that the entry ends where it ended. Rare
     // in a value: looked for by the library's fast search, once a record.
-    ReplaceChars(strRecord, 0, '(', '[');
-    ReplaceChars(strRecord, 0, ')', ']');
+    if (FindEither(strRecord.data(), strRecord.data() + strRecord.size(), '(', ')') != strRecord.data() + strRecord.size())
+    {
+        ReplaceChars(strRecord, 0, '(', '[');
+        ReplaceChars(strRecord, 0, ')', ']');
+    }
     // Written, it would be NAME(), which stores nothing when read.
     if (strRecord.empty())
         return;
@@ -241,7 +310,9 @@ void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc&
     }
     else if (strName == ENTRY_EVENT)
     {
-        doc.m_eventList.push_back(std::move(strRecord));
+        // A copy of its own size: the record was made with room for the
+        // entry's layout, which a file of many events would keep in memory.
+        doc.m_eventList.emplace_back(strRecord);
         pStored = &doc.m_eventList.back();
     }
     else

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CReportSink;
@@ -29,6 +30,6 @@ struct SBodyLine
 // A duplicate response entry is reported to sink as about line nLine, where the
 // entry starts; pLines, when given, places each item on its own line.
 // ReadSection passes one index for all the response records it adds.
-void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc, CReportSink& sink,
+void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc, CReportSink& sink,
                 std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr,
                 const std::vector<SBodyLine>* pLines = nullptr);

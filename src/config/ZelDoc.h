@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <string_view>
 #include <string>
 #include <utility>
 #include <vector>
@@ -180,7 +181,7 @@ public:
 
 private:
     friend void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
-    friend void ParseEntry(const std::string& strName, const std::string& strBody, CZelDoc& doc,
+    friend void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc,
                            CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex,
                            const std::vector<SBodyLine>* pLines);
 

@@ -3,24 +3,20 @@
 #include "config/EntryRecord.h"
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
+#include "platform/ByteSearch.h"
 
 #include <string_view>
 
 namespace
 {
-// The value behind strKey up to the next ';', leading blanks dropped, then a tab.
-void AppendValue(std::string& strLine, std::string_view strEvent, std::string_view strKey)
+// The value behind a key up to the next ';' (strRest starts behind the key),
+// leading blanks dropped, then a tab.
+void AppendValue(std::string& strLine, std::string_view strRest)
 {
-    std::size_t nKey = FindKey(strEvent, strKey);
-    if (nKey != KEY_NOT_FOUND)
-    {
-        std::string_view value = strEvent.substr(nKey + strKey.size());
-        value = value.substr(0, value.find(';'));
-        std::size_t nFirst = value.find_first_not_of(' ');
-        if (nFirst != std::string_view::npos)
-            strLine.append(value.substr(nFirst));
-    }
-    strLine += '\t';
+    std::string_view value = strRest.substr(0, strRest.find(';'));
+    std::size_t nFirst = value.find_first_not_of(' ');
+    if (nFirst != std::string_view::npos)
+        strLine.append(value.substr(nFirst));
 }
 
 std::string MonitorLine(const char* pszCaption, const std::string& strRecord)
@@ -33,14 +29,43 @@ std::string BuildEventLine(const std::string& strEvent, std::size_t nNumber)
 {
     std::string strLine;
     strLine.reserve(64);
-    strLine = FindKey(strEvent, "USER=") != KEY_NOT_FOUND ? "<w>\t" : "\t";
+    AppendEventLine(strLine, strEvent, nNumber);
+    return strLine;
+}
+
+void AppendEventLine(std::string& strLine, std::string_view strEvent, std::size_t nNumber)
+{
+    // One walk from item to item finds each key where it first begins one, as
+    // FindKey does.
+    constexpr std::string_view USER = "USER=";
+    constexpr std::string_view TITLE = "TITLE=";
+    constexpr std::string_view TIMEDESC = "TIMEDESC=";
+    bool bUser = false;
+    std::size_t nTitle = KEY_NOT_FOUND;
+    std::size_t nTimeDesc = KEY_NOT_FOUND;
+    for (std::size_t nItem = 0; nItem < strEvent.size();)
+    {
+        std::string_view item = strEvent.substr(nItem);
+        if (!bUser && item.starts_with(USER))
+            bUser = true;
+        else if (nTitle == KEY_NOT_FOUND && item.starts_with(TITLE))
+            nTitle = nItem + TITLE.size();
+        else if (nTimeDesc == KEY_NOT_FOUND && item.starts_with(TIMEDESC))
+            nTimeDesc = nItem + TIMEDESC.size();
+        const char* pSemicolon = FindByte(item.data(), item.data() + item.size(), ';');
+        nItem += static_cast<std::size_t>(pSemicolon - item.data()) + 1;
+    }
+    strLine += bUser ? "<w>\t" : "\t";
     const unsigned nShown = static_cast<unsigned>(nNumber % 1000);
     const char szNumber[] = {static_cast<char>('0' + nShown / 100), static_cast<char>('0' + nShown / 10 % 10),
                              static_cast<char>('0' + nShown % 10), ' ', '-', ' '};
     strLine.append(szNumber, sizeof szNumber);
-    AppendValue(strLine, strEvent, "TITLE=");
-    AppendValue(strLine, strEvent, "TIMEDESC=");
-    return strLine;
+    if (nTitle != KEY_NOT_FOUND)
+        AppendValue(strLine, strEvent.substr(nTitle));
+    strLine += '\t';
+    if (nTimeDesc != KEY_NOT_FOUND)
+        AppendValue(strLine, strEvent.substr(nTimeDesc));
+    strLine += '\t';
 }
 
 std::vector<std::string> BuildMonitorLines(const CZelDoc& doc)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CZelDoc;
@@ -9,6 +10,8 @@ class CZelDoc;
 // tab for a workstation event (else a tab), the number mod 1000 as "001 - ",
 // then the title and the timing description, each followed by a tab.
 std::string BuildEventLine(const std::string& strEvent, std::size_t nNumber);
+// The same line appended to strLine.
+void AppendEventLine(std::string& strLine, std::string_view strEvent, std::size_t nNumber);
 
 // The state of the four monitors in the window's order, as the button captions
 // without their '&': "Connections: On", "Alerts: Off", "File Access: Off",

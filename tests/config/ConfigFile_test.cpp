@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -133,6 +134,170 @@ TEST(ConfigFile, LineEndSplitAcrossTheReadBufferIsOneLineEnd)
     for (std::size_t i = 0; i < lines.size(); ++i)
         ASSERT_EQ(pieces[i].strText, lines[i]) << "line " << i + 1;
 }
+
+// The pieces of a file, made the plain way from all of its bytes: line ends
+// turned into LF, then cut at each LF and at MAX_LINE.
+std::vector<std::string> PlainPieces(std::string strBytes)
+{
+    if (strBytes.starts_with("\xEF\xBB\xBF"))
+        strBytes.erase(0, 3);
+    std::string strText;
+    for (std::size_t i = 0; i < strBytes.size(); ++i)
+    {
+        if (strBytes[i] != '\r')
+            strText += strBytes[i];
+        else
+        {
+            strText += '\n';
+            if (i + 1 < strBytes.size() && strBytes[i + 1] == '\n')
+                ++i;
+        }
+    }
+    std::vector<std::string> pieces;
+    for (std::size_t nPos = 0; nPos < strText.size();)
+    {
+        std::size_t nLength = std::min(strText.size() - nPos, CTextStream::MAX_LINE);
+        std::size_t nLF = strText.find('\n', nPos);
+        if (nLF != std::string::npos && nLF < nPos + nLength)
+            nLength = nLF - nPos + 1;
+        pieces.push_back(strText.substr(nPos, nLength));
+        nPos += nLength;
+    }
+    return pieces;
+}
+
+// Lines of every length up to past a piece, with each kind of line end, over
+// several blocks: ends and long lines fall on the blocks' edges in every way.
+std::string ManyLines(std::size_t nBytes, unsigned nSeed)
+{
+    std::string strBytes = nSeed % 2 ? "\xEF\xBB\xBF" : "";
+    const char* const ends[] = {"\r\n", "\n", "\r", "\r\n", "\r\n"};
+    for (unsigned n = nSeed; strBytes.size() < nBytes; n = n * 1103515245u + 12345u)
+    {
+        strBytes.append((n >> 8) % 7 == 0 ? (n >> 4) % 700 : (n >> 4) % 60, static_cast<char>('a' + n % 26));
+        strBytes += ends[(n >> 16) % 5];
+    }
+    return strBytes;
+}
+
+class ConfigFilePieces : public testing::TestWithParam<unsigned>
+{
+};
+
+// A reader may keep a piece, and the pieces of its block that follow it
+// without a gap as one text, until the call after the next: each is still
+// intact then, and they all come in the order of the file.
+TEST_P(ConfigFilePieces, StayIntactUntilTheCallAfterTheNext)
+{
+    CTestDirectory dir;
+    const std::string strBytes = ManyLines(5 * 65536 + GetParam() * 977, GetParam());
+    WriteFileBytes(dir / "F.CFG", strBytes);
+    const std::vector<std::string> expected = PlainPieces(strBytes);
+
+    CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+    std::vector<std::string> pieces;
+    std::string_view run;     // the last pieces of one block without a gap
+    std::size_t nRunBlock = 0;
+    std::string strRun;       // what run held when it was made
+    std::string_view piece;
+    std::size_t nJoined = 0;
+    while (file.ReadPiece(piece))
+    {
+        ASSERT_EQ(run, strRun) << "after piece " << pieces.size();
+        pieces.emplace_back(piece);
+        if (file.GetPieceBlock() == nRunBlock && piece.data() == run.data() + run.size())
+        {
+            run = std::string_view(run.data(), run.size() + piece.size());
+            ++nJoined;
+        }
+        else
+        {
+            run = piece;
+            nRunBlock = file.GetPieceBlock();
+        }
+        strRun.assign(run);
+    }
+    EXPECT_TRUE(piece.empty());
+    EXPECT_EQ(pieces, expected);
+    EXPECT_GT(nJoined, expected.size() / 2) << "most pieces follow the one before in the buffer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConfigFilePieces, testing::Values(1u, 2u, 3u, 4u, 5u, 6u));
+
+TEST(ConfigFile, ReadLineAndReadPieceGiveTheSamePiecesAndLines)
+{
+    CTestDirectory dir;
+    const std::string strBytes = ManyLines(3 * 65536, 9);
+    WriteFileBytes(dir / "F.CFG", strBytes);
+    CConfigFile byLine(dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile byPiece(dir / "F.CFG", CConfigFile::modeRead);
+    std::string strLine;
+    std::string_view piece;
+    std::size_t nPieces = 0;
+    while (byLine.ReadLine(strLine))
+    {
+        ASSERT_TRUE(byPiece.ReadPiece(piece));
+        ASSERT_EQ(piece, strLine);
+        ASSERT_EQ(byPiece.GetLineNumber(), byLine.GetLineNumber());
+        ASSERT_EQ(byPiece.IsLineStart(), byLine.IsLineStart());
+        ++nPieces;
+    }
+    EXPECT_FALSE(byPiece.ReadPiece(piece));
+    EXPECT_EQ(nPieces, PlainPieces(strBytes).size());
+    EXPECT_EQ(byPiece.GetIdentity(), byLine.GetIdentity());
+}
+
+// Lines that begin with '[' among others, and long lines whose later pieces
+// begin with one (they begin no line).
+std::string LinesWithSections(unsigned nSeed)
+{
+    std::string strBytes;
+    const char* const ends[] = {"\r\n", "\n", "\r"};
+    for (unsigned n = nSeed; strBytes.size() < 4 * 65536; n = n * 1103515245u + 12345u)
+    {
+        const unsigned nKind = (n >> 8) % 40;
+        if (nKind == 0)
+            strBytes += "[SECTION" + std::to_string(n % 100) + "]";
+        else if (nKind == 1)
+            strBytes += std::string(CTextStream::MAX_LINE, 'x') + "[not a line";
+        else if (nKind == 2)
+            strBytes += "[";
+        else
+            strBytes.append((n >> 4) % 90, static_cast<char>('a' + n % 26));
+        strBytes += ends[(n >> 16) % 3];
+    }
+    return strBytes;
+}
+
+class ConfigFileReadTo : public testing::TestWithParam<unsigned>
+{
+};
+
+TEST_P(ConfigFileReadTo, GivesTheLineStartThatPieceByPieceReadingFinds)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "F.CFG", LinesWithSections(GetParam()));
+    std::vector<SPiece> expected;
+    {
+        CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+        std::string_view piece;
+        while (file.ReadPiece(piece))
+            if (file.IsLineStart() && piece[0] == '[')
+                expected.push_back({std::string(piece), file.GetLineNumber(), true});
+        expected.push_back({"", file.GetLineNumber(), false});
+    }
+    ASSERT_GT(expected.size(), 20u);
+
+    CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+    std::vector<SPiece> found;
+    std::string_view piece;
+    while (file.ReadToLineStartingWith('[', piece))
+        found.push_back({std::string(piece), file.GetLineNumber(), file.IsLineStart()});
+    found.push_back({std::string(piece), file.GetLineNumber(), false});
+    EXPECT_EQ(found, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ConfigFileReadTo, testing::Values(1u, 2u, 3u, 4u));
 
 TEST(ConfigFile, OpeningAgainStartsAtTheFirstLineOfTheNewFile)
 {

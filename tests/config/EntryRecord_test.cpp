@@ -26,6 +26,13 @@ const SFindKeyCase s_findKeyCases[] = {
     {"placeholder has no key", "<EMPTY>;", "EMPTY=", KEY_NOT_FOUND},
     {"monitor switch where an item begins", "RESPONSE=INTERNAL;STATUS=ON;", "STATUS=ON", 18},
     {"a switch inside a value is none", "TITLE=STATUS=ON;STATUS=OFF;", "STATUS=ON", KEY_NOT_FOUND},
+    {"first of two", "A=1;B=2;B=3;", "B=", 4},
+    {"behind empty items", ";;;B=2", "B=", 3},
+    {"last item cut short", "A=1;STAT", "STATUS=", KEY_NOT_FOUND},
+    {"record shorter than the key", "S", "STATUS=", KEY_NOT_FOUND},
+    {"whole record", "STATUS=", "STATUS=", 0},
+    {"after a last semicolon nothing", "A=1;", "A=1;", 0},
+    {"long value before the key", "M=0123456789012345678901234567890123456789;R=5;", "R=", 43},
 };
 
 TEST(FindKey, FindsTheKeyOnlyWhereAnItemBegins)

@@ -55,7 +55,11 @@ INSTANTIATE_TEST_SUITE_P(
         SWriteCase{"ParenthesesBecomeBrackets", "EVENT", "TITLE=Scan (weekly);M=(a)b;",
                    "EVENT(TITLE=Scan [weekly];\n      M=[a]b)\n\n"},
         SWriteCase{"PlaceholderWithoutKey", "DEFAULTGROUP", "<EMPTY>;", "DEFAULTGROUP(<EMPTY>)\n\n"},
-        SWriteCase{"EmptyItemsKept", "EVENT", "A=;;B=1;", "EVENT(A=;\n      ;\n      B=1)\n\n"}),
+        SWriteCase{"EmptyItemsKept", "EVENT", "A=;;B=1;", "EVENT(A=;\n      ;\n      B=1)\n\n"},
+        SWriteCase{"SwitchAsFirstItem", "MOUNT", "STATUS=OFF;A=1;", "_MOUNT(STATUS=OFF;\n      A=1)\n\n"},
+        SWriteCase{"SwitchBehindEmptyItemsAndWithoutItsSemicolon", "EVENT", ";;STATUS=OFF",
+                   "_EVENT(;\n      ;\n      STATUS=OFF)\n\n"},
+        SWriteCase{"SwitchOnOnlyIsNoMark", "EVENT", "STATUS=ON;STATUS=OF;", "EVENT(STATUS=ON;\n      STATUS=OF)\n\n"}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(EntryWriterLong, ValueOfAnyLengthWrittenWhole)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -275,6 +276,150 @@ TEST_F(SectionReader, DuplicateCheckSeesEntriesTheTablesHeldBeforeReading)
     ASSERT_EQ(table.m_entries.size(), 12u);
     EXPECT_EQ(table.m_entries.back(), "ID=QSEXTENDED;R=2;M=new;A=;");
 }
+
+// Hands out the lines of a text one by one, each in a text of its own, as
+// the clipboard's text does.
+class CLineByLineStream : public CTextStream
+{
+public:
+    explicit CLineByLineStream(std::string_view strText)
+    {
+        while (!strText.empty())
+        {
+            std::size_t nLength = std::min(strText.size(), MAX_LINE);
+            std::size_t nLF = strText.substr(0, nLength).find('\n');
+            if (nLF != std::string_view::npos)
+                nLength = nLF + 1;
+            m_pieces.emplace_back(strText.substr(0, nLength));
+            strText.remove_prefix(nLength);
+        }
+    }
+    bool ReadLine(std::string& strLine) override
+    {
+        strLine.clear();
+        if (m_nNext == m_pieces.size())
+            return false;
+        strLine = m_pieces[m_nNext++];
+        CountPiece(strLine);
+        return true;
+    }
+    void WriteText(std::string_view) override {}
+
+private:
+    std::vector<std::string> m_pieces;
+    std::size_t m_nNext = 0;
+};
+
+// Everything a reading leaves: the records and every report and note, with its line.
+std::string WhatReadingLeft(const CZelDoc& doc, const CReportList& sink)
+{
+    std::string strLeft;
+    for (const std::string& strEvent : doc.GetEventList())
+        strLeft += "event " + strEvent + "\n";
+    for (const auto& pTable : doc.GetTableList())
+        for (const std::string& strEntry : pTable->m_entries)
+            strLeft += "table " + pTable->m_strName + " " + strEntry + "\n";
+    for (EMonitor nMonitor : {MONITOR_CONNECTION, MONITOR_ALERT, MONITOR_FILEACCESS, MONITOR_MOUNT})
+        strLeft += "monitor " + doc.GetMonitor(nMonitor) + "\n";
+    strLeft += "lists " + doc.GetUsers() + "|" + doc.GetVolumes() + "|" + doc.GetGlobal() + "\n";
+    for (const auto* pList : {&sink.m_reports, &sink.m_notes})
+        for (const auto& report : *pList)
+            strLeft += std::to_string(report.nIDPrompt) + " line " + std::to_string(report.nLine) + ": " +
+                       report.strText + "\n";
+    return strLeft;
+}
+
+struct SBoundaryEntry
+{
+    const char* pszName;
+    std::string strEntry; // LF line ends
+};
+
+static void PrintTo(const SBoundaryEntry& c, std::ostream* pOut)
+{
+    *pOut << c.pszName;
+}
+
+class SectionReaderAtABlockEdge : public testing::TestWithParam<SBoundaryEntry>
+{
+protected:
+    void SetUp() override { LoadBuiltInTables(); }
+};
+
+// A file is read in blocks of 64 KiB and an entry kept as a view of its block
+// while it can be: an entry that starts at any place around a block's end
+// reads as the same entry read line by line, with the same reports and lines.
+TEST_P(SectionReaderAtABlockEdge, ReadsAsTheSameTextReadLineByLine)
+{
+    constexpr std::size_t BLOCK = 64 * 1024;
+    CTestDirectory dir;
+    for (const char* pszEnd : {"\n", "\r\n"})
+    {
+        const std::size_t nEnd = std::string_view(pszEnd).size();
+        for (std::size_t nBefore = 1; nBefore < 420; nBefore += nBefore < 12 ? 1 : 23)
+        {
+            // Filler lines bring the entry's start nBefore bytes ahead of the edge.
+            std::string strText = "[CORVANE]\nEVENT(TITLE=first;)\n";
+            std::size_t nBytes = strText.size() + 2 * (nEnd - 1); // each line end is nEnd bytes
+            const std::string strFill = "# " + std::string(196, 'f') + "\n";
+            while (nBytes + 2 * strFill.size() < BLOCK - nBefore)
+            {
+                strText += strFill;
+                nBytes += strFill.size() + nEnd - 1;
+            }
+            strText += std::string(BLOCK - nBefore - nBytes - nEnd, 'g') + "\n";
+            strText += GetParam().strEntry + "EVENT(TITLE=after;)\n";
+            // A whole block more, so that reading on overwrites what it can.
+            for (std::size_t nAfter = 0; nAfter < BLOCK; nAfter += strFill.size())
+                strText += strFill;
+
+            std::string strBytes;
+            strBytes.reserve(2 * strText.size());
+            for (char c : strText)
+            {
+                if (c == '\n')
+                    strBytes.append(pszEnd);
+                else
+                    strBytes.push_back(c);
+            }
+            WriteFileBytes(dir / "F.CFG", strBytes);
+
+            CZelDoc fromFile;
+            CReportList fileSink;
+            CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+            ReadSection(file, fromFile, fileSink);
+            CZelDoc fromLines;
+            CReportList lineSink;
+            CLineByLineStream lines(strText);
+            ReadSection(lines, fromLines, lineSink);
+            const std::string strLeft = WhatReadingLeft(fromFile, fileSink);
+            ASSERT_EQ(strLeft, WhatReadingLeft(fromLines, lineSink))
+                << (nEnd == 2 ? "CR LF, " : "LF, ") << nBefore << " bytes before the edge";
+            ASSERT_NE(strLeft.find("event TITLE=after;"), std::string::npos);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, SectionReaderAtABlockEdge,
+    testing::Values(
+        SBoundaryEntry{"WritersLayout", "EVENT(USER=U1;\n      TITLE=Event (one);\n      COMMAND=NQUELLSC SYS:;\n"
+                                        "      TIME=12:00;\n      TIMEDESC=Daily at 12:00.)\n\n"},
+        SBoundaryEntry{"CommentInside", "EVENT(TITLE=a;\n# a note (with parentheses)\n# and another\n      B=2;\n"
+                                        "      C=3)\n"},
+        SBoundaryEntry{"FirstLineLongerThanAPiece",
+                       "EVENT(TITLE=" + std::string(300, 'x') + ";\n      B=" + std::string(260, 'y') + ")\n"},
+        SBoundaryEntry{"DroppedItemsNoted", "EVENT(A=1;\n   =lower;\n  ;\n lower=2;\n      B=2)\n"},
+        SBoundaryEntry{"ResponseTableAndDuplicate",
+                       "RESPONSE(ID=T;\n R=1;\n M=a)\nRESPONSE(ID=T;\n R=1;\n M=b)\n"},
+        SBoundaryEntry{"OpenedAgainBeforeItsEnd", "EVENT(A=1;\n      B=2;\nALERT(STATUS=OFF;\n      X=(1))\n"},
+        SBoundaryEntry{"ManyLines", [] {
+                           std::string strEntry = "EVENT(TITLE=long;\n";
+                           for (int i = 0; i < 40; ++i)
+                               strEntry += "      K" + std::to_string(i) + "=v;\n";
+                           return strEntry + "      Z=1)\n";
+                       }()}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST_F(SectionReader, ParseEntryBuildsTheCanonicalRecord)
 {

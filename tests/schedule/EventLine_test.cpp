@@ -40,7 +40,14 @@ INSTANTIATE_TEST_SUITE_P(
         SLineCase{"NumbersWrapAtAThousand", "TITLE=a;", 1001, "\t001 - a\t\t"},
         SLineCase{"LeadingBlanksDroppedTrailingKept", "TITLE=   t  ;TIMEDESC= d", 12, "\t012 - t  \td\t"},
         SLineCase{"DisabledLooksTheSame", "STATUS=OFF;TITLE=x;", 3, "\t003 - x\t\t"},
-        SLineCase{"EmptyValues", "TITLE=;TIMEDESC=;", 4, "\t004 - \t\t"}),
+        SLineCase{"EmptyValues", "TITLE=;TIMEDESC=;", 4, "\t004 - \t\t"},
+        SLineCase{"KeysInsideValuesAreNoItems", "COMMAND=X USER=A TITLE=B;NOTIFYUSER=C;TITLE=t;", 5,
+                  "\t005 - t\t\t"},
+        SLineCase{"FirstOfTwoItemsCounts", "TIMEDESC=d1;TITLE=t1;TITLE=t2;TIMEDESC=d2;USER=U;USER=V;", 6,
+                  "<w>\t006 - t1\td1\t"},
+        SLineCase{"LastItemWithoutItsSemicolon", "TITLE=t;TIMEDESC=  at noon", 8, "\t008 - t\tat noon\t"},
+        SLineCase{"KeyCutShortAtTheEnd", "TITLE=t;TIMEDES", 9, "\t009 - t\t\t"},
+        SLineCase{"EmptyRecord", "", 10, "\t010 - \t\t"}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(MonitorLines, InTheWindowsOrderFromStatusOn)
