@@ -14,18 +14,10 @@ namespace fs = std::filesystem;
 
 namespace
 {
-class CQuietSink : public CReportSink
-{
-public:
-    void Report(unsigned, const std::string&, std::size_t, unsigned) override {}
-    void Note(unsigned, const std::string&, std::size_t) override {}
-    bool Ask(unsigned, const std::string&) override { return false; }
-};
-
 // What --list prints when it lists the document the file opens into.
 std::string ListOfTheDocument(const std::string& strFile)
 {
-    CQuietSink sink;
+    CReportList sink;
     CZelDoc doc;
     doc.SetReportSink(&sink);
     doc.OnOpenDocument(strFile);
