@@ -2,9 +2,9 @@
 
 #include "app/DiffMode.h"
 #include "app/Printable.h"
-#include "app/ScheduleListing.h"
 #include "app/JsonCheck.h"
 #include "app/JsonListing.h"
+#include "app/ScheduleListing.h"
 
 #include "config/BuiltInTables.h"
 #include "config/ReportSink.h"

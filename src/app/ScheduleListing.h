@@ -18,8 +18,6 @@ public:
     void EventTaken(std::string_view strRecord) override;
     void EntryRead(const std::string&, const std::string&, std::size_t, const std::vector<std::size_t>&) override {}
 
-    // The events taken so far.
-    std::size_t GetCount() const { return m_nEvents; }
     // Each event's line, numbered from 1, each ended by a line feed.
     void WriteTo(std::ostream& out) const;
 
