@@ -285,6 +285,12 @@ void CResponseTablesDlg::ShowEntry()
     m_pAddEntry->Enable(pTable != nullptr);
     m_pEditEntry->Enable(bEntry);
     m_pDeleteEntry->Enable(bEntry && !bBuiltIn);
+    // A button greyed under the focus (Del pressed by its mnemonic) hands it to the
+    // list it acts on, so that the keys, Enter for Close among them, go on working.
+    const unsigned nFocusID = GetFocusID();
+    if ((nFocusID == IDC_ENTRY_ADD || nFocusID == IDC_ENTRY_EDIT || nFocusID == IDC_ENTRY_DELETE) &&
+        !GetControl(nFocusID).IsEnabled())
+        SetFocus(IDC_ENTRIES_LIST);
     if (!bEntry)
         return;
     const std::string& strEntry = EntryText(*pTable, bBuiltIn, nIndex);

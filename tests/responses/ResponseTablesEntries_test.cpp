@@ -249,6 +249,19 @@ TEST_F(ResponseTablesEntries, AfterABuiltInEntryTheDeleteButtonWaitsForAnOwnOne)
     EXPECT_TRUE(Dlg().GetControl(IDC_ENTRY_DELETE).IsEnabled());
 }
 
+TEST_F(ResponseTablesEntries, DelGreyedUnderTheFocusHandsItToTheResponsesSoEnterStillCloses)
+{
+    Open("QSSTANDARD");
+    ChooseResult("1");
+    ASSERT_TRUE(Dlg().PressMnemonic('d'));
+    EXPECT_EQ(Table("QSSTANDARD").m_entries.size(), 2u);
+    EXPECT_FALSE(Dlg().GetControl(IDC_ENTRY_DELETE).IsEnabled());
+    EXPECT_EQ(Dlg().GetFocusID(), static_cast<unsigned>(IDC_ENTRIES_LIST));
+    Dlg().PressEnter();
+    EXPECT_TRUE(Dlg().IsEnded());
+    EXPECT_EQ(Dlg().GetTableName(), "QSSTANDARD");
+}
+
 // The entry buttons are live only while there is something for them to act on:
 // Add needs a table, Edit an entry, Del an own entry.
 struct SEntryButtonsCase
