@@ -163,6 +163,12 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     const bool bOverwrites = OpenPreviousContent(source, strTarget);
     if (!bOverwrites && !doc.GetPathName().empty())
         OpenPreviousContent(source, doc.GetPathName());
+    // The file this document was read from, or last saved as, has gone (moved
+    // or deleted by another program): its lines outside the section went with
+    // it, and the section alone is not written over them unasked.
+    if (!source.IsOpen() && !doc.GetPathName().empty() && doc.GetFileIdentity(doc.GetPathName()) &&
+        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, doc.GetPathName())))
+        return false;
 
     CConfigFile out;
     out.OpenForWriting(save.CreateTempFile(), strTarget);

@@ -119,6 +119,13 @@ void AppendItem(std::string& strRecord, std::string_view strKey, std::string_vie
     strRecord.push_back(';');
 }
 
+void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey, std::string_view strValue)
+{
+    RemoveEveryItem(strRecord, strKey);
+    if (!strValue.empty())
+        AppendItem(strRecord, strKey, strValue);
+}
+
 std::size_t CountCharsInSet(std::string_view strSource, std::string_view strSet)
 {
     std::size_t nCount = 0;

@@ -34,6 +34,11 @@ bool RemoveEveryItem(std::string& strRecord, std::string_view strKey);
 // Appends key, value and ';'.
 void AppendItem(std::string& strRecord, std::string_view strKey, std::string_view strValue);
 
+// Removes every item of strKey, then appends strValue under it when it is not
+// empty: a key the record held twice has no older item left for the next
+// decoding to find first.
+void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey, std::string_view strValue);
+
 // Counts the characters of the source, up to the first ';', that occur in strSet.
 std::size_t CountCharsInSet(std::string_view strSource, std::string_view strSet);
 

@@ -7,14 +7,6 @@ bool ValueContains(std::string_view strRecord, std::string_view strKey, std::str
     return GetTrimmedValue(strRecord, strKey).find(strWord) != std::string::npos;
 }
 
-void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
-                            std::string_view strValue)
-{
-    RemoveEveryItem(strRecord, strKey);
-    if (!strValue.empty())
-        AppendItem(strRecord, strKey, strValue);
-}
-
 std::string JoinWhen(bool bStartup, bool bOther, std::string_view strOther)
 {
     std::string strWhen;

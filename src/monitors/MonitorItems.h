@@ -12,11 +12,5 @@ inline constexpr std::string_view KEY_MONITOR_COMMAND = "COMMAND=";
 // Whether the value behind strKey contains strWord (both case-sensitive).
 bool ValueContains(std::string_view strRecord, std::string_view strKey, std::string_view strWord);
 
-// Removes every item of strKey, then appends strValue under it when it is not
-// empty: a key the record held twice has no older item left for the next
-// decoding to find first.
-void ReplaceItemUnlessEmpty(std::string& strRecord, std::string_view strKey,
-                            std::string_view strValue);
-
 // "STARTUP" and/or the other word, "STARTUP" first, joined by '+'; empty when both are off.
 std::string JoinWhen(bool bStartup, bool bOther, std::string_view strOther);

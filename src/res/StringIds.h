@@ -57,6 +57,7 @@ enum : unsigned
     IDS_MORE_PROBLEMS_NOT_SHOWN = 70,
     IDS_PROFILE_NOT_USED = 71,
     IDS_OLD_VERSION_LEFT = 72,
+    IDS_SOURCE_FILE_GONE = 73,
 
     // Undo, Redo and switching events off and on
     IDS_UNDO_MENU = 100,

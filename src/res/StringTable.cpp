@@ -59,6 +59,7 @@ const SStringResource g_stringTable[] = {
          "ncvedit --check %2 lists them all."},
     {71, "The profile %1 is not used: %2. Pick lists and recent files start empty and are not saved."},
     {72, "%1 was left by a save that did not finish: it may be the only whole earlier version of a file in the folder of %2. Compare it with the file, then delete it when it is no longer needed."},
+    {73, "%1 has been moved or deleted by another program since it was opened. Its lines outside the [CORVANE] section can no longer be copied. Save the section alone?"},
     // Undo, Redo and switching events off and on
     {100, "&Undo\tCtrl+Z"},
     {101, "&Redo\tCtrl+Y"},

@@ -126,13 +126,6 @@ void ReplaceItem(std::string& strBody, std::string_view strKey, std::string_view
     AppendItem(strBody, strKey, strValue);
 }
 
-void ReplaceItemUnlessEmpty(std::string& strBody, std::string_view strKey, std::string_view strValue)
-{
-    RemoveEveryItem(strBody, strKey);
-    if (!strValue.empty())
-        AppendItem(strBody, strKey, strValue);
-}
-
 std::string HourMinute(int nFirst, int nSecond)
 {
     return std::to_string(nFirst) + ':' + std::to_string(nSecond);

@@ -6,6 +6,7 @@
 #include "config/ReportSink.h"
 #include "platform/FileException.h"
 #include "platform/MessageBox.h"
+#include "res/StringIds.h"
 
 #include <gtest/gtest.h>
 
@@ -218,15 +219,32 @@ TEST_F(ConfigWriter, SaveAsOverAnotherFileKeepsThatFilesOwnLines)
     EXPECT_EQ(ReadFileBytes(Path("OTHER.CFG")), "; other\r\n" + SERVER_SECTION + "[MINE]\r\nK=V\r\n");
 }
 
-TEST_F(ConfigWriter, SaveAsWhenTheOriginalIsGoneWritesTheSectionAlone)
+// The lines outside the section went with the file: the section is written
+// alone only when the user says so.
+TEST_F(ConfigWriter, SaveAsWhenTheOriginalIsGoneAsksBeforeWritingTheSectionAlone)
 {
     WriteFileBytes(Path("SERVER1.CFG"), SERVER_FILE);
     auto pDoc = Open("SERVER1.CFG");
     pDoc->SetPathName(Path("SERVER1.CFG"));
     fs::remove(Path("SERVER1.CFG"));
 
+    EXPECT_FALSE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
+    ASSERT_EQ(m_sink.m_questions.size(), 1u);
+    EXPECT_EQ(m_sink.m_questions[0].nIDPrompt, unsigned(IDS_SOURCE_FILE_GONE));
+    EXPECT_FALSE(fs::exists(Path("NEW.CFG")));
+
+    m_sink.m_bAnswer = true;
     ASSERT_TRUE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
     EXPECT_EQ(ReadFileBytes(Path("NEW.CFG")), SERVER_SECTION);
+}
+
+// A document that was never read from a file or saved has nothing to lose.
+TEST_F(ConfigWriter, ANewDocumentIsSavedWithoutAQuestion)
+{
+    CZelDoc doc;
+    doc.OnNewDocument();
+    ASSERT_TRUE(WriteConfigFile(doc, Path("NEW.CFG"), m_sink));
+    EXPECT_TRUE(m_sink.m_questions.empty());
 }
 
 TEST_F(ConfigWriter, BackupFollowsThePathOncePerPath)
