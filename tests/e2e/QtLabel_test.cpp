@@ -97,6 +97,19 @@ TEST_P(QtLabelPreview, ALongCommandEndsInAnEllipsisAndIsReadableWhole)
     EXPECT_TRUE(pIface->text(QAccessible::Description).isEmpty());
 }
 
+// A command is data: its '&' is a character, drawn and read as it is, and no
+// Alt key leads to the preview.
+TEST_P(QtLabelPreview, AnAmpersandInTheCommandIsShownAndReadAsItIsAndIsNoMnemonic)
+{
+    const std::string strCommand = "NQUELLSC SYS: /REPORT=SYS:\\R&D.RPT";
+    CQtLabel& label = Show(strCommand);
+    EXPECT_EQ(label.GetShownText(), QStringLiteral("NQUELLSC SYS: /REPORT=SYS:\\R&&D.RPT"));
+    QAccessibleInterface* pIface = QAccessible::queryAccessibleInterface(&label);
+    ASSERT_NE(pIface, nullptr);
+    EXPECT_EQ(pIface->text(QAccessible::Name), ToQString(strCommand));
+    EXPECT_EQ(m_model.GetControl(IDC_SCAN_PREVIEW).GetMnemonic(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, QtLabelPreview,
                          ::testing::Values(SPreviewCase{"ServerOrdinary", IDD_SERVER_SCAN, 2, false},
                                            SPreviewCase{"ServerSixtyVolumes", IDD_SERVER_SCAN, 60, true},
