@@ -132,5 +132,7 @@ std::string AccessibleNameOf(const CControl& control)
             return AsName(pBefore->GetText());
         return std::string();
     }
+    if (control.GetStyle() & SS_NOPREFIX)
+        return control.GetText();
     return AsName(control.GetText());
 }

@@ -62,7 +62,7 @@ bool CControl::IsMultipleSel() const
 
 char CControl::GetMnemonic() const
 {
-    if (IsEdit() || HasItems())
+    if (IsEdit() || HasItems() || (m_nStyle & SS_NOPREFIX))
         return 0;
     for (std::size_t n = 0; n + 1 < m_strText.size(); ++n)
     {

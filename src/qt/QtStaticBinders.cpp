@@ -30,8 +30,13 @@ CQtLabelBinder::CQtLabelBinder(CQtWindowWidget& window, CControl& control) : CQt
 
 void CQtLabelBinder::CopyKind(unsigned nWhat)
 {
-    if ((nWhat & CHANGED_TEXT) && m_pLabel)
-        m_pLabel->SetLabelText(ToQString(GetControl().GetText()), ToQString(AccessibleNameOf(GetControl())));
+    if (!(nWhat & CHANGED_TEXT) || !m_pLabel)
+        return;
+    QString strShown = ToQString(GetControl().GetText());
+    // Data shown as it is: each '&' doubled is drawn as one, with nothing underlined.
+    if (GetControl().GetStyle() & SS_NOPREFIX)
+        strShown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    m_pLabel->SetLabelText(strShown, ToQString(AccessibleNameOf(GetControl())));
 }
 
 CQtGroupBoxBinder::CQtGroupBoxBinder(CQtWindowWidget& window, CControl& control)

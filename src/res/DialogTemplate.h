@@ -50,6 +50,8 @@ enum : unsigned
 
     SS_BLACKRECT = 1u << 22, // a static drawn as a filled rectangle in the frame colour
                              // (one unit wide or high: a separating line); no text
+    SS_NOPREFIX = 1u << 23,  // a static showing data (a command): an '&' in it is a
+                             // character shown as it is, no mnemonic
 };
 
 // A control with no id of its own (labels, frames) uses this one.

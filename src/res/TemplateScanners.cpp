@@ -35,7 +35,7 @@ const SControlTemplate s_dosScan[] = {
 
     {EControlKind::GroupBox, IDC_STATIC, "", 7, 113, 267, 30, 0},
     {EControlKind::Static, IDC_SCAN_PREVIEW, "The new command goes here ...", 14, 123, 253, 16,
-     SS_LEFT},
+     SS_LEFT | SS_NOPREFIX},
 
     {EControlKind::DefPushButton, 1, "OK", 224, 7, 50, 14, GRP | TAB},
     {EControlKind::PushButton, 2, "Cancel", 224, 24, 50, 14, TAB},
@@ -81,7 +81,7 @@ const SControlTemplate s_serverScan[] = {
 
     {EControlKind::GroupBox, IDC_STATIC, "", 7, 180, 324, 30, 0},
     {EControlKind::Static, IDC_SCAN_PREVIEW, "The new command goes here ...", 14, 190, 310, 16,
-     SS_LEFT},
+     SS_LEFT | SS_NOPREFIX},
 
     {EControlKind::DefPushButton, 1, "OK", 281, 7, 50, 14, GRP | TAB},
     {EControlKind::PushButton, 2, "Cancel", 281, 24, 50, 14, TAB},

@@ -78,6 +78,8 @@ void CResponseTablesDlg::DoDataExchange(CDataExchange& dx)
     m_pResponses = &dx.PrepareControl(IDC_ENTRIES_LIST);
     m_pDeleteTable = &dx.PrepareControl(IDC_TABLE_DELETE);
     m_pRenameTable = &dx.PrepareControl(IDC_TABLE_RENAME);
+    m_pAddEntry = &dx.PrepareControl(IDC_ENTRY_ADD);
+    m_pEditEntry = &dx.PrepareControl(IDC_ENTRY_EDIT);
     m_pDeleteEntry = &dx.PrepareControl(IDC_ENTRY_DELETE);
 }
 
@@ -226,24 +228,23 @@ void CResponseTablesDlg::FillResponsesList(const std::string& strWantedResult)
 {
     UntickActions();
     m_pResponses->ResetContent();
-    const CResponseTable* pTable = SelectedTable();
-    if (!pTable)
-        return;
-
-    std::vector<SResponseLine> lines = BuildResponseLines(*pTable);
-    m_pResponses->InitStorage(lines.size());
-    for (SResponseLine& line : lines)
+    if (const CResponseTable* pTable = SelectedTable())
     {
-        int nLine = m_pResponses->AddString(std::move(line.strText));
-        m_pResponses->SetItemData(nLine, EntryData(line.bBuiltIn, line.nIndex));
+        std::vector<SResponseLine> lines = BuildResponseLines(*pTable);
+        m_pResponses->InitStorage(lines.size());
+        for (SResponseLine& line : lines)
+        {
+            int nLine = m_pResponses->AddString(std::move(line.strText));
+            m_pResponses->SetItemData(nLine, EntryData(line.bBuiltIn, line.nIndex));
+        }
+        if (!strWantedResult.empty())
+        {
+            int nWanted = m_pResponses->FindString(-1, ResultColumn(strWantedResult));
+            if (nWanted >= 0)
+                m_pResponses->SetCurSel(nWanted);
+        }
     }
-
-    if (strWantedResult.empty())
-        return;
-    int nWanted = m_pResponses->FindString(-1, ResultColumn(strWantedResult));
-    if (nWanted < 0)
-        return;
-    m_pResponses->SetCurSel(nWanted);
+    // With no entry selected this only sets the entry buttons.
     ShowEntry();
 }
 
@@ -279,11 +280,21 @@ void CResponseTablesDlg::ShowEntry()
     const CResponseTable* pTable = SelectedTable();
     bool bBuiltIn = false;
     std::size_t nIndex = 0;
-    if (!pTable || !SelectedEntry(bBuiltIn, nIndex))
+    const bool bEntry = pTable && SelectedEntry(bBuiltIn, nIndex);
+    // The entry buttons are greyed while they would have nothing to act on.
+    m_pAddEntry->Enable(pTable != nullptr);
+    m_pEditEntry->Enable(bEntry);
+    m_pDeleteEntry->Enable(bEntry && !bBuiltIn);
+    // A button greyed under the focus (Del pressed by its mnemonic) hands it to the
+    // list it acts on, so that the keys, Enter for Close among them, go on working.
+    const unsigned nFocusID = GetFocusID();
+    if ((nFocusID == IDC_ENTRY_ADD || nFocusID == IDC_ENTRY_EDIT || nFocusID == IDC_ENTRY_DELETE) &&
+        !GetControl(nFocusID).IsEnabled())
+        SetFocus(IDC_ENTRIES_LIST);
+    if (!bEntry)
         return;
     const std::string& strEntry = EntryText(*pTable, bBuiltIn, nIndex);
 
-    m_pDeleteEntry->Enable(!bBuiltIn);
     if (!bBuiltIn)
     {
         std::string strItem = "R=" + EntryValue(strEntry, "R=") + ";";

@@ -82,5 +82,7 @@ private:
     CControl* m_pResponses = nullptr;
     CControl* m_pDeleteTable = nullptr;
     CControl* m_pRenameTable = nullptr;
+    CControl* m_pAddEntry = nullptr;
+    CControl* m_pEditEntry = nullptr;
     CControl* m_pDeleteEntry = nullptr;
 };

@@ -102,7 +102,7 @@ TEST_F(ResponseTablesEntries, AddingAResultTheTableHasIsRefusedWithMessage29)
 TEST_F(ResponseTablesEntries, AddWithoutATableOrCancelledChangesNothing)
 {
     Open();
-    Dlg().Click(IDC_ENTRY_ADD); // no table: no dialog opens
+    EXPECT_FALSE(Dlg().GetControl(IDC_ENTRY_ADD).IsEnabled()); // no table: nothing to add to
     ChooseTable("QSSTANDARD");
     ExpectEntry("9", "x", IDCANCEL);
     Dlg().Click(IDC_ENTRY_ADD);
@@ -215,7 +215,7 @@ TEST_F(ResponseTablesEntries, KeepingTheResultNeedsNoCheckAndAnEntryWithoutOneGe
 TEST_F(ResponseTablesEntries, EditWithoutAnEntryOrCancelledChangesNothing)
 {
     Open("QSSTANDARD");
-    Dlg().Click(IDC_ENTRY_EDIT); // no entry: no dialog opens
+    EXPECT_FALSE(Dlg().GetControl(IDC_ENTRY_EDIT).IsEnabled()); // no entry: nothing to edit
     ChooseResult("2");
     ExpectEntry("5", "x", IDCANCEL);
     Dlg().Click(IDC_ENTRY_EDIT);
@@ -238,7 +238,7 @@ TEST_F(ResponseTablesEntries, DeletingAnOwnEntryAsksNothingAndSelectsNothing)
     EXPECT_TRUE(m_doc.IsModified());
 }
 
-TEST_F(ResponseTablesEntries, TheDeleteButtonKeepsItsStateWhileNoEntryIsSelected)
+TEST_F(ResponseTablesEntries, AfterABuiltInEntryTheDeleteButtonWaitsForAnOwnOne)
 {
     Open("INTERNAL");
     ChooseResult("0");
@@ -248,4 +248,63 @@ TEST_F(ResponseTablesEntries, TheDeleteButtonKeepsItsStateWhileNoEntryIsSelected
     ChooseResult("0");
     EXPECT_TRUE(Dlg().GetControl(IDC_ENTRY_DELETE).IsEnabled());
 }
+
+TEST_F(ResponseTablesEntries, DelGreyedUnderTheFocusHandsItToTheResponsesSoEnterStillCloses)
+{
+    Open("QSSTANDARD");
+    ChooseResult("1");
+    ASSERT_TRUE(Dlg().PressMnemonic('d'));
+    EXPECT_EQ(Table("QSSTANDARD").m_entries.size(), 2u);
+    EXPECT_FALSE(Dlg().GetControl(IDC_ENTRY_DELETE).IsEnabled());
+    EXPECT_EQ(Dlg().GetFocusID(), static_cast<unsigned>(IDC_ENTRIES_LIST));
+    Dlg().PressEnter();
+    EXPECT_TRUE(Dlg().IsEnded());
+    EXPECT_EQ(Dlg().GetTableName(), "QSSTANDARD");
+}
+
+// The entry buttons are live only while there is something for them to act on:
+// Add needs a table, Edit an entry, Del an own entry.
+struct SEntryButtonsCase
+{
+    const char* pszName;
+    const char* pszOpen;            // the table the editor is opened on
+    std::vector<std::string> steps; // "table X" / "result N" chooses a line, "del" deletes the entry
+    bool bAdd, bEdit, bDelete;
+};
+
+class ResponseTablesEntryButtons : public ResponsesTest, public ::testing::WithParamInterface<SEntryButtonsCase>
+{
+};
+
+TEST_P(ResponseTablesEntryButtons, AreGreyedWithNothingToActOn)
+{
+    Open(GetParam().pszOpen);
+    for (const std::string& strStep : GetParam().steps)
+    {
+        if (strStep.rfind("table ", 0) == 0)
+            ChooseTable(strStep.substr(6));
+        else if (strStep.rfind("result ", 0) == 0)
+            ChooseResult(strStep.substr(7));
+        else if (strStep == "del")
+            Dlg().Click(IDC_ENTRY_DELETE);
+        else
+            FAIL() << "unknown step " << strStep;
+    }
+    EXPECT_EQ(Dlg().GetControl(IDC_ENTRY_ADD).IsEnabled(), GetParam().bAdd);
+    EXPECT_EQ(Dlg().GetControl(IDC_ENTRY_EDIT).IsEnabled(), GetParam().bEdit);
+    EXPECT_EQ(Dlg().GetControl(IDC_ENTRY_DELETE).IsEnabled(), GetParam().bDelete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResponseTablesEntryButtons,
+    ::testing::Values(SEntryButtonsCase{"FromTheMenu", "", {}, false, false, false},
+                      SEntryButtonsCase{"TableWithoutEntry", "QSSTANDARD", {}, true, false, false},
+                      SEntryButtonsCase{"OwnEntry", "QSSTANDARD", {"result 1"}, true, true, true},
+                      SEntryButtonsCase{"BuiltInEntry", "INTERNAL", {"result 0"}, true, true, false},
+                      SEntryButtonsCase{"OwnEntryDeleted", "QSSTANDARD", {"result 1", "del"}, true, false, false},
+                      SEntryButtonsCase{"OtherTableChosen", "QSSTANDARD", {"result 1", "table QSEXTENDED"},
+                                        true, false, false},
+                      SEntryButtonsCase{"EntryOfTheOtherTable", "QSSTANDARD",
+                                        {"result 1", "table QSEXTENDED", "result 48"}, true, true, true}),
+    [](const auto& info) { return std::string(info.param.pszName); });
 } // namespace
