@@ -4,6 +4,7 @@
 #include "app/Printable.h"
 #include "app/JsonCheck.h"
 #include "app/JsonListing.h"
+#include "app/ScheduleListing.h"
 
 #include "config/BuiltInTables.h"
 #include "config/ReportSink.h"
@@ -174,38 +175,22 @@ int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream
     CRunDocument pDoc(true);
     CZelDoc& doc = *pDoc;
     doc.SetReportSink(&sink);
-    if (!OpenDocument(doc, strFile, err))
+    // The schedule lines are made as the events are read, while each record
+    // is at hand; the document keeps no event.
+    CScheduleListing listing;
+    if (!bJson)
+        doc.SetReadObserver(&listing);
+    const bool bRead = OpenDocument(doc, strFile, err);
+    doc.SetReadObserver(nullptr);
+    if (!bRead)
         return EXIT_UNREADABLE;
     if (bJson)
     {
         WriteListingJson(doc, strFile, out);
         return EXIT_OK;
     }
-    // Lines are made in one text and written a large piece at a time.
-    constexpr std::size_t WRITE_SIZE = 64 * 1024;
+    listing.WriteTo(out);
     std::string strText;
-    strText.reserve(WRITE_SIZE + 1024);
-    const auto& events = doc.GetEventList();
-    // The events were read long ago: the ones a few lines ahead are fetched
-    // from memory while this one is made.
-    constexpr std::size_t AHEAD = 8;
-    for (std::size_t i = 0; i < events.size(); ++i)
-    {
-        if (i + AHEAD < events.size())
-        {
-            const std::string& strAhead = events[i + AHEAD];
-            __builtin_prefetch(strAhead.data());
-            __builtin_prefetch(strAhead.data() + 64);
-            __builtin_prefetch(strAhead.data() + 128);
-        }
-        AppendEventLine(strText, events[i], i + 1);
-        strText += '\n';
-        if (strText.size() >= WRITE_SIZE)
-        {
-            out.write(strText.data(), static_cast<std::streamsize>(strText.size()));
-            strText.clear();
-        }
-    }
     for (const std::string& strLine : BuildMonitorLines(doc))
     {
         strText += strLine;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Told of every entry the section reader stores, where it stands in the file:
@@ -14,4 +15,14 @@ public:
     // itemLines: the line of each of the record's items, in order.
     virtual void EntryRead(const std::string& strName, const std::string& strRecord, std::size_t nLine,
                            const std::vector<std::size_t>& itemLines) = 0;
+
+    // Whether the observer takes the events: each event the reader would
+    // store goes to EventTaken instead, in the file's order, and the document
+    // keeps none (a listing that prints them as they are read needs no
+    // million records in memory). Such an observer hears of nothing else:
+    // EntryRead is not called.
+    virtual bool TakesEvents() const { return false; }
+    // strRecord: the event's record as the document would have stored it;
+    // valid during the call only.
+    virtual void EventTaken(std::string_view strRecord) { static_cast<void>(strRecord); }
 };

@@ -251,6 +251,10 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     std::string strRecord;
     strRecord.reserve(content.size() + 1);
     CReadObserver* pObserver = doc.GetReadObserver();
+    // An observer that takes the events hears of them alone.
+    CReadObserver* pTaker = nullptr;
+    if (pObserver && pObserver->TakesEvents())
+        std::swap(pTaker, pObserver);
     std::vector<std::size_t> itemLines;
     const char* pNext = content.data();
     const char* const pContentEnd = pNext + content.size();
@@ -310,6 +314,11 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     }
     else if (strName == ENTRY_EVENT)
     {
+        if (pTaker)
+        {
+            pTaker->EventTaken(strRecord);
+            return;
+        }
         // A copy of its own size: the record was made with room for the
         // entry's layout, which a file of many events would keep in memory.
         doc.m_eventList.emplace_back(strRecord);
