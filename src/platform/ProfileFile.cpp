@@ -280,10 +280,7 @@ bool ReplaceFile(const std::string& strPath, std::string_view strContent)
         const std::string& strTarget = save.GetTargetPath();
         if (!CreateDirectories(DirectoryOf(strTarget)))
             return false;
-        struct stat st;
-        if (::stat(strTarget.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            return false;
-
+        // A target that is not a regular file is refused by the save itself.
         const int fd = save.CreateTempFile();
         if (!WriteAll(fd, strContent) || ::fsync(fd) != 0)
             return false;

@@ -82,6 +82,7 @@ bool NamesOpenFile(const std::string& strPath, int fd)
 }
 
 constexpr const char TEMP_PREFIX[] = ".ncvedit-";
+constexpr const char TEMP_REPLACED[] = "its temporary file was replaced by another program";
 constexpr std::size_t TEMP_RANDOM = 6; // the XXXXXX of mkostemp
 // Creates a new file of this program's temporary names in the directory and
 // returns its descriptor, or -1 with errno set.
@@ -560,7 +561,7 @@ void CSafeSave::Commit()
     if (nError == 0 && !IsTempStillOurs())
     {
         nError = EEXIST;
-        strReason = "its temporary file was replaced by another program";
+        strReason = TEMP_REPLACED;
     }
     if (nError == 0)
     {
@@ -589,10 +590,7 @@ void CSafeSave::Commit()
             strReason = ANOTHER_SAVE_FINISHED;
     }
     if (nError != 0)
-    {
-        Undo();
-        throw CFileException(m_strTarget, nError, strReason);
-    }
+        Fail(nError, strReason);
     m_bCommitted = true;
     // Swapped between the check and the rename: what now has the name is not
     // what this save wrote, and the save must not look done.
@@ -601,7 +599,7 @@ void CSafeSave::Commit()
     m_strBackup.clear();
     Undo(); // nothing is left to remove: this lets go of the lock
     if (!bLanded)
-        throw CFileException(m_strTarget, EEXIST, "its temporary file was replaced by another program");
+        throw CFileException(m_strTarget, EEXIST, TEMP_REPLACED);
     StepFault(ESaveStep::SyncDirectory);
     // The new name is in place; syncing the directory makes it survive a crash.
     // Some file systems cannot sync a directory, which costs nothing here.

@@ -51,7 +51,6 @@ public:
     // descriptor, which stays this object's. Throws CFileException naming the
     // target.
     int CreateTempFile();
-    const std::string& GetTempPath() const { return m_strTemp; }
 
     // Gives the existing target the name strBackupPath as well: a hard link, or a
     // rename where the file system has no links. Never replaces an existing file.
