@@ -3,7 +3,6 @@
 #include "platform/ByteSearch.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace
 {
@@ -178,10 +177,13 @@ std::string GetTrimmedValue(std::string_view strRecord, std::string_view strKey)
     return strValue;
 }
 
-void ReplaceChars(std::string& strText, std::size_t nStart, char chFrom, char chTo)
+void ParensToBrackets(std::string& strText, std::size_t nStart)
 {
     char* p = strText.data() + std::min(nStart, strText.size());
     char* const pEnd = strText.data() + strText.size();
-    while (p < pEnd && (p = static_cast<char*>(std::memchr(p, chFrom, static_cast<std::size_t>(pEnd - p)))))
-        *p++ = chTo;
+    while ((p = const_cast<char*>(FindEither(p, pEnd, '(', ')'))) != pEnd)
+    {
+        *p = *p == '(' ? '[' : ']';
+        ++p;
+    }
 }

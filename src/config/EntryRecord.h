@@ -50,9 +50,9 @@ void RedelimitList(std::string& strList, std::string_view strSeparators, std::st
 // not run into its value.
 void EndLastItem(std::string& strRecord);
 
-// Replaces every chFrom from position nStart on by chTo (a character that is
-// rare in the text is found by the library's fast search).
-void ReplaceChars(std::string& strText, std::size_t nStart, char chFrom, char chTo);
+// Turns every '(' from position nStart on into '[' and every ')' into ']', as
+// entries are written, so that a value cannot end its entry.
+void ParensToBrackets(std::string& strText, std::size_t nStart);
 
 // Replaces every space by '_'.
 void SpacesToUnderscores(std::string& strText);

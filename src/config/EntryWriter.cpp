@@ -44,12 +44,7 @@ void WriteEntry(CTextStream& stream, std::string_view strName, std::string_view 
     }
     // Written as '[' and ']', so that a value cannot end the entry; the name and
     // the layout hold neither.
-    if (FindEither(strEntry.data() + nItems, strEntry.data() + strEntry.size(), '(', ')') !=
-        strEntry.data() + strEntry.size())
-    {
-        ReplaceChars(strEntry, nItems, '(', '[');
-        ReplaceChars(strEntry, nItems, ')', ']');
-    }
+    ParensToBrackets(strEntry, nItems);
     strEntry += ")\n\n";
     if (bOff)
         strEntry[0] = '_';

@@ -283,13 +283,8 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
         strRecord.append(piece.substr(nKey));
         strRecord += ';';
     }
-    // As the writer writes them, so that the entry ends where it ended. Rare
-    // in a value: looked for by the library's fast search, once a record.
-    if (FindEither(strRecord.data(), strRecord.data() + strRecord.size(), '(', ')') != strRecord.data() + strRecord.size())
-    {
-        ReplaceChars(strRecord, 0, '(', '[');
-        ReplaceChars(strRecord, 0, ')', ']');
-    }
+    // As the writer writes them, so that the entry ends where it ended.
+    ParensToBrackets(strRecord, 0);
     // Written, it would be NAME(), which stores nothing when read.
     if (strRecord.empty())
         return;
