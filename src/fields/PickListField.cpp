@@ -3,6 +3,11 @@
 #include "platform/PickList.h"
 #include "platform/WindowModel.h"
 
+void CPickListField::OnInitDialog(CWindowModel&)
+{
+    m_bLoaded = false;
+}
+
 bool CPickListField::OnNotify(CWindowModel& window, ENotify eNotify, unsigned nID)
 {
     if (eNotify != ENotify::DropDown || nID != GetID())

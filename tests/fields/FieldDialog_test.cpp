@@ -147,5 +147,15 @@ TEST_F(FieldDialogTest, APickListIsReadOnceARunOnItsFirstDropDown)
         d.Click(IDCANCEL);
     });
     dlg.DoModal();
+
+    // The next run of the same dialog starts with an empty box: its first
+    // drop-down reads the list again, so that OK cannot store the typed text alone.
+    m_runner.Expect(ID_TEMPLATE_MAIN, [&](CDialog& d) {
+        d.DropDown(ID_COMMAND);
+        d.CloseUp(ID_COMMAND);
+        EXPECT_EQ(d.GetControl(ID_COMMAND).GetCount(), 2);
+        d.Click(IDCANCEL);
+    });
+    dlg.DoModal();
 }
 } // namespace
