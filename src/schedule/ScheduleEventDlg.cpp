@@ -8,7 +8,6 @@
 #include "platform/StringTable.h"
 #include "res/ResourceIds.h"
 #include "res/StringIds.h"
-#include "responses/ResponseField.h"
 #include "scanners/DosScanDlg.h"
 #include "scanners/ServerScanDlg.h"
 #include "schedule/EventDescription.h"
@@ -78,8 +77,6 @@ void CScheduleEventDlg::DoDataExchange(CDataExchange& dx)
     m_pMonth = &dx.PrepareControl(IDC_EVENT_MONTH);
     m_pDay = &dx.PrepareControl(IDC_EVENT_DAY);
     m_pUserName = &dx.PrepareControl(IDC_EVENT_USER_NAME);
-    m_pNotify = &dx.PrepareControl(IDC_NOTIFY);
-    m_pResponse = &dx.PrepareControl(IDC_RESPONSE);
     m_pHour = &dx.PrepareControl(IDC_EVENT_HOUR);
     m_pMinute = &dx.PrepareControl(IDC_EVENT_MINUTE);
     m_pPeriod = &dx.PrepareControl(IDC_EVENT_PERIOD);

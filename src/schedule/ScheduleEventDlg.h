@@ -80,8 +80,6 @@ private:
     CControl* m_pTitle = nullptr;
     CControl* m_pCommand = nullptr;
     CControl* m_pUserName = nullptr;
-    CControl* m_pNotify = nullptr;
-    CControl* m_pResponse = nullptr;
     CControl* m_pMonth = nullptr;
     CControl* m_pMonthLabel = nullptr;
     CControl* m_pDay = nullptr;
