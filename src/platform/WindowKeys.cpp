@@ -16,27 +16,21 @@ bool IsLabelOrFrame(const CControl& control)
 }
 } // namespace
 
+unsigned CWindowModel::GetEnterButtonID() const
+{
+    if (m_nFocusID && GetControl(m_nFocusID).IsPushButton())
+        return m_nFocusID;
+    for (const auto& pControl : m_controls)
+        if (pControl->GetKind() == EControlKind::DefPushButton)
+            return pControl->GetID();
+    return IDOK;
+}
+
 void CWindowModel::PressEnter()
 {
     if (IsEnded())
         throw std::logic_error("PressEnter after the dialog ended" + Where(0));
-    unsigned nID = IDOK;
-    const CControl* pFocus = m_nFocusID ? &GetControl(m_nFocusID) : nullptr;
-    if (pFocus && pFocus->IsPushButton())
-    {
-        nID = pFocus->GetID();
-    }
-    else
-    {
-        for (const auto& pControl : m_controls)
-        {
-            if (pControl->GetKind() == EControlKind::DefPushButton)
-            {
-                nID = pControl->GetID();
-                break;
-            }
-        }
-    }
+    const unsigned nID = GetEnterButtonID();
     if (HasControl(nID))
     {
         const CControl& button = GetControl(nID);

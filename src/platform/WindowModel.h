@@ -138,6 +138,8 @@ public:
     // Enter: presses the focused push button, else the default push button, else IDOK
     // (the focus does not move). Nothing happens when that button is disabled.
     void PressEnter();
+    // The button Enter presses now (it need not exist: IDOK in a window without one).
+    unsigned GetEnterButtonID() const;
     // Escape: IDCANCEL.
     void PressEscape();
     // Tab (Shift+Tab backwards): the focus goes to the next control with

@@ -227,17 +227,10 @@ void CQtWindowWidget::ShowDefaultButton()
     // the default look goes with it.
     if (!m_bDialogKeys)
         return;
-    const unsigned nFocusID = m_wnd.GetFocusID();
-    const CControl* pDefault = nullptr;
-    if (nFocusID && m_wnd.GetControl(nFocusID).IsPushButton())
-        pDefault = &m_wnd.GetControl(nFocusID);
-    for (const auto& pControl : m_wnd.GetControls())
-    {
-        if (!pDefault && pControl->GetKind() == EControlKind::DefPushButton)
-            pDefault = pControl.get();
-    }
-    if (!pDefault && m_wnd.HasControl(IDOK) && m_wnd.GetControl(IDOK).IsPushButton())
-        pDefault = &m_wnd.GetControl(IDOK);
+    const unsigned nEnterID = m_wnd.GetEnterButtonID();
+    const CControl* pDefault = m_wnd.HasControl(nEnterID) && m_wnd.GetControl(nEnterID).IsPushButton()
+                                   ? &m_wnd.GetControl(nEnterID)
+                                   : nullptr;
     QPushButton* pShown = nullptr;
     for (const auto& pBinder : m_binders)
     {
