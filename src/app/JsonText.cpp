@@ -15,8 +15,8 @@ nlohmann::ordered_json AnsiJson(std::string_view strAnsi)
 
 nlohmann::ordered_json SystemJson(const std::string& strText)
 {
-    // Through a dump, which is where invalid UTF-8 is replaced.
-    return nlohmann::ordered_json::parse(nlohmann::ordered_json(strText).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    // Kept as it is: WriteJson replaces what is not UTF-8.
+    return nlohmann::ordered_json(strText);
 }
 
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value)

@@ -10,9 +10,9 @@
 // A text of the file (Windows-1252) as a JSON string (UTF-8).
 nlohmann::ordered_json AnsiJson(std::string_view strAnsi);
 
-// A name the system gave (a path, a reason), in its own encoding; bytes that are
-// not UTF-8 are written as U+FFFD.
+// A name the system gave (a path, a reason), in its own encoding.
 nlohmann::ordered_json SystemJson(const std::string& strText);
 
-// Writes the value on one line.
+// Writes the value on one line; bytes of a text that are not UTF-8 are written
+// as U+FFFD.
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value);

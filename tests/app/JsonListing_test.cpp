@@ -197,6 +197,21 @@ TEST(JsonCheck, NamesEachFileWithItsProblemsOrWhyItCannotBeRead)
     ])"));
 }
 
+// A file name is the system's bytes: what is not UTF-8 in it is written as
+// U+FFFD, so that the output stays JSON, by --check and --list alike.
+TEST(JsonCheck, AFileNameThatIsNotUtf8IsWrittenWithReplacementCharacters)
+{
+    CTestDirectory dir;
+    const std::string strPath = dir / "BAD\xFF\xFENAME.CFG";
+    WriteFileBytes(strPath, "[CORVANE]\r\n");
+    const std::string strShown = dir / "BAD\xEF\xBF\xBD\xEF\xBF\xBDNAME.CFG";
+    std::ostringstream checked, listed, err;
+    EXPECT_EQ(RunCommandLine({"--check", "--json", strPath}, checked, err), 0);
+    EXPECT_EQ(json::parse(checked.str())[0]["file"], strShown);
+    EXPECT_EQ(RunCommandLine({"--list", "--json", strPath}, listed, err), 0);
+    EXPECT_EQ(json::parse(listed.str())["file"], strShown);
+}
+
 TEST(JsonCheck, KeepsTheExitStatusOfCheck)
 {
     std::ostringstream out, err;
