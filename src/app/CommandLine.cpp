@@ -122,22 +122,6 @@ private:
     bool m_bLast;
 };
 
-// Opens the file as File Open does; false (after saying why) when it cannot be read.
-bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
-{
-    try
-    {
-        doc.OnOpenDocument(strFile);
-    }
-    catch (const CFileException& e)
-    {
-        err << Printable(strFile) << ": cannot read: " << e.GetReason() << '\n';
-        return false;
-    }
-    doc.SetPathName(strFile);
-    return true;
-}
-
 // Saves as File Save does; false (after saying why) when the file was not replaced.
 bool SaveDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
 {
@@ -232,6 +216,21 @@ int UsageError(const std::string& strProblem, std::ostream& err)
     return EXIT_USAGE;
 }
 } // namespace
+
+bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
+{
+    try
+    {
+        doc.OnOpenDocument(strFile);
+    }
+    catch (const CFileException& e)
+    {
+        err << Printable(strFile) << ": cannot read: " << e.GetReason() << '\n';
+        return false;
+    }
+    doc.SetPathName(strFile);
+    return true;
+}
 
 void SetCommandLineEndsProcess(bool bEnds)
 {

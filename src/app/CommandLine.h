@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+class CZelDoc;
+
 // The command-line mode: checks, lists, creates and re-saves configuration files
 // with the editor's own code, opening no window. Messages the editor would show
 // in a box go to err, one a line, as FILE:LINE: message.
@@ -21,6 +23,10 @@ bool IsCommandLineMode(const std::vector<std::string>& args);
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 void PrintUsage(std::ostream& stream);
+
+// Opens strFile into doc as File Open does; false, after saying why on err,
+// when it cannot be read.
+bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err);
 
 // Told by a program that ends as soon as RunCommandLine returns: the run's last
 // document is then left to the system, not taken apart.

@@ -1,11 +1,11 @@
 #include "app/DiffMode.h"
 
+#include "app/CommandLine.h"
 #include "app/ConfigDiff.h"
 #include "app/EntryLines.h"
 #include "app/Printable.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
-#include "platform/FileException.h"
 
 #include <memory>
 #include <ostream>
@@ -36,15 +36,8 @@ std::unique_ptr<SOpened> Open(const std::string& strFile, std::ostream& err)
     auto pOpened = std::make_unique<SOpened>();
     pOpened->doc.SetReportSink(&pOpened->sink);
     pOpened->doc.SetReadObserver(&pOpened->lines);
-    try
-    {
-        pOpened->doc.OnOpenDocument(strFile);
-    }
-    catch (const CFileException& e)
-    {
-        err << Printable(strFile) << ": cannot read: " << e.GetReason() << '\n';
+    if (!OpenDocument(pOpened->doc, strFile, err))
         return nullptr;
-    }
     pOpened->doc.SetReadObserver(nullptr);
     if (const int nCount = pOpened->sink.m_nCount)
         err << Printable(strFile) << ": " << nCount << (nCount == 1 ? " problem" : " problems")
