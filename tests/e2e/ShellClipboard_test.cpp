@@ -44,7 +44,7 @@ protected:
                          Qt::QueuedConnection);
     }
 
-    int SelectedRows() { return static_cast<int>(ListView()->selectionModel()->selectedRows().size()); }
+    int SelectedCount() { return static_cast<int>(SelectedRows().size()); }
     static QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
 
     bool MenuItemEnabled(unsigned nID)
@@ -78,7 +78,7 @@ TEST_F(CShellClipboardTest, TwoEventsCopiedInOneWindowArePastedIntoAnother)
 
     EXPECT_EQ(ListLines(), (QStringList{QStringLiteral("\t001 - Nightly scan\tDaily at 02:30.\t"),
                                         QStringLiteral("<w>\t002 - User Event\tDaily at 12:00.\t")}));
-    EXPECT_EQ(SelectedRows(), 0);
+    EXPECT_EQ(SelectedCount(), 0);
     EXPECT_EQ(ActiveDoc().GetEventList().size(), 2u);
     EXPECT_EQ(ActiveDoc().GetEventList()[1],
               "TITLE=User Event;USER=ADMIN;COMMAND=QUELLSCN /LOCAL;TIME=12:00;TIMEDESC=Daily at 12:00.;");
@@ -93,7 +93,7 @@ TEST_F(CShellClipboardTest, TheAcceleratorsSelectCopyCutAndPaste)
     ListView()->setFocus();
 
     PressKey(Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(SelectedRows(), 2);
+    EXPECT_EQ(SelectedCount(), 2);
     PressKey(Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(ClipboardText(), SAMPLE_EVENTS_TEXT) << "the list's own copy of one line must not win";
     PressKey(Qt::Key_V, Qt::ControlModifier);
