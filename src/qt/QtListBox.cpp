@@ -59,8 +59,18 @@ void CQtListBox::focusInEvent(QFocusEvent* pEvent)
         ShowCutLineTip();
 }
 
+void CQtListBox::RefreshCutLineTip()
+{
+    if (m_strKeyTip.isEmpty() || !QToolTip::isVisible() || QToolTip::text() != m_strKeyTip)
+        return;
+    ShowCutLineTip();
+    if (m_strKeyTip.isEmpty())
+        QToolTip::hideText();
+}
+
 void CQtListBox::ShowCutLineTip()
 {
+    m_strKeyTip.clear();
     const QModelIndex current = currentIndex();
     auto* pDelegate = qobject_cast<CQtTabStopDelegate*>(itemDelegateForIndex(current));
     if (!current.isValid() || !pDelegate)
@@ -77,5 +87,6 @@ void CQtListBox::ShowCutLineTip()
     // A tip goes below and right of its point, clear of a pointer there: from
     // a point one pointer's height up it starts right under the line.
     const QPoint at = rect.bottomLeft() - QPoint(0, POINTER_HEIGHT);
-    QToolTip::showText(viewport()->mapToGlobal(at), current.data(Qt::ToolTipRole).toString(), viewport(), rect);
+    m_strKeyTip = current.data(Qt::ToolTipRole).toString();
+    QToolTip::showText(viewport()->mapToGlobal(at), m_strKeyTip, viewport(), rect);
 }

@@ -14,6 +14,10 @@ class CQtListBox : public QListView
 public:
     using QListView::QListView;
 
+    // The lines changed (a line switched off, an Undo): a tip the keyboard put
+    // up shows the keyboard's line as it is now, or goes.
+    void RefreshCutLineTip();
+
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
@@ -21,4 +25,6 @@ protected:
 
 private:
     void ShowCutLineTip();
+
+    QString m_strKeyTip; // the text of the tip the keyboard put up last
 };

@@ -259,6 +259,25 @@ TEST_F(CShellScheduleListTest, ACutLineShowsWholeAsTheKeyboardReachesIt)
     EXPECT_FALSE(QToolTip::isVisible());
 }
 
+TEST_F(CShellScheduleListTest, TheKeyboardLinesTipFollowsAChangeOfThatLine)
+{
+    StartWindow({WriteConfig("LONG.CFG", LONG_LINES)});
+    ListView()->setFocus(Qt::TabFocusReason);
+    Settle();
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Down);
+    const std::string strWhole = "<w>  002 - Lab workstations full scan with every option  Monthly on the 15th at 04:00.";
+    ASSERT_TRUE(QToolTip::isVisible());
+    ASSERT_EQ(QToolTip::text().toStdString(), strWhole);
+
+    PressKey(Qt::Key_D, Qt::ControlModifier); // switched off: the tip says so at once
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), strWhole + "  (off)");
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), strWhole);
+}
+
 TEST_F(CShellScheduleListTest, ACutLineShowsWholeUnderThePointerWhileTheWindowIsInactive)
 {
     StartWindow({WriteConfig("LONG.CFG", LONG_LINES)});
