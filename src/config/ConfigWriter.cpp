@@ -150,8 +150,9 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         if (strBackup.empty())
         {
             sink.Report(IDS_NO_BACKUP_NAME_FREE,
-                        FormatString2(IDS_NO_BACKUP_NAME_FREE, strTarget, WithoutExtension(strTarget)), 0,
-                        MB_ICONEXCLAMATION);
+                        FormatString2(IDS_NO_BACKUP_NAME_FREE, sink.PathInText(strTarget),
+                                      sink.PathInText(WithoutExtension(strTarget))),
+                        0, MB_ICONEXCLAMATION);
             return false;
         }
     }
@@ -167,7 +168,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     // or deleted by another program): its lines outside the section went with
     // it, and the section alone is not written over them unasked.
     if (!source.IsOpen() && !doc.GetPathName().empty() && doc.GetFileIdentity(doc.GetPathName()) &&
-        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, doc.GetPathName())))
+        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, sink.PathInText(doc.GetPathName()))))
         return false;
 
     CConfigFile out;
@@ -200,7 +201,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
     // it is not overwritten unasked, even when it changed while this save ran.
     const SFileIdentity* pKnown = doc.GetFileIdentity(strPath);
     if (bOverwrites && pKnown && (*pKnown != found || !bStillThere) &&
-        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM, FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, strPath)))
+        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM, FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, sink.PathInText(strPath))))
         return false;
 
     if (bBackup)
@@ -212,7 +213,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
             if (nError == EEXIST)
                 throw CFileException(strTarget, nError, ANOTHER_SAVE_FINISHED);
             sink.Report(IDS_BACKUP_RENAME_FAILED,
-                        FormatString2(IDS_BACKUP_RENAME_FAILED, strTarget, strBackup) + "\n\n" +
+                        FormatString2(IDS_BACKUP_RENAME_FAILED, sink.PathInText(strTarget), sink.PathInText(strBackup)) + "\n\n" +
                             std::strerror(nError),
                         0, MB_ICONEXCLAMATION);
             return false;

@@ -20,6 +20,10 @@ public:
     virtual void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine);
     // A question answered Yes (true) or No.
     virtual bool Ask(unsigned nIDPrompt, const std::string& strText) = 0;
+    // A file's path as it stands in this sink's texts, which are in the
+    // program's character set while the path is the file system's bytes. As
+    // it is by default: a stream passes the very bytes of the name on.
+    virtual std::string PathInText(const std::string& strPath) const { return strPath; }
 };
 
 // Shows each report at once in a message box with an OK button, its icon and the
@@ -29,6 +33,8 @@ class CMessageBoxSink : public CReportSink
 public:
     void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override;
     bool Ask(unsigned nIDPrompt, const std::string& strText) override;
+    // The path as the box shows it: each character the box cannot show is a '?'.
+    std::string PathInText(const std::string& strPath) const override;
 };
 
 // Passes the first nShown reports on to another sink and counts the rest: a
@@ -47,6 +53,7 @@ public:
     void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override;
     void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine) override;
     bool Ask(unsigned nIDPrompt, const std::string& strText) override { return m_sink.Ask(nIDPrompt, strText); }
+    std::string PathInText(const std::string& strPath) const override { return m_sink.PathInText(strPath); }
 
     // strPath: the file read, as the --check command line names it.
     void Finish(const std::string& strPath);
