@@ -24,7 +24,7 @@ public:
     {
         Add(nIDPrompt, strText, nLine);
     }
-    bool Ask(unsigned nIDPrompt, const std::string& strText) override
+    bool Ask(unsigned nIDPrompt, const std::string& strText, unsigned) override
     {
         Add(nIDPrompt, strText, 0);
         return false;

@@ -166,9 +166,11 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         OpenPreviousContent(source, doc.GetPathName());
     // The file this document was read from, or last saved as, has gone (moved
     // or deleted by another program): its lines outside the section went with
-    // it, and the section alone is not written over them unasked.
+    // it, and the section alone is not written over them unasked. Yes cannot
+    // bring them back: Enter says No.
     if (!source.IsOpen() && !doc.GetPathName().empty() && doc.GetFileIdentity(doc.GetPathName()) &&
-        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, sink.PathInText(doc.GetPathName()))))
+        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, sink.PathInText(doc.GetPathName())),
+                  MB_DEFBUTTON2))
         return false;
 
     CConfigFile out;
@@ -199,9 +201,13 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
 
     // What another program made of the file since this document read or wrote
     // it is not overwritten unasked, even when it changed while this save ran.
+    // Their version is kept as the backup when this save makes one; when it
+    // makes none, Yes loses it for good, and Enter says No.
     const SFileIdentity* pKnown = doc.GetFileIdentity(strPath);
     if (bOverwrites && pKnown && (*pKnown != found || !bStillThere) &&
-        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM, FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, sink.PathInText(strPath))))
+        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM,
+                  FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, sink.PathInText(strPath)),
+                  bBackup ? MB_DEFBUTTON1 : MB_DEFBUTTON2))
         return false;
 
     if (bBackup)

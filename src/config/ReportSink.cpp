@@ -10,9 +10,9 @@ void CMessageBoxSink::Report(unsigned nIDPrompt, const std::string& strText, std
     ShowMessageBox(nIDPrompt, strText, MB_OK | nIcon);
 }
 
-bool CMessageBoxSink::Ask(unsigned nIDPrompt, const std::string& strText)
+bool CMessageBoxSink::Ask(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton)
 {
-    return ShowMessageBox(nIDPrompt, strText, MB_YESNO) == IDYES;
+    return ShowMessageBox(nIDPrompt, strText, MB_YESNO | nDefaultButton) == IDYES;
 }
 
 std::string CMessageBoxSink::PathInText(const std::string& strPath) const
