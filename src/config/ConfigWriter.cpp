@@ -7,6 +7,7 @@
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <string_view>
 #include <unistd.h>
@@ -65,7 +65,7 @@ bool OpenPreviousContent(CConfigFile& source, const std::string& strPath)
 {
     try
     {
-        source.Open(strPath, CConfigFile::modeRead);
+        source.Open(strPath);
     }
     catch (const CFileException& e)
     {
@@ -111,12 +111,10 @@ void WriteSection(CConfigFile& out, const CZelDoc& doc)
 
 bool FileExists(const std::string& strPath)
 {
-    // A pipe would keep open waiting for a writer.
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    SRegularFile file = OpenRegularFile(strPath);
+    if (file.fd >= 0)
+        ::close(file.fd);
+    return file.bFound;
 }
 
 std::string FindBackupName(const std::string& strPath)

@@ -111,7 +111,7 @@ bool CZelDoc::OnNewDocument()
 
 bool CZelDoc::OnOpenDocument(const std::string& strPathName)
 {
-    CConfigFile file(strPathName, CConfigFile::modeRead);
+    CConfigFile file(strPathName);
     DeleteContents();
     SetBackupDone(false);
 
