@@ -10,13 +10,18 @@
 namespace
 {
 // The value behind a key up to the next ';' (strRest starts behind the key),
-// leading blanks dropped, then a tab.
+// leading blanks dropped. A tab in it is a space: only the line's own tabs
+// reach the list's tab stops.
 void AppendValue(std::string& strLine, std::string_view strRest)
 {
     std::string_view value = strRest.substr(0, strRest.find(';'));
     std::size_t nFirst = value.find_first_not_of(' ');
-    if (nFirst != std::string_view::npos)
-        strLine.append(value.substr(nFirst));
+    if (nFirst == std::string_view::npos)
+        return;
+    const std::size_t nStart = strLine.size();
+    strLine.append(value.substr(nFirst));
+    for (std::size_t n = strLine.find('\t', nStart); n != std::string::npos; n = strLine.find('\t', n + 1))
+        strLine[n] = ' ';
 }
 
 std::string MonitorLine(const char* pszCaption, const std::string& strRecord)

@@ -8,7 +8,8 @@ class CZelDoc;
 
 // The schedule list's line for an event, numbered nNumber (from 1): "<w>" and a
 // tab for a workstation event (else a tab), the number mod 1000 as "001 - ",
-// then the title and the timing description, each followed by a tab.
+// then the title and the timing description, each followed by a tab. A tab
+// inside the title or the description is shown as a space; the record keeps it.
 std::string BuildEventLine(const std::string& strEvent, std::size_t nNumber);
 // The same line appended to strLine.
 void AppendEventLine(std::string& strLine, std::string_view strEvent, std::size_t nNumber);
