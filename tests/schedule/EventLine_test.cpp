@@ -48,9 +48,9 @@ INSTANTIATE_TEST_SUITE_P(
         SLineCase{"LastItemWithoutItsSemicolon", "TITLE=t;TIMEDESC=  at noon", 8, "\t008 - t\tat noon\t"},
         SLineCase{"KeyCutShortAtTheEnd", "TITLE=t;TIMEDES", 9, "\t009 - t\t\t"},
         SLineCase{"EmptyRecord", "", 10, "\t010 - \t\t"},
-        // Only the line's own tabs reach the tab stops.
-        SLineCase{"TabsInsideTheValuesAreSpaces", "TITLE=\tNight\tscan\t;TIMEDESC=Daily\tat 02:30.", 11,
-                  "\t011 -  Night scan \tDaily at 02:30.\t"}),
+        // A tab in the title would push the description out of its column.
+        SLineCase{"TabsInsideTheTitleAreSpaces", "TITLE=\tNight\tscan\t;TIMEDESC=Daily\tat 02:30.", 11,
+                  "\t011 -  Night scan \tDaily\tat 02:30.\t"}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(MonitorLines, InTheWindowsOrderFromStatusOn)
