@@ -4,6 +4,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace
@@ -54,9 +56,28 @@ void CQtListBox::keyReleaseEvent(QKeyEvent* pEvent)
 void CQtListBox::focusInEvent(QFocusEvent* pEvent)
 {
     QListView::focusInEvent(pEvent);
+    viewport()->update(); // an empty list draws its focus itself
     if (pEvent->reason() == Qt::TabFocusReason || pEvent->reason() == Qt::BacktabFocusReason ||
         pEvent->reason() == Qt::ShortcutFocusReason)
         ShowCutLineTip();
+}
+
+void CQtListBox::focusOutEvent(QFocusEvent* pEvent)
+{
+    QListView::focusOutEvent(pEvent);
+    viewport()->update();
+}
+
+void CQtListBox::paintEvent(QPaintEvent* pEvent)
+{
+    QListView::paintEvent(pEvent);
+    if (!hasFocus() || (model() && model()->rowCount(rootIndex()) > 0))
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 1); // a line's height
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
 void CQtListBox::RefreshCutLineTip()

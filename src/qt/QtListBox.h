@@ -8,6 +8,8 @@
 //
 // A line that does not show whole shows in full as its tooltip, under the
 // pointer and, when the keyboard moves to it, under the line.
+//
+// An empty list with the focus draws it where its first line would be.
 class CQtListBox : public QListView
 {
     Q_OBJECT
@@ -22,6 +24,8 @@ protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void ShowCutLineTip();

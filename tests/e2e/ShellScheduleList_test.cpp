@@ -68,6 +68,17 @@ TEST_F(CShellScheduleListTest, DeleteInALongListKeepsTheFirstShownLineAndMovesTh
     EXPECT_EQ(TopRow(), 1000);
 }
 
+TEST_F(CShellScheduleListTest, AnEmptyListShowsThatItHasTheFocus)
+{
+    StartWith(0);
+    ASSERT_TRUE(ListView()->hasFocus());
+    const QImage focused = ListView()->viewport()->grab().toImage();
+    ListView()->clearFocus();
+    Settle();
+    ASSERT_FALSE(ListView()->hasFocus());
+    EXPECT_NE(ListView()->viewport()->grab().toImage(), focused) << "the focus is drawn where the first line would be";
+}
+
 TEST_F(CShellScheduleListTest, ARefreshKeepsTheFirstShownLine)
 {
     StartWith(2000);
