@@ -1,5 +1,6 @@
 #include "config/ResponseTable.h"
 
+#include "config/BlockPool.h"
 #include "config/BuiltInTables.h"
 #include "config/EntryRecord.h"
 #include "config/ReportSink.h"
@@ -21,6 +22,38 @@ CResponseTable::CResponseTable(std::string strName)
 }
 
 CResponseTable::~CResponseTable() = default;
+
+namespace
+{
+// The address sanitizer sees a block of the pool used after its table is
+// deleted only when each table is a heap block of its own.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool USE_POOL = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool USE_POOL = false;
+#else
+constexpr bool USE_POOL = true;
+#endif
+#else
+constexpr bool USE_POOL = true;
+#endif
+
+constinit CBlockPool g_tablePool(sizeof(CResponseTable));
+} // namespace
+
+void* CResponseTable::operator new(std::size_t nSize)
+{
+    return USE_POOL ? g_tablePool.Allocate() : ::operator new(nSize);
+}
+
+void CResponseTable::operator delete(void* pTable, std::size_t nSize) noexcept
+{
+    if (USE_POOL)
+        g_tablePool.Free(pTable);
+    else
+        ::operator delete(pTable, nSize);
+}
 
 CResponseTable* CResponseTableList::AddTail(std::unique_ptr<CResponseTable> pTable)
 {
