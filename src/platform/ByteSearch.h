@@ -1,14 +1,28 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 
+// The address sanitizer takes any byte read outside an object for a fault:
+// under it, short texts are searched byte by byte.
+#if defined(__SANITIZE_ADDRESS__)
+#define NCV_BYTE_SEARCH_IN_BOUNDS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define NCV_BYTE_SEARCH_IN_BOUNDS 1
+#endif
+#endif
+#ifndef NCV_BYTE_SEARCH_IN_BOUNDS
+#define NCV_BYTE_SEARCH_IN_BOUNDS 0
+#endif
+
 // Finding a byte in the short texts of a configuration (a line, an item: a few
 // dozen bytes), where a call into the C library costs more than the search
 // itself. Sixteen bytes at a time where the processor can, never reading
-// before p or at or after pEnd.
+// outside the pages that [p, pEnd) lies in.
 
 namespace ByteSearch
 {
@@ -26,6 +40,22 @@ inline const char* FindFirst(const char* p, const char* pEnd, char a, char b)
         return bIs ? nIs : ~nIs & 0xFFFFu;
     };
     const char* const pBegin = p;
+#if !NCV_BYTE_SEARCH_IN_BOUNDS
+    // Most texts are shorter than sixteen bytes. Sixteen bytes read within one
+    // page of memory cannot fault, whatever lies around the text there; the
+    // bytes that are not the text's are masked off.
+    if (pEnd - p < 16)
+    {
+        const unsigned nLength = static_cast<unsigned>(pEnd - p);
+        if (nLength == 0)
+            return pEnd;
+        constexpr std::uintptr_t PAGE = 4096; // the smallest there is
+        const unsigned nMask = (reinterpret_cast<std::uintptr_t>(p) & (PAGE - 1)) <= PAGE - 16
+                                   ? mask(p) & ((1u << nLength) - 1)
+                                   : mask(pEnd - 16) >> (16 - nLength); // the page holds the sixteen before pEnd
+        return nMask != 0 ? p + __builtin_ctz(nMask) : pEnd;
+    }
+#endif
     while (pEnd - p >= 16)
     {
         if (const unsigned nMask = mask(p))
