@@ -5,6 +5,7 @@
 #include "config/EntryRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
+#include "platform/ByteSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
@@ -116,9 +117,11 @@ SRecordItems FindRecordItems(std::string_view strRecord)
         if (items.nFirstEnd != std::string_view::npos && items.nID != KEY_NOT_FOUND &&
             items.nResult != KEY_NOT_FOUND)
             break;
-        const std::size_t nEnd = strRecord.find(';', nStart);
-        if (nEnd == std::string_view::npos)
+        const char* const pEnd = strRecord.data() + strRecord.size();
+        const char* const pSemicolon = FindByte(strRecord.data() + nStart, pEnd, ';');
+        if (pSemicolon == pEnd)
             break;
+        const std::size_t nEnd = static_cast<std::size_t>(pSemicolon - strRecord.data());
         if (items.nFirstEnd == std::string_view::npos)
             items.nFirstEnd = nEnd;
         nStart = nEnd + 1;
