@@ -1,4 +1,5 @@
 #pragma once
+#include "app/RecordItems.h"
 #include "config/ReadObserver.h"
 
 #include <cstddef>
@@ -40,6 +41,8 @@ private:
     std::ostream& m_out;
     std::string m_strBlock;
     std::size_t m_nEvents = 0;
+    // The carried items of the event at hand; kept for the room they take.
+    std::vector<SRecordItem> m_others;
 };
 
 // Takes the events and keeps none: for a reading that only finds out whether
