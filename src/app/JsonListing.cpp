@@ -170,7 +170,8 @@ void WalkItems(std::string_view strEvent, SEventItems& items)
         bool bManaged = false;
         for (std::size_t i = 0; i < EVENT_MANAGED_KEYS.size() && item.bHasEquals; ++i)
         {
-            if (item.strKey == EVENT_MANAGED_KEYS[i])
+            if (!item.strKey.empty() && item.strKey.front() == EVENT_MANAGED_KEYS[i].front() &&
+                item.strKey == EVENT_MANAGED_KEYS[i])
             {
                 bManaged = (nSeen & (1u << i)) == 0;
                 nSeen |= 1u << i;

@@ -21,9 +21,9 @@ public:
 
     explicit CDecodedKeys(std::string_view strBody) : m_strBody(strBody)
     {
-        static constexpr std::string_view s_keys[COUNT] = {KEY_TITLE,  KEY_COMMAND, KEY_RESPONSE,
-                                                           KEY_USER,   KEY_NOTIFY_LIST, KEY_PERIOD,
-                                                           KEY_DATE,   KEY_DAY,     KEY_TIME};
+        static constexpr std::string_view s_keys[COUNT] = {KEY_TITLE, KEY_COMMAND,     KEY_RESPONSE,
+                                                           KEY_USER,  KEY_NOTIFY_LIST, KEY_PERIOD,
+                                                           KEY_DATE,  KEY_DAY,         KEY_TIME};
         m_positions.fill(KEY_NOT_FOUND);
         for (std::size_t nItem = 0; nItem < strBody.size();)
         {
@@ -31,7 +31,7 @@ public:
             // No key is the start of another: an item begins with one at most.
             for (std::size_t i = 0; i < COUNT; ++i)
             {
-                if (item.starts_with(s_keys[i]))
+                if (item.front() == s_keys[i].front() && item.starts_with(s_keys[i]))
                 {
                     if (m_positions[i] == KEY_NOT_FOUND)
                         m_positions[i] = nItem;
