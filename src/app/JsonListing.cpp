@@ -141,62 +141,24 @@ void AppendTiming(std::string& strOut, const SEventFields& fields)
     strOut += '}';
 }
 
-// What one walk over an event's items finds besides its fields: the first item
-// of each managed key is the one the editor reads, the others are carried as
-// they stand (as SplitItems and CManagedItems have them).
-struct SEventItems
-{
-    std::string_view strTimeDesc; // from behind TIMEDESC= to the record's end
-    bool bTimeDesc = false;
-    bool bOff = false; // an item begins with STATUS=OFF, as IsEventOff has it
-    std::vector<SRecordItem>& others;
-};
-
-void WalkItems(std::string_view strEvent, SEventItems& items)
-{
-    static_assert(EVENT_MANAGED_KEYS.size() <= 16);
-    unsigned nSeen = 0;
-    items.others.clear();
-    for (std::string_view strRest = strEvent; !strRest.empty();)
-    {
-        const std::size_t nEnd = strRest.find(';');
-        const std::string_view piece = strRest.substr(0, nEnd);
-        const std::size_t nEquals = piece.find('=');
-        const SRecordItem item = nEquals == std::string_view::npos
-                                     ? SRecordItem{{}, piece, false}
-                                     : SRecordItem{piece.substr(0, nEquals), piece.substr(nEquals + 1), true};
-        if (piece.starts_with("STATUS=OFF"))
-            items.bOff = true;
-        bool bManaged = false;
-        for (std::size_t i = 0; i < EVENT_MANAGED_KEYS.size() && item.bHasEquals; ++i)
-        {
-            if (!item.strKey.empty() && item.strKey.front() == EVENT_MANAGED_KEYS[i].front() &&
-                item.strKey == EVENT_MANAGED_KEYS[i])
-            {
-                bManaged = (nSeen & (1u << i)) == 0;
-                nSeen |= 1u << i;
-                break;
-            }
-        }
-        if (!bManaged)
-            items.others.push_back(item);
-        else if (item.strKey == "TIMEDESC")
-        {
-            items.bTimeDesc = true;
-            items.strTimeDesc = strRest.substr(nEquals + 1);
-        }
-        strRest.remove_prefix(nEnd == std::string_view::npos ? strRest.size() : nEnd + 1);
-    }
-}
-
 // The event's object as the library writes it on one line, made as text: the
 // listing of a large file makes millions of them.
 void AppendEvent(std::string& strOut, std::string_view strEvent, std::size_t nPosition,
-                 std::vector<SRecordItem>& others)
+                 std::vector<SRecordItem>& items)
 {
     SEventFields fields = DecodeEvent(strEvent);
-    SEventItems items{{}, false, false, others};
-    WalkItems(strEvent, items);
+    SplitItems(strEvent, items);
+    // The stored description as GetTrimmedValue finds it, the switch as
+    // IsEventOff tells it: from the items at hand.
+    const SRecordItem* pTimeDesc = nullptr;
+    bool bOff = false;
+    for (const SRecordItem& item : items)
+    {
+        if (!pTimeDesc && item.bHasEquals && item.strKey == "TIMEDESC")
+            pTimeDesc = &item;
+        if (item.strKey == "STATUS" && item.strValue.starts_with("OFF"))
+            bOff = true;
+    }
     const bool bWorkstation = fields.m_nLocation == LOCATION_USER;
     strOut += "{\"position\":";
     AppendNumber(strOut, static_cast<long long>(nPosition));
@@ -217,18 +179,21 @@ void AppendEvent(std::string& strOut, std::string_view strEvent, std::size_t nPo
     AppendTiming(strOut, fields);
     strOut += ",\"timedesc\":";
     std::string strTimeDesc;
-    if (items.bTimeDesc)
-        ExtractTrimmedValue(strTimeDesc, items.strTimeDesc);
+    if (pTimeDesc)
+        ExtractTrimmedValue(strTimeDesc, pTimeDesc->strValue);
     AppendAnsiJson(strOut, strTimeDesc);
     strOut += ",\"notify\":";
     AppendNames(strOut, fields.m_strNotify);
     strOut += ",\"response\":";
     AppendAnsiJson(strOut, fields.m_strResponse);
-    strOut += items.bOff ? ",\"on\":false" : ",\"on\":true";
+    strOut += bOff ? ",\"on\":false" : ",\"on\":true";
     strOut += ",\"otherItems\":[";
     bool bFirst = true;
-    for (const SRecordItem& item : items.others)
+    CManagedItems managed(EVENT_MANAGED_KEYS);
+    for (const SRecordItem& item : items)
     {
+        if (managed.IsManaged(item.strKey))
+            continue;
         strOut += bFirst ? "{\"key\":" : ",{\"key\":";
         bFirst = false;
         AppendAnsiJson(strOut, item.strKey);
@@ -272,7 +237,7 @@ CJsonListing::CJsonListing(const std::string& strFile, std::ostream& out) : m_ou
 void CJsonListing::EventTaken(std::string_view strRecord)
 {
     m_strBlock += m_nEvents == 0 ? "\n" : ",\n";
-    AppendEvent(m_strBlock, strRecord, ++m_nEvents, m_others);
+    AppendEvent(m_strBlock, strRecord, ++m_nEvents, m_items);
     WriteIfFull();
 }
 

@@ -41,8 +41,8 @@ private:
     std::ostream& m_out;
     std::string m_strBlock;
     std::size_t m_nEvents = 0;
-    // The carried items of the event at hand; kept for the room they take.
-    std::vector<SRecordItem> m_others;
+    // The items of the event at hand, kept for the room they take.
+    std::vector<SRecordItem> m_items;
 };
 
 // Takes the events and keeps none: for a reading that only finds out whether
