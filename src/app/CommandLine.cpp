@@ -71,7 +71,7 @@ public:
         Print(strText, nLine);
     }
     void Note(unsigned, const std::string& strText, std::size_t nLine) override { Print(strText, nLine); }
-    bool Ask(unsigned, const std::string& strText) override
+    bool Ask(unsigned, const std::string& strText, unsigned) override
     {
         Print(strText, 0);
         return false;
@@ -162,7 +162,7 @@ class CSilentSink : public CReportSink
 public:
     void Report(unsigned, const std::string&, std::size_t, unsigned) override {}
     void Note(unsigned, const std::string&, std::size_t) override {}
-    bool Ask(unsigned, const std::string&) override { return false; }
+    bool Ask(unsigned, const std::string&, unsigned) override { return false; }
 };
 
 // The file's size and digest as the document read it.
