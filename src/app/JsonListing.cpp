@@ -51,21 +51,6 @@ json ItemsJson(std::string_view strRecord)
     return items;
 }
 
-// A ',' list, empty names left out.
-json NamesJson(std::string_view strList)
-{
-    json names = json::array();
-    std::size_t nStart = 0;
-    while (nStart <= strList.size())
-    {
-        std::size_t nEnd = std::min(strList.find(',', nStart), strList.size());
-        if (nEnd > nStart)
-            names.push_back(AnsiJson(strList.substr(nStart, nEnd - nStart)));
-        nStart = nEnd + 1;
-    }
-    return names;
-}
-
 void AppendNumber(std::string& strOut, long long nNumber)
 {
     char szNumber[24];
@@ -73,7 +58,7 @@ void AppendNumber(std::string& strOut, long long nNumber)
     strOut.append(szNumber, result.ptr);
 }
 
-// A ',' list, empty names left out, as NamesJson writes it.
+// A ',' list as an array of its names, empty names left out.
 void AppendNames(std::string& strOut, std::string_view strList)
 {
     strOut += '[';
@@ -266,9 +251,9 @@ void CJsonListing::Finish(const CZelDoc& doc)
                         {ENTRY_GLOBAL, ItemsJson(doc.GetGlobal())}});
 
     strOut += ",\n\"users\":";
-    AppendJson(strOut, NamesJson(GetTrimmedValue(doc.GetUsers(), "ID=")));
+    AppendNames(strOut, GetTrimmedValue(doc.GetUsers(), "ID="));
     strOut += ",\n\"volumes\":";
-    AppendJson(strOut, NamesJson(GetTrimmedValue(doc.GetVolumes(), "VOLUMES=")));
+    AppendNames(strOut, GetTrimmedValue(doc.GetVolumes(), "VOLUMES="));
 
     strOut += ",\n\"responseTables\":[";
     bool bFirstTable = true;
