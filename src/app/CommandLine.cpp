@@ -172,11 +172,11 @@ std::pair<std::int64_t, std::uint64_t> ContentRead(const CZelDoc& doc, const std
     return pIdentity ? std::pair{pIdentity->nSize, pIdentity->nDigest} : std::pair{std::int64_t{-1}, std::uint64_t{0}};
 }
 
-// The JSON is many times the size of the file, too much to hold until the
-// reading has succeeded, as the plain listing holds its lines. So the file is
-// read twice: once as the plain listing reads it, with its reports, keeping no
-// event; then, only when that reading succeeded, again, each event's JSON
-// written as it is read.
+// The JSON is larger than the file and many times the plain listing's lines:
+// too much to hold until the reading has succeeded, as the plain listing holds
+// its lines. So the file is read twice: once as the plain listing reads it,
+// with its reports, keeping no event; then, only when that reading succeeded,
+// again, each event's JSON written as it is read.
 int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
 {
     std::pair<std::int64_t, std::uint64_t> first;
