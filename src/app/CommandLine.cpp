@@ -190,8 +190,8 @@ int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
         CStreamReportSink sink(err, strFile);
         CZelDoc doc;
         doc.SetReportSink(&sink);
-        CEventsDropped dropped;
-        doc.SetReadObserver(&dropped);
+        CEventsPassedBy events;
+        doc.SetReadObserver(&events);
         if (!OpenDocument(doc, strFile, err))
             return EXIT_UNREADABLE;
         first = ContentRead(doc, strFile);

@@ -44,12 +44,3 @@ private:
     // The items of the event at hand, kept for the room they take.
     std::vector<SRecordItem> m_items;
 };
-
-// Takes the events and keeps none: for a reading that only finds out whether
-// the file can be read whole, and what it has to report.
-class CEventsDropped : public CReadObserver
-{
-public:
-    bool TakesEvents() const override { return true; }
-    void EntryRead(const std::string&, const std::string&, std::size_t, const std::vector<std::size_t>&) override {}
-};
