@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 // A movable block of memory, as text travels through the clipboard: zero-filled
 // when it is allocated and where it grows. Memory that cannot be had is an
@@ -10,6 +9,7 @@ class CGlobalBlock
 {
 public:
     CGlobalBlock() = default;
+    ~CGlobalBlock();
     CGlobalBlock(const CGlobalBlock&) = delete;
     CGlobalBlock& operator=(const CGlobalBlock&) = delete;
 
@@ -20,12 +20,16 @@ public:
     // it was, when the memory cannot be had.
     bool ReAlloc(std::size_t nSize);
 
-    std::size_t GetSize() const { return m_data.size(); }
-    char* GetData() { return m_data.data(); }
-    const char* GetData() const { return m_data.data(); }
+    std::size_t GetSize() const { return m_nSize; }
+    char* GetData() { return m_pData; }
+    const char* GetData() const { return m_pData; }
 
 private:
-    std::vector<char> m_data;
+    char* m_pData = nullptr;
+    std::size_t m_nSize = 0;
+    // Bytes the memory has room for: a block grown step by step moves a few
+    // times only.
+    std::size_t m_nRoom = 0;
 };
 
 // For tests: while it lives, a block cannot be allocated or grown beyond

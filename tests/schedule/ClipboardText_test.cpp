@@ -80,7 +80,9 @@ std::string MixedText(unsigned nSeed, std::size_t nSize)
                 strText += static_cast<char>(random() % 3 == 0 ? 0x20 + random() % 0xE0 : 'a' + random() % 26);
             strText += ';';
         }
-        strText += ")";
+        // Now and then an entry left open, which is reported with its line's number.
+        if (random() % 11 != 0)
+            strText += ")";
         strText += ends[random() % std::size(ends)];
         if (random() % 9 == 0)
             strText += "# a comment (with parentheses\r\n";
@@ -95,7 +97,8 @@ std::string Padded(std::size_t nAt, std::string_view strThere)
     std::string strText = "[CORVANE]\r\nEVENT(TITLE=";
     strText += std::string(nAt - strText.size(), 'p');
     strText += strThere;
-    strText += "TIME=1:0)\r\nEVENT(TITLE=After)\r\n";
+    // An entry left open after it is reported with its line's number.
+    strText += "TIME=1:0)\r\nEVENT(TITLE=Open;\r\nEVENT(TITLE=After)\r\n";
     return strText;
 }
 
