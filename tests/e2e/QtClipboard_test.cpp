@@ -61,7 +61,10 @@ std::vector<std::vector<std::string>> Documents()
     return {{"TITLE=One;"},
             {strEveryByte + ";", "TITLE=Undefined \x81\x8D\x8F\x90\x9D;COMMAND=Line\nfeed\rand\r\npair;"},
             many,
-            {"TITLE=" + std::string(100000, 'w') + ";"}};
+            {"TITLE=" + std::string(100000, 'w') + ";"},
+            // Texts the clipboard keeps memory for.
+            {"TITLE=" + std::string(1100000, 'w') + ";"},
+            {"TITLE=" + std::string(1500000, 'x') + ";", "TITLE=" + std::string(200, 'y') + ";"}};
 }
 
 TEST_F(QtClipboardTest, CopyPutsTheTextInUnicodeEachTimeAndLeavesEarlierTextsAsTheyWere)
@@ -80,8 +83,9 @@ TEST_F(QtClipboardTest, CopyPutsTheTextInUnicodeEachTimeAndLeavesEarlierTextsAsT
         // A paste shares the clipboard's text too while it reads it.
         EXPECT_EQ(PasteInto(m_system), PasteInto(m_clipboard));
     }
-    // Smaller after larger, and the same document twice in a row.
-    for (std::size_t i : {std::size_t{3}, std::size_t{0}, std::size_t{0}, std::size_t{2}, std::size_t{1}})
+    // The last text is held above; smaller after larger, larger after
+    // smaller, and the same document twice in a row.
+    for (std::size_t i : {4, 4, 5, 5, 0, 3, 0, 2, 1})
     {
         m_window.SetEvents(Documents()[i]);
         CopyAll(m_window, m_system);
@@ -96,11 +100,16 @@ TEST_F(QtClipboardTest, CopyPutsTheTextInUnicodeEachTimeAndLeavesEarlierTextsAsT
 
 TEST_F(QtClipboardTest, CopyAfterAnotherProgramsTextReplacesIt)
 {
-    m_window.SetEvents({"TITLE=Mine;"});
-    CopyAll(m_window, m_system);
-    QGuiApplication::clipboard()->setText(QStringLiteral("another program's text"));
-    CopyAll(m_window, m_system);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("[CORVANE]\r\n\r\nEVENT(TITLE=Mine)\r\n\r\n"));
+    for (const std::string& strTitle : {std::string("Mine"), std::string(1200000, 'm')})
+    {
+        m_window.SetEvents({"TITLE=" + strTitle + ";"});
+        CopyAll(m_window, m_system);
+        QGuiApplication::clipboard()->setText(QStringLiteral("another program's text"));
+        CopyAll(m_window, m_system);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  QStringLiteral("[CORVANE]\r\n\r\nEVENT(TITLE=") + QString::fromStdString(strTitle) +
+                      QStringLiteral(")\r\n\r\n"));
+    }
 }
 
 struct SUnicodeCase
