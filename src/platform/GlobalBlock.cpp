@@ -26,6 +26,7 @@ std::unique_ptr<CGlobalBlock> CGlobalBlock::Alloc(std::size_t nSize)
         return nullptr;
     pBlock->m_nSize = nSize;
     pBlock->m_nRoom = nSize ? nSize : 1;
+    pBlock->m_nZeroFrom = nSize;
     return pBlock;
 }
 
@@ -46,10 +47,28 @@ bool CGlobalBlock::ReAlloc(std::size_t nSize)
             return false;
         m_pData = static_cast<char*>(pData);
         m_nRoom = nRoom;
+        m_nZeroFrom = nRoom; // what realloc adds holds anything
     }
     if (nSize > m_nSize)
-        std::memset(m_pData + m_nSize, 0, nSize - m_nSize);
+        std::memset(m_pData + m_nSize, 0, std::min(nSize, m_nZeroFrom) - std::min(m_nSize, m_nZeroFrom));
     m_nSize = nSize;
+    m_nZeroFrom = std::max(m_nZeroFrom, nSize);
+    return true;
+}
+
+bool CGlobalBlock::Reserve(std::size_t nSize)
+{
+    if (nSize <= m_nRoom || nSize > g_nMaxSize)
+        return nSize <= m_nRoom;
+    // Zero room of its own, that growing into needs not write again.
+    auto* pData = static_cast<char*>(std::calloc(nSize, 1));
+    if (!pData)
+        return false;
+    std::memcpy(pData, m_pData, m_nSize);
+    std::free(m_pData);
+    m_pData = pData;
+    m_nRoom = nSize;
+    m_nZeroFrom = m_nSize;
     return true;
 }
 

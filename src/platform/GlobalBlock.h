@@ -19,6 +19,9 @@ public:
     // Grows (new bytes zero) or shrinks the block. False, leaving the block as
     // it was, when the memory cannot be had.
     bool ReAlloc(std::size_t nSize);
+    // Makes room for the block to grow to nSize later without moving; its
+    // size stays. False when the memory cannot be had, which changes nothing.
+    bool Reserve(std::size_t nSize);
 
     std::size_t GetSize() const { return m_nSize; }
     char* GetData() { return m_pData; }
@@ -30,6 +33,8 @@ private:
     // Bytes the memory has room for: a block grown step by step moves a few
     // times only.
     std::size_t m_nRoom = 0;
+    // The room from here on is zero still, as it was allocated.
+    std::size_t m_nZeroFrom = 0;
 };
 
 // For tests: while it lives, a block cannot be allocated or grown beyond

@@ -89,6 +89,12 @@ void CClipboardFile::WriteText(std::string_view strText)
     m_bLastWasCR = strText.back() == '\r';
 }
 
+void CClipboardFile::Reserve(std::size_t nBytes)
+{
+    if (m_pOwnBlock && !m_pTakenBlock && m_nGrowBytes != 0)
+        m_pOwnBlock->Reserve(nBytes + 1);
+}
+
 bool CClipboardFile::ReadLine(std::string& strLine)
 {
     std::string_view strPiece;

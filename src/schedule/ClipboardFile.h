@@ -30,6 +30,9 @@ public:
     // block from then on, so nothing more is written and nothing reaches the
     // clipboard.
     void WriteText(std::string_view strText) override;
+    // Room for about nBytes of text, had at once, so that the block grows
+    // into it by its steps without moving; nothing when it cannot be had.
+    void Reserve(std::size_t nBytes);
 
     // The next piece of a line, as a file gives it: a line feed, a carriage
     // return and line feed pair, or a carriage return alone ends the line and
