@@ -67,15 +67,21 @@ void CQtClipboard::SetText(std::unique_ptr<CGlobalBlock> pBlock)
 
 const CGlobalBlock* CQtClipboard::GetText()
 {
-    m_pTaken.reset();
     if (!HasText())
+    {
+        m_pTaken.reset();
         return nullptr;
-    // Converted straight into the block, with room for the ending zero.
+    }
+    // Converted straight into the block, with room for the ending zero; the
+    // last block taken lends its memory.
     const QString strText = QGuiApplication::clipboard()->text();
-    m_pTaken = CGlobalBlock::Alloc(static_cast<std::size_t>(strText.size()) + 1);
+    const std::size_t nRoom = static_cast<std::size_t>(strText.size()) + 1;
+    if (!m_pTaken || !m_pTaken->ReAlloc(nRoom))
+        m_pTaken = CGlobalBlock::Alloc(nRoom);
     if (!m_pTaken)
         return nullptr;
     const std::size_t nSize = Utf16ToAnsiReplacing(Utf16Of(strText), m_pTaken->GetData());
+    m_pTaken->GetData()[nSize] = '\0';
     m_pTaken->ReAlloc(nSize + 1);
     return m_pTaken.get();
 }

@@ -137,6 +137,9 @@ bool CClipboardFile::FillLines()
         m_bAfterCR = false;
         // A LF, a CR LF pair or a CR alone ends the line, as in a file: the
         // text holds no CR of its own that a saved file would read as a line end.
+        // Where each line ends is noted on the way, for the pieces.
+        m_lineEnds.clear();
+        m_nNextLineEnd = 0;
         char* pOut = pText;
         while (pIn < pLimit)
         {
@@ -146,6 +149,7 @@ bool CClipboardFile::FillLines()
             pIn = pStop;
             if (pIn == pLimit)
                 break;
+            m_lineEnds.push_back(static_cast<std::uint32_t>(pOut - pText));
             *pOut++ = '\n';
             if (*pIn++ == '\n')
                 continue;
@@ -170,15 +174,15 @@ bool CClipboardFile::ReadPiece(std::string_view& strPiece)
     strPiece = {};
     if (m_nTextPos == m_nTextEnd && !FillLines())
         return false;
-    const char* const p = m_pText + m_nTextPos;
-    const std::size_t nLeft = m_nTextEnd - m_nTextPos;
-    const char* const pWindow = p + std::min(nLeft, MAX_LINE);
-    const char* const pLF = FindByte(p, pWindow, '\n');
-    if (pLF < pWindow || nLeft >= MAX_LINE)
+    while (m_nNextLineEnd < m_lineEnds.size() && m_lineEnds[m_nNextLineEnd] < m_nTextPos)
+        ++m_nNextLineEnd;
+    const std::size_t nLF = m_nNextLineEnd < m_lineEnds.size() ? m_lineEnds[m_nNextLineEnd] : m_nTextEnd;
+    const bool bLineEnds = nLF < m_nTextEnd && nLF - m_nTextPos < MAX_LINE;
+    if (bLineEnds || m_nTextEnd - m_nTextPos >= MAX_LINE)
     {
         // A line end that fits, or as much of the line as a piece holds.
-        const std::size_t nLength = pLF < pWindow ? static_cast<std::size_t>(pLF - p) + 1 : MAX_LINE;
-        strPiece = std::string_view(p, nLength);
+        const std::size_t nLength = bLineEnds ? nLF - m_nTextPos + 1 : MAX_LINE;
+        strPiece = std::string_view(m_pText + m_nTextPos, nLength);
         m_nTextPos += nLength;
         m_nPieceHalf = static_cast<int>(m_nHalf);
         SetPieceBlock(m_nTextBlock);

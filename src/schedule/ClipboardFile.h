@@ -2,6 +2,7 @@
 #include "platform/TextStream.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -91,6 +92,10 @@ private:
     int m_nPieceHalf = -1;     // the half the last piece is in; -1: a text of its own
     std::size_t m_nBlocks = 0;    // blocks numbered so far (pieces' GetPieceBlock)
     std::size_t m_nTextBlock = 0; // the number of the text in the current half
+    // Where the current half's lines end, in order; m_nNextLineEnd: the first
+    // at or after m_nTextPos, or one before it.
+    std::vector<std::uint32_t> m_lineEnds;
+    std::size_t m_nNextLineEnd = 0;
     std::string m_across[2];   // the last two pieces that went on past a block
     unsigned m_nAcross = 0;
     bool m_bAfterCR = false;   // the last block ended with a CR: a LF that follows is its pair

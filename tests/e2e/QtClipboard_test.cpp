@@ -145,6 +145,9 @@ TEST_F(QtClipboardTest, PasteReadsWhatItWouldReadOfTheSameTextThroughUtf8)
         {"zero unit", Section(u"EVENT(TITLE=A)\r\nEVENT(TITLE=B\0C)\r\nEVENT(TITLE=D)\r\n"sv)},
         {"entry left open", Section(u"EVENT(TITLE=Open;\r\nEVENT(TITLE=Closed)\r\n"sv)},
         {"long line", Section(u"EVENT(TITLE=") + QString(70000, QChar(0x20AC)) + QStringLiteral(")\r\n")},
+        // What the longer text held beyond the shorter one's end must not close its entry.
+        {"longer text", Section(u"EVENT(TITLE=cut))))))))\r\n"sv)},
+        {"shorter text cut off after it", Section(u"EVENT(TITLE=cut"sv)},
     };
     for (const SUnicodeCase& row : cases)
     {
