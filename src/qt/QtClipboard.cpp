@@ -51,8 +51,10 @@ void CQtClipboard::SetText(std::unique_ptr<CGlobalBlock> pBlock)
     if (nUnits >= KEPT_TEXT && !strText.isNull())
     {
         // The clipboard lets go of the last text, so that this one can be
-        // made in its memory unless someone else still holds it.
-        pClipboard->clear();
+        // made in its memory unless someone else still holds it. It stays
+        // the program's meanwhile: a clipboard that belonged to no one could
+        // be filled by another program (a clipboard manager) at once.
+        pClipboard->setMimeData(new QMimeData);
     }
     if (nUnits >= KEPT_TEXT && !strText.isNull() && strText.isDetached() && strText.capacity() >= nUnits)
         strText.resize(nUnits);
