@@ -97,7 +97,7 @@ void BM_ReadFile(benchmark::State& state, const std::string& strPath, int nEvent
         state.PauseTiming();
         auto pTarget = std::make_unique<SWindow>();
         state.ResumeTiming();
-        CConfigFile file(strPath, CConfigFile::modeRead);
+        CConfigFile file(strPath);
         ReadSection(file, pTarget->doc, pTarget->doc.GetReportSink());
         state.PauseTiming();
         if (pTarget->doc.GetEventList().size() != static_cast<std::size_t>(nEvents))

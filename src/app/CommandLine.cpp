@@ -69,7 +69,7 @@ public:
         Print(strText, nLine);
     }
     void Note(unsigned, const std::string& strText, std::size_t nLine) override { Print(strText, nLine); }
-    bool Ask(unsigned, const std::string& strText) override
+    bool Ask(unsigned, const std::string& strText, unsigned) override
     {
         Print(strText, 0);
         return false;

@@ -19,7 +19,7 @@ class CCountingSink : public CReportSink
 public:
     void Report(unsigned, const std::string&, std::size_t, unsigned) override { ++m_nCount; }
     void Note(unsigned, const std::string&, std::size_t) override { ++m_nCount; }
-    bool Ask(unsigned, const std::string&) override { return false; }
+    bool Ask(unsigned, const std::string&, unsigned) override { return false; }
 
     int m_nCount = 0;
 };

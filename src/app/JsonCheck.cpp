@@ -3,6 +3,7 @@
 #include "app/JsonText.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
+#include "platform/Ansi.h"
 #include "platform/FileException.h"
 
 #include <algorithm>
@@ -24,11 +25,14 @@ public:
     {
         Add(nIDPrompt, strText, nLine);
     }
-    bool Ask(unsigned nIDPrompt, const std::string& strText) override
+    bool Ask(unsigned nIDPrompt, const std::string& strText, unsigned) override
     {
         Add(nIDPrompt, strText, 0);
         return false;
     }
+    // The texts are the program's, made UTF-8 as they are written: a file's
+    // name in them takes the same way.
+    std::string PathInText(const std::string& strPath) const override { return Utf8ToAnsiReplacing(strPath); }
 
     json m_problems = json::array();
 

@@ -4,9 +4,9 @@
 
 #include "platform/ByteSearch.h"
 #include "platform/FileException.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <string_view>
 #include <cerrno>
 #include <cstdint>
@@ -69,32 +69,16 @@ void CConfigFile::Reset(const std::string& strPath, EOpenMode nMode)
     ResetLineCount();
 }
 
-void CConfigFile::Open(const std::string& strPath, EOpenMode nMode)
+void CConfigFile::Open(const std::string& strPath)
 {
-    if (nMode != modeRead)
-        throw std::invalid_argument("CConfigFile::Open reads; OpenForWriting writes");
-    Reset(strPath, nMode);
-    // Without O_NONBLOCK, opening a pipe waits for a writer for ever.
-    int fd;
-    do
-        fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        Fail(errno);
-    m_fd = fd;
-    struct stat st;
-    if (::fstat(fd, &st) != 0)
-        Fail(errno);
-    if (!S_ISREG(st.st_mode))
-    {
-        ::close(fd);
-        m_fd = -1;
+    Reset(strPath, modeRead);
+    SRegularFile file = OpenRegularFile(strPath);
+    if (file.fd < 0 && file.nError != 0)
+        Fail(file.nError);
+    if (file.fd < 0)
         throw NotRegularFileError(strPath);
-    }
-    int nFlags = ::fcntl(fd, F_GETFL);
-    if (nFlags >= 0)
-        static_cast<void>(::fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK));
-    Opened(fd);
+    m_fd = file.fd;
+    Opened(file.fd);
 }
 
 void CConfigFile::OpenForWriting(int fd, const std::string& strPath)

@@ -22,21 +22,16 @@ struct XXH3_state_s;
 class CConfigFile : public CTextStream
 {
 public:
-    enum EOpenMode
-    {
-        modeRead,  // an existing regular file
-        modeWrite, // a file already open for writing (OpenForWriting)
-    };
-
     CConfigFile() = default;
-    CConfigFile(const std::string& strPath, EOpenMode nMode) { Open(strPath, nMode); }
+    // Opens strPath for reading.
+    explicit CConfigFile(const std::string& strPath) { Open(strPath); }
     // Closes the file without writing what is still buffered: writers call Close.
     ~CConfigFile() override;
     CConfigFile(const CConfigFile&) = delete;
     CConfigFile& operator=(const CConfigFile&) = delete;
 
-    // modeRead only.
-    void Open(const std::string& strPath, EOpenMode nMode);
+    // Opens an existing regular file for reading.
+    void Open(const std::string& strPath);
     // Writes through a duplicate of fd, an empty file opened for writing whose
     // owner keeps fd; errors name strPath.
     void OpenForWriting(int fd, const std::string& strPath);
@@ -71,6 +66,12 @@ public:
     void Close();
 
 private:
+    enum EOpenMode
+    {
+        modeRead,  // an existing regular file (Open)
+        modeWrite, // a file already open for writing (OpenForWriting)
+    };
+
     void Reset(const std::string& strPath, EOpenMode nMode);
     void Opened(int fd);
     bool Fill();

@@ -7,6 +7,7 @@
 #include "config/ZelDoc.h"
 #include "platform/FileException.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/SafeSave.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
@@ -14,7 +15,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <string_view>
 #include <unistd.h>
@@ -65,7 +65,7 @@ bool OpenPreviousContent(CConfigFile& source, const std::string& strPath)
 {
     try
     {
-        source.Open(strPath, CConfigFile::modeRead);
+        source.Open(strPath);
     }
     catch (const CFileException& e)
     {
@@ -111,12 +111,10 @@ void WriteSection(CConfigFile& out, const CZelDoc& doc)
 
 bool FileExists(const std::string& strPath)
 {
-    // A pipe would keep open waiting for a writer.
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    ::close(fd);
-    return true;
+    SRegularFile file = OpenRegularFile(strPath);
+    if (file.fd >= 0)
+        ::close(file.fd);
+    return file.bFound;
 }
 
 std::string FindBackupName(const std::string& strPath)
@@ -150,8 +148,9 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         if (strBackup.empty())
         {
             sink.Report(IDS_NO_BACKUP_NAME_FREE,
-                        FormatString2(IDS_NO_BACKUP_NAME_FREE, strTarget, WithoutExtension(strTarget)), 0,
-                        MB_ICONEXCLAMATION);
+                        FormatString2(IDS_NO_BACKUP_NAME_FREE, sink.PathInText(strTarget),
+                                      sink.PathInText(WithoutExtension(strTarget))),
+                        0, MB_ICONEXCLAMATION);
             return false;
         }
     }
@@ -165,9 +164,11 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
         OpenPreviousContent(source, doc.GetPathName());
     // The file this document was read from, or last saved as, has gone (moved
     // or deleted by another program): its lines outside the section went with
-    // it, and the section alone is not written over them unasked.
+    // it, and the section alone is not written over them unasked. Yes cannot
+    // bring them back: Enter says No.
     if (!source.IsOpen() && !doc.GetPathName().empty() && doc.GetFileIdentity(doc.GetPathName()) &&
-        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, doc.GetPathName())))
+        !sink.Ask(IDS_SOURCE_FILE_GONE, FormatString1(IDS_SOURCE_FILE_GONE, sink.PathInText(doc.GetPathName())),
+                  MB_DEFBUTTON2))
         return false;
 
     CConfigFile out;
@@ -198,9 +199,13 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
 
     // What another program made of the file since this document read or wrote
     // it is not overwritten unasked, even when it changed while this save ran.
+    // Their version is kept as the backup when this save makes one; when it
+    // makes none, Yes loses it for good, and Enter says No.
     const SFileIdentity* pKnown = doc.GetFileIdentity(strPath);
     if (bOverwrites && pKnown && (*pKnown != found || !bStillThere) &&
-        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM, FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, strPath)))
+        !sink.Ask(IDS_CHANGED_BY_ANOTHER_PROGRAM,
+                  FormatString1(IDS_CHANGED_BY_ANOTHER_PROGRAM, sink.PathInText(strPath)),
+                  bBackup ? MB_DEFBUTTON1 : MB_DEFBUTTON2))
         return false;
 
     if (bBackup)
@@ -212,7 +217,7 @@ bool WriteConfigFile(CZelDoc& doc, const std::string& strPath, CReportSink& sink
             if (nError == EEXIST)
                 throw CFileException(strTarget, nError, ANOTHER_SAVE_FINISHED);
             sink.Report(IDS_BACKUP_RENAME_FAILED,
-                        FormatString2(IDS_BACKUP_RENAME_FAILED, strTarget, strBackup) + "\n\n" +
+                        FormatString2(IDS_BACKUP_RENAME_FAILED, sink.PathInText(strTarget), sink.PathInText(strBackup)) + "\n\n" +
                             std::strerror(nError),
                         0, MB_ICONEXCLAMATION);
             return false;

@@ -1,5 +1,6 @@
 #include "config/ReportSink.h"
 
+#include "platform/Ansi.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
@@ -9,9 +10,14 @@ void CMessageBoxSink::Report(unsigned nIDPrompt, const std::string& strText, std
     ShowMessageBox(nIDPrompt, strText, MB_OK | nIcon);
 }
 
-bool CMessageBoxSink::Ask(unsigned nIDPrompt, const std::string& strText)
+bool CMessageBoxSink::Ask(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton)
 {
-    return ShowMessageBox(nIDPrompt, strText, MB_YESNO) == IDYES;
+    return ShowMessageBox(nIDPrompt, strText, MB_YESNO | nDefaultButton) == IDYES;
+}
+
+std::string CMessageBoxSink::PathInText(const std::string& strPath) const
+{
+    return Utf8ToAnsiReplacing(strPath);
 }
 
 void CReportSink::Note(unsigned, const std::string&, std::size_t) {}
@@ -47,7 +53,7 @@ void CReportLimit::Finish(const std::string& strPath)
     if (m_nReports <= m_nShown)
         return;
     const std::string strMore = std::to_string(m_nReports - m_nShown);
-    m_sink.Report(IDS_MORE_PROBLEMS_NOT_SHOWN, FormatString2(IDS_MORE_PROBLEMS_NOT_SHOWN, strMore, ShellWord(strPath)), 0,
+    m_sink.Report(IDS_MORE_PROBLEMS_NOT_SHOWN, FormatString2(IDS_MORE_PROBLEMS_NOT_SHOWN, strMore, m_sink.PathInText(ShellWord(strPath))), 0,
                   MB_ICONEXCLAMATION);
     m_nReports = 0;
 }

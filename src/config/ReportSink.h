@@ -18,17 +18,24 @@ public:
     // Something reading left out that the user is not troubled with while
     // editing: the command line's check lists it. Nothing by default.
     virtual void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine);
-    // A question answered Yes (true) or No.
-    virtual bool Ask(unsigned nIDPrompt, const std::string& strText) = 0;
+    // A question answered Yes (true) or No. nDefaultButton: MB_DEFBUTTON1 for
+    // Yes, MB_DEFBUTTON2 where Yes cannot be taken back, so that Enter says No.
+    virtual bool Ask(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton) = 0;
+    // A file's path as it stands in this sink's texts, which are in the
+    // program's character set while the path is the file system's bytes. As
+    // it is by default: a stream passes the very bytes of the name on.
+    virtual std::string PathInText(const std::string& strPath) const { return strPath; }
 };
 
 // Shows each report at once in a message box with an OK button, its icon and the
-// help of its string; each question in a box with Yes and No.
+// help of its string; each question in a box with Yes and No and its default.
 class CMessageBoxSink : public CReportSink
 {
 public:
     void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override;
-    bool Ask(unsigned nIDPrompt, const std::string& strText) override;
+    bool Ask(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton) override;
+    // The path as the box shows it: each character the box cannot show is a '?'.
+    std::string PathInText(const std::string& strPath) const override;
 };
 
 // Passes the first nShown reports on to another sink and counts the rest: a
@@ -46,7 +53,11 @@ public:
 
     void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override;
     void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine) override;
-    bool Ask(unsigned nIDPrompt, const std::string& strText) override { return m_sink.Ask(nIDPrompt, strText); }
+    bool Ask(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton) override
+    {
+        return m_sink.Ask(nIDPrompt, strText, nDefaultButton);
+    }
+    std::string PathInText(const std::string& strPath) const override { return m_sink.PathInText(strPath); }
 
     // strPath: the file read, as the --check command line names it.
     void Finish(const std::string& strPath);
@@ -68,19 +79,20 @@ public:
         std::string strText;
         std::size_t nLine;
         unsigned nIcon;
+        unsigned nDefaultButton; // of a question
     };
 
     void Report(unsigned nIDPrompt, const std::string& strText, std::size_t nLine, unsigned nIcon) override
     {
-        m_reports.push_back({nIDPrompt, strText, nLine, nIcon});
+        m_reports.push_back({nIDPrompt, strText, nLine, nIcon, 0});
     }
     void Note(unsigned nIDPrompt, const std::string& strText, std::size_t nLine) override
     {
-        m_notes.push_back({nIDPrompt, strText, nLine, 0});
+        m_notes.push_back({nIDPrompt, strText, nLine, 0, 0});
     }
-    bool Ask(unsigned nIDPrompt, const std::string& strText) override
+    bool Ask(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton) override
     {
-        m_questions.push_back({nIDPrompt, strText, 0, 0});
+        m_questions.push_back({nIDPrompt, strText, 0, 0, nDefaultButton});
         return m_bAnswer;
     }
 

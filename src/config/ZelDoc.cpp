@@ -111,7 +111,7 @@ bool CZelDoc::OnNewDocument()
 
 bool CZelDoc::OnOpenDocument(const std::string& strPathName)
 {
-    CConfigFile file(strPathName, CConfigFile::modeRead);
+    CConfigFile file(strPathName);
     DeleteContents();
     SetBackupDone(false);
 
@@ -123,7 +123,7 @@ bool CZelDoc::OnOpenDocument(const std::string& strPathName)
 
     ReadSection(file, *this, sink);
     for (const std::string& strCopy : FindLeftOldCopies(strPathName))
-        sink.Report(IDS_OLD_VERSION_LEFT, FormatString2(IDS_OLD_VERSION_LEFT, strCopy, strPathName), 0,
+        sink.Report(IDS_OLD_VERSION_LEFT, FormatString2(IDS_OLD_VERSION_LEFT, sink.PathInText(strCopy), sink.PathInText(strPathName)), 0,
                     MB_ICONEXCLAMATION);
     limit.Finish(strPathName);
 

@@ -17,6 +17,12 @@ enum : unsigned
     MB_ICONEXCLAMATION = 0x0030,
     MB_ICONINFORMATION = 0x0040,
     MB_ICONMASK = 0x00F0,
+
+    // Which button is the default, pressed by Enter and holding the focus
+    // when the box opens: the first unless told.
+    MB_DEFBUTTON1 = 0x0000,
+    MB_DEFBUTTON2 = 0x0100,
+    MB_DEFMASK = 0x0F00,
 };
 
 enum : int

@@ -4,6 +4,7 @@
 #include "platform/FileException.h"
 #include "platform/LeadingInteger.h"
 #include "platform/MessageBox.h"
+#include "platform/RegularFile.h"
 #include "platform/StringTable.h"
 #include "platform/SafeSave.h"
 #include "res/StringIds.h"
@@ -51,23 +52,22 @@ std::string TooLargeProblem()
 
 ERead ReadWholeFile(const std::string& strPath, std::string& strContent, std::string& strProblem)
 {
-    // A pipe or a device is no profile: opening one must not wait, and reading
-    // one could go on for ever.
-    int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
+    // A pipe or a device is no profile: reading one could go on for ever.
+    const SRegularFile file = OpenRegularFile(strPath);
+    if (!file.bFound)
     {
-        if (errno == ENOENT || errno == ENOTDIR)
+        if (file.nError == ENOENT || file.nError == ENOTDIR)
             return ERead::MISSING;
-        strProblem = std::strerror(errno);
+        strProblem = std::strerror(file.nError);
         return ERead::FAILED;
     }
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))
+    if (file.fd < 0)
     {
-        ::close(fd);
         strProblem = "not a regular file";
         return ERead::FAILED;
     }
+    const int fd = file.fd;
+    const struct stat& st = file.st;
     if (static_cast<std::size_t>(st.st_size) > CProfileFile::MAX_SIZE)
     {
         ::close(fd);

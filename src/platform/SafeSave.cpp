@@ -2,6 +2,7 @@
 
 #include "platform/FileCopy.h"
 #include "platform/FileException.h"
+#include "platform/RegularFile.h"
 
 #include <algorithm>
 #include <atomic>
@@ -163,14 +164,12 @@ void ForEachUnheldFile(const std::string& strDirectory, std::string_view strTag,
         if (!IsTempName(pEntry->d_name, strTag))
             continue;
         const std::string strPath = strPrefix + pEntry->d_name;
-        int fd = ::open(strPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd < 0)
+        const SRegularFile file = OpenRegularFile(strPath, ELinks::Refuse);
+        if (file.fd < 0)
             continue;
-        struct stat st;
-        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0)
-            fnVisit(strPath, fd, st);
-        ::close(fd);
+        if (file.st.st_uid == ::geteuid() && ::flock(file.fd, LOCK_EX | LOCK_NB) == 0)
+            fnVisit(strPath, file.fd, file.st);
+        ::close(file.fd);
     }
     ::closedir(pDir);
 }
@@ -190,11 +189,9 @@ void UnlinkIfStill(const std::string& strPath, const struct stat& st)
 template <typename F>
 void ForEachLeftOldCopy(const std::string& strTarget, F fnVisit)
 {
-    int fdTarget = ::open(strTarget.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat stTarget;
-    const bool bReadable = fdTarget >= 0 && ::fstat(fdTarget, &stTarget) == 0 && S_ISREG(stTarget.st_mode);
+    const int fdTarget = OpenRegularFile(strTarget).fd;
     ForEachUnheldFile(DirectoryOf(strTarget), OLD_COPY_TAG, [&](const std::string& strPath, int fd, const struct stat& st) {
-        fnVisit(strPath, st, bReadable && HoldSameBytes(fd, fdTarget));
+        fnVisit(strPath, st, fdTarget >= 0 && HoldSameBytes(fd, fdTarget));
     });
     if (fdTarget >= 0)
         ::close(fdTarget);
@@ -301,10 +298,13 @@ CSafeSave::~CSafeSave()
 }
 
 // Whether the target is still the file found when the save began, unwritten:
-// another save writes a new file, or (in place) changes this one.
-bool CSafeSave::IsTargetAsFound(const struct stat& st) const
+// another save writes a new file, or (in place) changes this one. fd: the
+// target opened, or -1 to look at its name, which may have gone.
+bool CSafeSave::IsTargetAsFound(int fd) const
 {
-    return FileStampOf(st) == m_targetFound;
+    struct stat st;
+    const int nResult = fd >= 0 ? ::fstat(fd, &st) : ::lstat(m_strTarget.c_str(), &st);
+    return (nResult == 0 ? FileStampOf(st) : SFileStamp{}) == m_targetFound;
 }
 
 // Whether the temporary name still is the file this save created and writes:
@@ -481,10 +481,9 @@ int CSafeSave::CopyBackup(const std::string& strBackupPath)
 void CSafeSave::CommitInPlace()
 {
     int fdOut = ::open(m_strTarget.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    struct stat stOut;
     if (fdOut < 0)
         Fail(errno);
-    if (::fstat(fdOut, &stOut) != 0 || !IsTargetAsFound(stOut))
+    if (!IsTargetAsFound(fdOut))
     {
         ::close(fdOut);
         Fail(EEXIST, ANOTHER_SAVE_FINISHED);
@@ -565,11 +564,8 @@ void CSafeSave::Commit()
     }
     if (nError == 0)
     {
-        struct stat st;
-        const SFileStamp now = ::lstat(m_strTarget.c_str(), &st) == 0 ? FileStampOf(st) : SFileStamp{};
         // A backup made by rename has taken the target's name away on purpose.
-        const bool bAsFound = m_bBackupIsRename || now == m_targetFound;
-        if (!bAsFound)
+        if (!m_bBackupIsRename && !IsTargetAsFound(-1))
         {
             nError = EEXIST;
             strReason = ANOTHER_SAVE_FINISHED;

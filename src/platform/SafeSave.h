@@ -72,7 +72,7 @@ public:
 private:
     void Undo();
     bool IsTempStillOurs() const;
-    bool IsTargetAsFound(const struct stat& st) const;
+    bool IsTargetAsFound(int fd) const;
     int CopyBackup(const std::string& strBackupPath);
     void CommitInPlace();
     [[noreturn]] void Fail(int nError, const std::string& strReason = std::string());

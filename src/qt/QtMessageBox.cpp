@@ -10,6 +10,7 @@
 #include "res/StringIds.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -60,6 +61,13 @@ std::vector<SButton> ButtonsOf(unsigned nType)
     }
 }
 
+// The button Enter presses, which has the focus when the box opens.
+QMessageBox::StandardButton DefaultOf(const std::vector<SButton>& buttons, unsigned nType)
+{
+    const std::size_t nDefault = (nType & MB_DEFMASK) == MB_DEFBUTTON2 ? 1 : 0;
+    return buttons[std::min(nDefault, buttons.size() - 1)].eButton;
+}
+
 // A box closed without a button: OK where it is the only answer, else the
 // answer that changes nothing.
 int ClosedResult(unsigned nType)
@@ -104,7 +112,7 @@ int CQtMessageBox::Show(const std::string& strText, unsigned nType, unsigned nHe
     std::vector<SButton> buttons = ButtonsOf(nType);
     for (const SButton& button : buttons)
         box.addButton(button.eButton);
-    box.setDefaultButton(buttons.front().eButton);
+    box.setDefaultButton(DefaultOf(buttons, nType));
     KeepCaptionWhole(box);
     if (nHelpContext != 0)
     {

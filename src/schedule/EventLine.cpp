@@ -10,13 +10,20 @@
 namespace
 {
 // The value behind a key up to the next ';' (strRest starts behind the key),
-// leading blanks dropped, then a tab.
-void AppendValue(std::string& strLine, std::string_view strRest)
+// leading blanks dropped. bTabsAsSpaces: a tab in it is a space, so that it
+// does not push the next column to the next tab stop.
+void AppendValue(std::string& strLine, std::string_view strRest, bool bTabsAsSpaces)
 {
     std::string_view value = strRest.substr(0, strRest.find(';'));
     std::size_t nFirst = value.find_first_not_of(' ');
-    if (nFirst != std::string_view::npos)
-        strLine.append(value.substr(nFirst));
+    if (nFirst == std::string_view::npos)
+        return;
+    const std::size_t nStart = strLine.size();
+    strLine.append(value.substr(nFirst));
+    if (!bTabsAsSpaces)
+        return;
+    for (std::size_t n = strLine.find('\t', nStart); n != std::string::npos; n = strLine.find('\t', n + 1))
+        strLine[n] = ' ';
 }
 
 std::string MonitorLine(const char* pszCaption, const std::string& strRecord)
@@ -61,10 +68,10 @@ void AppendEventLine(std::string& strLine, std::string_view strEvent, std::size_
                              static_cast<char>('0' + nShown % 10), ' ', '-', ' '};
     strLine.append(szNumber, sizeof szNumber);
     if (nTitle != KEY_NOT_FOUND)
-        AppendValue(strLine, strEvent.substr(nTitle));
+        AppendValue(strLine, strEvent.substr(nTitle), true);
     strLine += '\t';
     if (nTimeDesc != KEY_NOT_FOUND)
-        AppendValue(strLine, strEvent.substr(nTimeDesc));
+        AppendValue(strLine, strEvent.substr(nTimeDesc), false);
     strLine += '\t';
 }
 

@@ -26,12 +26,13 @@ protected:
         Frame().OnIdle();
     }
 
-    // The one box shown so far asks strText, Yes or No, with the help of its string.
-    void ExpectOneQuestion(unsigned nIDPrompt, const std::string& strText)
+    // The one box shown so far asks strText, Yes or No with the default
+    // nDefaultButton, with the help of its string.
+    void ExpectOneQuestion(unsigned nIDPrompt, const std::string& strText, unsigned nDefaultButton)
     {
         ASSERT_EQ(m_boxes.m_boxes.size(), 1u);
         EXPECT_EQ(m_boxes.m_boxes[0].strText, strText);
-        EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_YESNO | MB_ICONQUESTION));
+        EXPECT_EQ(m_boxes.m_boxes[0].nType, unsigned(MB_YESNO | MB_ICONQUESTION | nDefaultButton));
         EXPECT_EQ(m_boxes.m_boxes[0].nHelpContext, 0x30000u + nIDPrompt);
     }
 
@@ -65,7 +66,8 @@ TEST_F(ShellChangedFile, SaveAsksAndNoKeepsTheirFileAndTheChanges)
     m_boxes.Expect(IDS_CHANGED_BY_ANOTHER_PROGRAM, IDNO);
     Frame().OnCommand(ID_FILE_SAVE);
     ExpectOneQuestion(IDS_CHANGED_BY_ANOTHER_PROGRAM,
-                      m_strPath + " has been changed by another program since it was opened. Save over it?");
+                      m_strPath + " has been changed by another program since it was opened. Save over it?",
+                      MB_DEFBUTTON1);
     EXPECT_EQ(ReadTextFile(m_strPath), THEIRS);
     EXPECT_TRUE(ActiveDoc().IsModified());
     EXPECT_EQ(Active()->GetTitle(), "SERVER1.CFG*");
@@ -95,7 +97,8 @@ TEST_F(ShellGoneFile, SaveAsksAndNoWritesNothingAndKeepsTheChanges)
     Frame().OnCommand(ID_FILE_SAVE);
     ExpectOneQuestion(IDS_SOURCE_FILE_GONE,
                       m_strPath + " has been moved or deleted by another program since it was opened. Its lines "
-                                  "outside the [CORVANE] section can no longer be copied. Save the section alone?");
+                                  "outside the [CORVANE] section can no longer be copied. Save the section alone?",
+                      MB_DEFBUTTON2);
     EXPECT_FALSE(std::filesystem::exists(m_strPath));
     EXPECT_TRUE(ActiveDoc().IsModified());
     EXPECT_EQ(ReadTextFile(Moved()), SAMPLE_CONFIG);

@@ -6,6 +6,7 @@
 #include "config/ReportSink.h"
 #include "config/TestDirectory.h"
 #include "config/ZelDoc.h"
+#include "platform/MessageBox.h"
 #include "platform/SafeSave.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,8 @@ TEST_P(ChangedByOthers, YesSavesAndKeepsTheirVersionAsTheBackup)
 {
     m_sink.m_bAnswer = true;
     ASSERT_TRUE(ChangeAndSave());
-    EXPECT_EQ(m_sink.m_questions.size(), 1u);
+    ASSERT_EQ(m_sink.m_questions.size(), 1u);
+    EXPECT_EQ(m_sink.m_questions[0].nDefaultButton, unsigned(MB_DEFBUTTON1)) << "Yes keeps theirs as the backup";
     EXPECT_NE(ReadFileBytes(Path()).find("TITLE=Mine"), std::string::npos);
     if (!GetParam().bWhileSaving)
     {
@@ -143,6 +145,14 @@ TEST_P(ChangedByOthers, YesSavesAndKeepsTheirVersionAsTheBackup)
     m_doc.AppendEvent("TITLE=Again;");
     EXPECT_TRUE(WriteConfigFile(m_doc, Path(), m_sink));
     EXPECT_EQ(m_sink.m_questions.size(), 1u);
+
+    // The backup is made once: Yes would now lose their next version for good.
+    WriteFileBytes(Path(), THEIRS);
+    m_sink.m_bAnswer = false;
+    EXPECT_FALSE(WriteConfigFile(m_doc, Path(), m_sink));
+    ASSERT_EQ(m_sink.m_questions.size(), 2u);
+    EXPECT_EQ(m_sink.m_questions[1].nDefaultButton, unsigned(MB_DEFBUTTON2)) << "Enter must not lose theirs";
+    EXPECT_EQ(ReadFileBytes(Path()), THEIRS);
 }
 
 INSTANTIATE_TEST_SUITE_P(

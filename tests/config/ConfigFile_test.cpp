@@ -46,7 +46,7 @@ std::ostream& operator<<(std::ostream& os, const SPiece& piece)
 
 std::vector<SPiece> ReadPieces(const std::string& strPath)
 {
-    CConfigFile file(strPath, CConfigFile::modeRead);
+    CConfigFile file(strPath);
     std::vector<SPiece> pieces;
     std::string strLine;
     while (file.ReadLine(strLine))
@@ -194,7 +194,7 @@ TEST_P(ConfigFilePieces, StayIntactUntilTheCallAfterTheNext)
     WriteFileBytes(dir / "F.CFG", strBytes);
     const std::vector<std::string> expected = PlainPieces(strBytes);
 
-    CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile file(dir / "F.CFG");
     std::vector<std::string> pieces;
     std::string_view run;     // the last pieces of one block without a gap
     std::size_t nRunBlock = 0;
@@ -229,8 +229,8 @@ TEST(ConfigFile, ReadLineAndReadPieceGiveTheSamePiecesAndLines)
     CTestDirectory dir;
     const std::string strBytes = ManyLines(3 * 65536, 9);
     WriteFileBytes(dir / "F.CFG", strBytes);
-    CConfigFile byLine(dir / "F.CFG", CConfigFile::modeRead);
-    CConfigFile byPiece(dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile byLine(dir / "F.CFG");
+    CConfigFile byPiece(dir / "F.CFG");
     std::string strLine;
     std::string_view piece;
     std::size_t nPieces = 0;
@@ -279,7 +279,7 @@ TEST_P(ConfigFileReadTo, GivesTheLineStartThatPieceByPieceReadingFinds)
     WriteFileBytes(dir / "F.CFG", LinesWithSections(GetParam()));
     std::vector<SPiece> expected;
     {
-        CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+        CConfigFile file(dir / "F.CFG");
         std::string_view piece;
         while (file.ReadPiece(piece))
             if (file.IsLineStart() && piece[0] == '[')
@@ -288,7 +288,7 @@ TEST_P(ConfigFileReadTo, GivesTheLineStartThatPieceByPieceReadingFinds)
     }
     ASSERT_GT(expected.size(), 20u);
 
-    CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile file(dir / "F.CFG");
     std::vector<SPiece> found;
     std::string_view piece;
     while (file.ReadToLineStartingWith('[', piece))
@@ -304,12 +304,12 @@ TEST(ConfigFile, OpeningAgainStartsAtTheFirstLineOfTheNewFile)
     CTestDirectory dir;
     WriteFileBytes(dir / "A.CFG", "one\ntwo without an end");
     WriteFileBytes(dir / "B.CFG", "[CORVANE]\n");
-    CConfigFile file(dir / "A.CFG", CConfigFile::modeRead);
+    CConfigFile file(dir / "A.CFG");
     std::string strLine;
     while (file.ReadLine(strLine))
     {
     }
-    file.Open(dir / "B.CFG", CConfigFile::modeRead);
+    file.Open(dir / "B.CFG");
     ASSERT_TRUE(file.ReadLine(strLine));
     EXPECT_EQ((SPiece{strLine, file.GetLineNumber(), file.IsLineStart()}), (SPiece{"[CORVANE]\n", 1, true}));
 }
@@ -348,7 +348,7 @@ TEST(ConfigFile, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
 {
     CTestDirectory dir;
     WriteFileBytes(dir / "BOM.CFG", "\xEF\xBB\xBF[CORVANE]\r\nX\xEF\xBB\xBF\r\n");
-    CConfigFile file(dir / "BOM.CFG", CConfigFile::modeRead);
+    CConfigFile file(dir / "BOM.CFG");
     EXPECT_TRUE(file.HasByteOrderMark());
     std::string strLine;
     ASSERT_TRUE(file.ReadLine(strLine));
@@ -357,12 +357,12 @@ TEST(ConfigFile, ByteOrderMarkAtTheStartIsNoPartOfTheFirstLine)
     EXPECT_EQ(strLine, "X\xEF\xBB\xBF\n") << "only the start of the file has a mark";
 
     WriteFileBytes(dir / "ONLY.CFG", "\xEF\xBB\xBF");
-    CConfigFile only(dir / "ONLY.CFG", CConfigFile::modeRead);
+    CConfigFile only(dir / "ONLY.CFG");
     EXPECT_FALSE(only.ReadLine(strLine));
     EXPECT_TRUE(only.HasByteOrderMark());
 
     WriteFileBytes(dir / "NONE.CFG", "\xEF\xBB[CORVANE]\n");
-    CConfigFile none(dir / "NONE.CFG", CConfigFile::modeRead);
+    CConfigFile none(dir / "NONE.CFG");
     EXPECT_FALSE(none.HasByteOrderMark());
     ASSERT_TRUE(none.ReadLine(strLine));
     EXPECT_EQ(strLine, "\xEF\xBB[CORVANE]\n");
@@ -395,7 +395,7 @@ TEST_P(ConfigFileSpecial, IsRefusedAtOnceWithItsPath)
     ::alarm(10);
     try
     {
-        CConfigFile file(strPath, CConfigFile::modeRead);
+        CConfigFile file(strPath);
         FAIL() << "opened " << strPath;
     }
     catch (const CFileException& e)
@@ -424,7 +424,7 @@ TEST(ConfigFile, ErrorsCarryThePathAndTheReason)
     const std::string strMissing = dir / "MISSING.CFG";
     try
     {
-        CConfigFile file(strMissing, CConfigFile::modeRead);
+        CConfigFile file(strMissing);
         FAIL() << "opened a missing file";
     }
     catch (const CFileException& e)

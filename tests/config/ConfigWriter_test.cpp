@@ -231,6 +231,7 @@ TEST_F(ConfigWriter, SaveAsWhenTheOriginalIsGoneAsksBeforeWritingTheSectionAlone
     EXPECT_FALSE(WriteConfigFile(*pDoc, Path("NEW.CFG"), m_sink));
     ASSERT_EQ(m_sink.m_questions.size(), 1u);
     EXPECT_EQ(m_sink.m_questions[0].nIDPrompt, unsigned(IDS_SOURCE_FILE_GONE));
+    EXPECT_EQ(m_sink.m_questions[0].nDefaultButton, unsigned(MB_DEFBUTTON2)) << "Enter must not drop the lines";
     EXPECT_FALSE(fs::exists(Path("NEW.CFG")));
 
     m_sink.m_bAnswer = true;

@@ -246,7 +246,7 @@ TEST_F(SectionReader, ReadsFromTheStreamPositionAndRefreshesAllViews)
     CZelDoc doc;
     CCountingView view;
     doc.AddView(&view);
-    CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile file(m_dir / "F.CFG");
     std::string strLine;
     ASSERT_TRUE(file.ReadLine(strLine));
     ASSERT_TRUE(file.ReadLine(strLine)); // past the first section's header and entry
@@ -266,7 +266,7 @@ TEST_F(SectionReader, DuplicateCheckSeesEntriesTheTablesHeldBeforeReading)
     CZelDoc doc;
     doc.OnNewDocument();
     CReportList sink;
-    CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile file(m_dir / "F.CFG");
     ReadSection(file, doc, sink);
 
     ASSERT_EQ(sink.m_reports.size(), 1u);
@@ -386,7 +386,7 @@ TEST_P(SectionReaderAtABlockEdge, ReadsAsTheSameTextReadLineByLine)
 
             CZelDoc fromFile;
             CReportList fileSink;
-            CConfigFile file(dir / "F.CFG", CConfigFile::modeRead);
+            CConfigFile file(dir / "F.CFG");
             ReadSection(file, fromFile, fileSink);
             CZelDoc fromLines;
             CReportList lineSink;
@@ -451,7 +451,7 @@ TEST_F(SectionReader, EachReportNamesItsStringIconAndTheLineItIsAbout)
                                     "[NEXT]\n");
     CZelDoc doc;
     CReportList sink;
-    CConfigFile file(m_dir / "F.CFG", CConfigFile::modeRead);
+    CConfigFile file(m_dir / "F.CFG");
     ReadSection(file, doc, sink);
     std::vector<SReported> reported;
     for (const auto& report : sink.m_reports)
@@ -462,7 +462,7 @@ TEST_F(SectionReader, EachReportNamesItsStringIconAndTheLineItIsAbout)
     EXPECT_EQ(reported, (std::vector<SReported>{{29, 4}, {6, 7}, {41, 9}}));
 
     WriteFileBytes(m_dir / "N.CFG", "one\ntwo\nthree\n");
-    CConfigFile none(m_dir / "N.CFG", CConfigFile::modeRead);
+    CConfigFile none(m_dir / "N.CFG");
     CReportList noHeader;
     ReadSection(none, doc, noHeader);
     ASSERT_EQ(noHeader.m_reports.size(), 1u);

@@ -82,7 +82,7 @@ std::ostream& operator<<(std::ostream& os, const SEdit& edit)
 void Paste(CZelDoc& doc, const CTestDirectory& dir, const std::string& strText)
 {
     WriteFileBytes(dir / "PASTE.TXT", strText);
-    CConfigFile file(dir / "PASTE.TXT", CConfigFile::modeRead);
+    CConfigFile file(dir / "PASTE.TXT");
     doc.PasteSection(file);
 }
 

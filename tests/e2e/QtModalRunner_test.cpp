@@ -145,15 +145,17 @@ private:
         {
             std::function<void()> fnAct = std::move(m_steps.front().fnAct);
             m_steps.pop_front();
-            QTimer::singleShot(0, [fnAct] { fnAct(); });
+            QTimer::singleShot(0, &m_timers, [fnAct] { fnAct(); });
         }
-        QTimer::singleShot(10, [this] { Poll(); });
+        QTimer::singleShot(10, &m_timers, [this] { Poll(); });
     }
 
     std::deque<SStep> m_steps;
     std::function<void()> m_fnGiveUp;
     QElapsedTimer m_timeout;
     bool m_bTimedOut = false;
+    // The timers' context: a script that has gone polls no more.
+    QObject m_timers;
 };
 
 CQtDialogWindow* FrontDialog(const char* pszCaption)
@@ -371,6 +373,50 @@ TEST_F(CQtModalRunnerTest, MessageBoxesShowTheButtonsAndIconOfTheirTypeAndAnswer
 
 namespace
 {
+struct SDefaultCase
+{
+    unsigned nType;
+    QMessageBox::StandardButton eDefault;
+    int nEnter; // what Enter answers
+};
+
+// The default button has the focus when the box opens, and Enter presses it.
+TEST_F(CQtModalRunnerTest, EnterPressesTheDefaultButtonWhichHasTheFocus)
+{
+    const SDefaultCase cases[] = {
+        {MB_YESNO, QMessageBox::Yes, IDYES},
+        {MB_YESNO | MB_DEFBUTTON1, QMessageBox::Yes, IDYES},
+        {MB_YESNO | MB_DEFBUTTON2, QMessageBox::No, IDNO},
+        {MB_YESNOCANCEL | MB_DEFBUTTON2, QMessageBox::No, IDNO},
+        {MB_OKCANCEL | MB_DEFBUTTON2, QMessageBox::Cancel, IDCANCEL},
+        {MB_OK | MB_DEFBUTTON2, QMessageBox::Ok, IDOK},
+    };
+    for (const SDefaultCase& c : cases)
+    {
+        CUserScript user;
+        QAbstractButton* pFocus = nullptr;
+        QAbstractButton* pDefault = nullptr;
+        QAbstractButton* pExpected = nullptr;
+        user.Add([] { return FrontBox() != nullptr && FrontBox()->focusWidget() != nullptr; },
+                 [&] {
+                     QMessageBox* pBox = FrontBox();
+                     pFocus = qobject_cast<QAbstractButton*>(pBox->focusWidget());
+                     pDefault = pBox->defaultButton();
+                     pExpected = pBox->button(c.eDefault);
+                     QTest::keyClick(pBox->focusWidget(), Qt::Key_Return);
+                 });
+        user.Start([] {
+            if (QMessageBox* pBox = FrontBox())
+                pBox->done(0);
+        });
+        const int nResult = ShowMessageBox(std::string("A question"), c.nType);
+        ASSERT_FALSE(user.TimedOut()) << std::hex << c.nType;
+        EXPECT_EQ(pFocus, pExpected) << std::hex << c.nType;
+        EXPECT_EQ(pDefault, pExpected) << std::hex << c.nType;
+        EXPECT_EQ(nResult, c.nEnter) << std::hex << c.nType;
+    }
+}
+
 TEST_F(CQtModalRunnerTest, AMessageBoxWithAShortTextIsWideEnoughForItsWholeCaption)
 {
     // The window manager draws the caption in a bold face beside its icon and

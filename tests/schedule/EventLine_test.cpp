@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "<w>\t006 - t1\td1\t"},
         SLineCase{"LastItemWithoutItsSemicolon", "TITLE=t;TIMEDESC=  at noon", 8, "\t008 - t\tat noon\t"},
         SLineCase{"KeyCutShortAtTheEnd", "TITLE=t;TIMEDES", 9, "\t009 - t\t\t"},
-        SLineCase{"EmptyRecord", "", 10, "\t010 - \t\t"}),
+        SLineCase{"EmptyRecord", "", 10, "\t010 - \t\t"},
+        // A tab in the title would push the description out of its column.
+        SLineCase{"TabsInsideTheTitleAreSpaces", "TITLE=\tNight\tscan\t;TIMEDESC=Daily\tat 02:30.", 11,
+                  "\t011 -  Night scan \tDaily\tat 02:30.\t"}),
     [](const auto& info) { return std::string(info.param.pszName); });
 
 TEST(MonitorLines, InTheWindowsOrderFromStatusOn)

@@ -93,6 +93,15 @@ TEST_F(StatusTest, ListsEveryEventWithItsPositionAsItemData)
     EXPECT_THAT(ItemData(), ElementsAre(0, 1, 2, 3));
 }
 
+// A tab in a title is the record's own: the list shows a space, so that the
+// timing stays in its column.
+TEST_F(StatusTest, ATabInATitleShowsAsASpaceAndStaysInTheRecord)
+{
+    SetEvents({"TITLE=Nightly\tscan;TIMEDESC=Daily at 02:30.;"});
+    EXPECT_THAT(Lines(), ElementsAre("\t001 - Nightly scan\tDaily at 02:30.\t"));
+    EXPECT_EQ(m_doc.GetEventList()[0], "TITLE=Nightly\tscan;TIMEDESC=Daily at 02:30.;");
+}
+
 TEST_F(StatusTest, NumbersWrapAtAThousand)
 {
     std::vector<std::string> events(1001, "TITLE=E;");
