@@ -170,7 +170,7 @@ TEST_P(ClipboardPaste, ReadsTheTextAsOpeningItAsAFileDoes)
     SScheduleWindow opened;
     CReportList openedReports;
     {
-        CConfigFile file(path.string(), CConfigFile::modeRead);
+        CConfigFile file(path.string());
         ReadSection(file, opened.doc, openedReports);
     }
     fs::remove(path);
@@ -226,7 +226,7 @@ std::vector<std::string> SampleEvents()
     CZelDoc doc;
     doc.OnNewDocument();
     CReportList reports;
-    CConfigFile file(NCV_SAMPLES_DIR "/SERVER1.CFG", CConfigFile::modeRead);
+    CConfigFile file(NCV_SAMPLES_DIR "/SERVER1.CFG");
     ReadSection(file, doc, reports);
     return std::vector<std::string>(doc.GetEventList().begin(), doc.GetEventList().end());
 }
