@@ -17,6 +17,7 @@
 #include <iterator>
 #include <random>
 #include <sstream>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
@@ -165,7 +166,8 @@ TEST_P(ClipboardPaste, ReadsTheTextAsOpeningItAsAFileDoes)
     pasted.Run(ID_EDIT_PASTE);
 
     // The file holds the text up to its first zero byte, where the clipboard's ends.
-    const fs::path path = fs::path(::testing::TempDir()) / "ClipboardPaste.CFG";
+    // A file of its own: the cases may run side by side, each in a process.
+    const fs::path path = fs::path(::testing::TempDir()) / ("ClipboardPaste" + std::to_string(::getpid()) + ".CFG");
     std::ofstream(path, std::ios::binary) << strText.substr(0, strText.find('\0'));
     SScheduleWindow opened;
     CReportList openedReports;
