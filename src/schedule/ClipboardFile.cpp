@@ -12,6 +12,13 @@
 #include <cstring>
 #include <string_view>
 
+namespace
+{
+// Room behind each half of the text read, for copying sixteen bytes at a time.
+constexpr std::size_t SLACK = 16;
+constexpr std::size_t HALF = CClipboardFile::READ_BLOCK + SLACK;
+} // namespace
+
 CClipboardFile::CClipboardFile(std::size_t nGrowBytes) : m_nGrowBytes(nGrowBytes)
 {
     if (nGrowBytes == 0)
@@ -113,15 +120,16 @@ bool CClipboardFile::FillLines()
     if (!pBlock)
         return false;
     if (m_lines.empty())
-        m_lines.resize(2 * READ_BLOCK);
+        m_lines.resize(2 * HALF);
     // Not over the last piece handed out: its reader may still take it.
     const unsigned nHalf = m_nPieceHalf == 0 ? 1 : m_nPieceHalf == 1 ? 0 : m_nHalf ^ 1;
-    char* const pText = m_lines.data() + nHalf * READ_BLOCK;
+    char* const pText = m_lines.data() + nHalf * HALF;
     for (;;)
     {
         if (m_bTextEnded || m_nPosition >= m_nCapacity)
             return false;
         const char* pIn = pBlock->GetData() + m_nPosition;
+        const char* const pBlockEnd = pBlock->GetData() + m_nCapacity;
         const std::size_t nRaw = std::min(READ_BLOCK, m_nCapacity - m_nPosition);
         const char* pLimit = pIn + nRaw;
         m_nPosition += nRaw;
@@ -144,8 +152,19 @@ bool CClipboardFile::FillLines()
         while (pIn < pLimit)
         {
             const char* pStop = FindEither(pIn, pLimit, '\r', '\n');
-            std::memcpy(pOut, pIn, static_cast<std::size_t>(pStop - pIn));
-            pOut += pStop - pIn;
+            const auto nCopy = static_cast<std::size_t>(pStop - pIn);
+            if (nCopy + SLACK <= static_cast<std::size_t>(pBlockEnd - pIn))
+            {
+                // A line's text is short: sixteen bytes at a time, a few past
+                // it read from the block and written into the half's slack.
+                for (std::size_t i = 0; i < nCopy; i += SLACK)
+                    std::memcpy(pOut + i, pIn + i, SLACK);
+            }
+            else
+            {
+                std::memcpy(pOut, pIn, nCopy);
+            }
+            pOut += nCopy;
             pIn = pStop;
             if (pIn == pLimit)
                 break;
