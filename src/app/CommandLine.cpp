@@ -7,6 +7,7 @@
 #include "app/ScheduleListing.h"
 
 #include "config/BuiltInTables.h"
+#include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "platform/EndSignals.h"
@@ -145,7 +146,12 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
         CRunDocument pDoc(&strFile == &files.back());
         CZelDoc& doc = *pDoc;
         doc.SetReportSink(&sink);
-        if (!OpenDocument(doc, strFile, err))
+        // Every report about an event is made while it is read: none is kept.
+        CEventsPassedBy events;
+        doc.SetReadObserver(&events);
+        const bool bRead = OpenDocument(doc, strFile, err);
+        doc.SetReadObserver(nullptr);
+        if (!bRead)
             nStatus = EXIT_UNREADABLE;
         else if (sink.GetCount() > 0)
             nStatus = std::max(nStatus, static_cast<int>(EXIT_PROBLEMS));

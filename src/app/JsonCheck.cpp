@@ -1,6 +1,7 @@
 #include "app/JsonCheck.h"
 
 #include "app/JsonText.h"
+#include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 #include "platform/Ansi.h"
@@ -57,6 +58,8 @@ int CheckJson(const std::vector<std::string>& files, std::ostream& out)
         {
             CZelDoc doc;
             doc.SetReportSink(&problems);
+            CEventsPassedBy events;
+            doc.SetReadObserver(&events);
             try
             {
                 doc.OnOpenDocument(files[i]);

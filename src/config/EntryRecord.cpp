@@ -47,7 +47,7 @@ std::size_t FindKey(std::string_view strRecord, std::string_view strKey)
     return KEY_NOT_FOUND;
 }
 
-std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource)
+std::string_view TrimmedValue(std::string_view strSource)
 {
     std::string_view value = UpToSemicolon(strSource);
     std::size_t nFirst = 0;
@@ -56,18 +56,27 @@ std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource
     std::size_t nLast = value.size();
     while (nLast > nFirst && IsWhiteSpace(value[nLast - 1]))
         --nLast;
-    strDest.assign(value.substr(nFirst, nLast - nFirst));
+    return value.substr(nFirst, nLast - nFirst);
+}
+
+std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource)
+{
+    strDest.assign(TrimmedValue(strSource));
     return strDest.size() + 1;
+}
+
+std::string_view ValueWithoutLeadingSpaces(std::string_view strSource)
+{
+    std::string_view value = UpToSemicolon(strSource);
+    const std::size_t nFirst = value.find_first_not_of(' ');
+    return value.substr(nFirst == std::string_view::npos ? value.size() : nFirst);
 }
 
 std::size_t ExtractValue(std::string& strDest, std::string_view strSource)
 {
-    std::string_view value = UpToSemicolon(strSource);
-    strDest.assign(value);
-    if (value.empty())
+    strDest.assign(ValueWithoutLeadingSpaces(strSource));
+    if (UpToSemicolon(strSource).empty())
         return 0;
-    std::size_t nFirst = strDest.find_first_not_of(' ');
-    strDest.erase(0, nFirst == std::string::npos ? strDest.size() : nFirst);
     return strDest.size() + 1;
 }
 

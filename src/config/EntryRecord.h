@@ -14,9 +14,14 @@ constexpr std::size_t KEY_NOT_FOUND = std::string::npos;
 // ("TITLE=run DAY=3 x;" has no DAY= item).
 std::size_t FindKey(std::string_view strRecord, std::string_view strKey);
 
-// strDest = the source up to the first ';' or its end, with white space trimmed on
-// both sides. Returns the length of the result plus one.
+// The source up to the first ';' or its end, with white space trimmed on both sides.
+std::string_view TrimmedValue(std::string_view strSource);
+
+// strDest = TrimmedValue(strSource). Returns the length of the result plus one.
 std::size_t ExtractTrimmedValue(std::string& strDest, std::string_view strSource);
+
+// The source up to the first ';' or its end, without its leading spaces (spaces only).
+std::string_view ValueWithoutLeadingSpaces(std::string_view strSource);
 
 // strDest = the source up to the first ';' or its end. Returns 0 when that is
 // empty; otherwise drops leading spaces (spaces only) and returns the length plus one.

@@ -26,3 +26,13 @@ public:
     // valid during the call only.
     virtual void EventTaken(std::string_view strRecord) { static_cast<void>(strRecord); }
 };
+
+// Takes every event and keeps none, for a run that wants only what reading
+// reports: each report about an event is made while the event is read, so the
+// document need not hold a million records to tell what is wrong with them.
+class CEventsPassedBy : public CReadObserver
+{
+public:
+    void EntryRead(const std::string&, const std::string&, std::size_t, const std::vector<std::size_t>&) override {}
+    bool TakesEvents() const override { return true; }
+};

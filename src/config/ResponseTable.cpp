@@ -102,12 +102,12 @@ bool AddRecord(CResponseTableList& list, std::string_view strRecord, CReportSink
     const std::size_t nID = items.nID;
     if (nID == KEY_NOT_FOUND)
         return false;
-    std::string strName;
-    ExtractTrimmedValue(strName, strRecord.substr(nID + 3));
+    // A view of the record, which is stored (if at all) only at the end.
+    const std::string_view strName = TrimmedValue(strRecord.substr(nID + 3));
 
     CResponseTable* pTable = pIndex ? pIndex->FindTable(list, strName) : FindTable(list, strName);
     if (!pTable)
-        pTable = list.AddTail(std::make_unique<CResponseTable>(strName));
+        pTable = list.AddTail(std::make_unique<CResponseTable>(std::string(strName)));
 
     // A header: no result, or the one ID= item the writer puts down for a table,
     // whose name may hold "R=" too.
@@ -125,19 +125,21 @@ bool AddRecord(CResponseTableList& list, std::string_view strRecord, CReportSink
         {
             std::string strOthers(strRecord.substr(0, nID));
             strOthers += strAfter;
-            sink.Note(IDS_HEADER_ITEMS_DROPPED, FormatString2(IDS_HEADER_ITEMS_DROPPED, strOthers, strName), nLine);
+            sink.Note(IDS_HEADER_ITEMS_DROPPED,
+                      FormatString2(IDS_HEADER_ITEMS_DROPPED, strOthers, std::string(strName)), nLine);
         }
         return true;
     }
 
-    std::string strResult;
-    ExtractValue(strResult, strRecord.substr(nResult));
-    const bool bDuplicate = pIndex ? pIndex->ContainsResult(*pTable, strResult)
-                                   : FindEntry(*pTable, strResult + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
+    const std::string_view strResult = ValueWithoutLeadingSpaces(strRecord.substr(nResult));
+    const bool bDuplicate =
+        pIndex ? pIndex->ContainsResult(*pTable, strResult)
+               : FindEntry(*pTable, std::string(strResult) + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
     if (bDuplicate)
     {
-        sink.Report(IDS_DUPLICATE_ENTRY, FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, strResult),
-                    nLine, MB_ICONEXCLAMATION);
+        sink.Report(IDS_DUPLICATE_ENTRY,
+                    FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, std::string(strResult)), nLine,
+                    MB_ICONEXCLAMATION);
         return false;
     }
     fnStore(*pTable);

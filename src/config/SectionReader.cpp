@@ -151,6 +151,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 
     // Nothing but this reader changes the tables while it runs.
     CResponseRecordIndex index;
+    std::string strRecord;
     std::string strName;
     CEntryBody body;
     std::vector<SBodyLine> bodyLines;
@@ -224,7 +225,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 
         if (bOpen && pClose < pEnd)
         {
-            ParseEntry(strName, body.Text(), doc, sink, nEntryLine, &index, &bodyLines);
+            ParseEntry(strName, body.Text(), doc, sink, nEntryLine, &index, &bodyLines, &strRecord);
             bOpen = false;
         }
     }
@@ -238,7 +239,8 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 }
 
 void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc, CReportSink& sink,
-                std::size_t nLine, CResponseRecordIndex* pIndex, const std::vector<SBodyLine>* pLines)
+                std::size_t nLine, CResponseRecordIndex* pIndex, const std::vector<SBodyLine>* pLines,
+                std::string* pRecord)
 {
     std::size_t nOpen = strBody.find('(');
     std::size_t nClose = strBody.rfind(')');
@@ -248,7 +250,9 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     if (content.empty())
         return;
 
-    std::string strRecord;
+    std::string strOwnRecord;
+    std::string& strRecord = pRecord ? *pRecord : strOwnRecord;
+    strRecord.clear();
     strRecord.reserve(content.size() + 1);
     CReadObserver* pObserver = doc.GetReadObserver();
     // An observer that takes the events hears of them alone.
@@ -300,8 +304,9 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     const std::string* pStored = nullptr;
     if (strName == ENTRY_RESPONSE)
     {
-        // The observer reads the record after it is stored: a copy goes to the table.
-        if (pObserver)
+        // The observer reads the record after it is stored, and the caller's
+        // text is built in again: a copy goes to the table.
+        if (pObserver || pRecord)
             AddResponseRecord(doc.m_tableList, static_cast<const std::string&>(strRecord), sink, nLine, pIndex);
         else
             AddResponseRecord(doc.m_tableList, std::move(strRecord), sink, nLine, pIndex);
@@ -321,12 +326,15 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
     }
     else
     {
-        for (const auto& [strEntry, pRecord] : s_records)
+        for (const auto& [strEntry, pMember] : s_records)
         {
             if (strName == strEntry)
             {
-                doc.*pRecord = std::move(strRecord);
-                pStored = &(doc.*pRecord);
+                if (pRecord)
+                    doc.*pMember = strRecord;
+                else
+                    doc.*pMember = std::move(strRecord);
+                pStored = &(doc.*pMember);
                 break;
             }
         }

@@ -29,7 +29,9 @@ struct SBodyLine
 //
 // A duplicate response entry is reported to sink as about line nLine, where the
 // entry starts; pLines, when given, places each item on its own line.
-// ReadSection passes one index for all the response records it adds.
+// ReadSection passes one index for all the response records it adds, and one
+// text, pRecord, to build each record in: what is stored is then a copy of the
+// record's own size, and a run of entries needs no text of its own for each.
 void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc, CReportSink& sink,
                 std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr,
-                const std::vector<SBodyLine>* pLines = nullptr);
+                const std::vector<SBodyLine>* pLines = nullptr, std::string* pRecord = nullptr);

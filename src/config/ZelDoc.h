@@ -183,7 +183,7 @@ private:
     friend void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
     friend void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc,
                            CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex,
-                           const std::vector<SBodyLine>* pLines);
+                           const std::vector<SBodyLine>* pLines, std::string* pRecord);
 
     void OnUpdateMonitorConnection(CCmdUI& cmdUI);
     void OnUpdateMonitorAlert(CCmdUI& cmdUI);

@@ -129,13 +129,12 @@ void CMDIFrameWnd::UpdateCommand(CCmdUI& cmdUI)
 
 void CMDIFrameWnd::MenuSelect(unsigned nID)
 {
+    m_nIDTracking = nID;
     if (nID == 0)
     {
-        m_bMenuSelected = false;
         SetMessageText(IdleText());
         return;
     }
-    m_bMenuSelected = true;
     SetMessageText(PromptOf(nID));
 }
 
@@ -267,6 +266,8 @@ std::vector<CCmdTarget*> CMDIFrameWnd::GetRoute(CMDIChildWnd* pChild)
 
 unsigned CMDIFrameWnd::GetCurrentHelpContext() const
 {
+    if (m_nIDTracking != 0)
+        return HID_BASE_COMMAND + m_nIDTracking;
     CMDIChildWnd* pChild = GetActiveChild();
     if (pChild && pChild->GetViewWindow())
         return HID_BASE_RESOURCE + pChild->GetViewWindow()->GetTemplateID();
@@ -374,7 +375,7 @@ void CMDIFrameWnd::SetHelpMode(bool bHelpMode)
     m_bHelpMode = bHelpMode;
     if (m_pListener)
         m_pListener->OnHelpModeChanged(bHelpMode);
-    if (!m_bMenuSelected)
+    if (m_nIDTracking == 0)
         SetMessageText(IdleText());
 }
 

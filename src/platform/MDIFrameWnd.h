@@ -141,8 +141,10 @@ public:
     // The route of a command given in pChild (nullptr: no document window):
     // view, document, child frame, this frame, application; missing ones are null.
     std::vector<CCmdTarget*> GetRoute(CMDIChildWnd* pChild);
-    // The active view's help context: 0x20000 plus its template, or the frame's
-    // own (0x20000 plus its resource) without a document window.
+    // F1's help context: while a menu item or toolbar button is highlighted its
+    // command's (0x10000 plus the command), else the active view's (0x20000 plus
+    // its template), or the frame's own (0x20000 plus its resource) without a
+    // document window.
     unsigned GetCurrentHelpContext() const;
 
     bool OnCmdMsg(unsigned nID, ECommand eWhat, CCmdUI* pCmdUI) override;
@@ -181,7 +183,7 @@ private:
     SCreateStruct m_cs;
     bool m_bVisible = false;
     bool m_bHelpMode = false;
-    bool m_bMenuSelected = false;
+    unsigned m_nIDTracking = 0; // the highlighted command, 0 for none
     std::string m_strMessage;
     std::vector<CControlBar*> m_bars;
     std::vector<std::unique_ptr<CMDIChildWnd>> m_ownedChildren;

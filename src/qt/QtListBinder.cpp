@@ -80,6 +80,8 @@ void CQtListBinder::CopyKind(unsigned nWhat)
     }
     if (nWhat & CHANGED_FORMAT)
         m_pList->viewport()->update();
+    if (nWhat & (CHANGED_ITEMS | CHANGED_FORMAT))
+        m_pList->RefreshCutLineTip();
 }
 
 void CQtListBinder::CopySelection()

@@ -1,8 +1,8 @@
 #pragma once
 #include "qt/QtControlBinder.h"
 
+class CQtListBox;
 class CQtListModel;
-class QListView;
 
 // List boxes: the lines come straight from the control's items (100,000 cost
 // nothing until shown), a click or Shift and Ctrl clicks are the user's
@@ -25,6 +25,6 @@ private:
     void OnScrolled(int nValue);
     void OnCaretMoved(int nRow);
 
-    QListView* m_pList;
+    CQtListBox* m_pList;
     CQtListModel* m_pItems;
 };

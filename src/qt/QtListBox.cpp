@@ -4,6 +4,8 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QStyleOptionFocusRect>
 #include <QToolTip>
 
 namespace
@@ -54,13 +56,42 @@ void CQtListBox::keyReleaseEvent(QKeyEvent* pEvent)
 void CQtListBox::focusInEvent(QFocusEvent* pEvent)
 {
     QListView::focusInEvent(pEvent);
+    viewport()->update(); // an empty list draws its focus itself
     if (pEvent->reason() == Qt::TabFocusReason || pEvent->reason() == Qt::BacktabFocusReason ||
         pEvent->reason() == Qt::ShortcutFocusReason)
         ShowCutLineTip();
 }
 
+void CQtListBox::focusOutEvent(QFocusEvent* pEvent)
+{
+    QListView::focusOutEvent(pEvent);
+    viewport()->update();
+}
+
+void CQtListBox::paintEvent(QPaintEvent* pEvent)
+{
+    QListView::paintEvent(pEvent);
+    if (!hasFocus() || (model() && model()->rowCount(rootIndex()) > 0))
+        return;
+    QPainter painter(viewport());
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = QRect(0, 0, viewport()->width(), fontMetrics().height() + 1); // a line's height
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
+
+void CQtListBox::RefreshCutLineTip()
+{
+    if (m_strKeyTip.isEmpty() || !QToolTip::isVisible() || QToolTip::text() != m_strKeyTip)
+        return;
+    ShowCutLineTip();
+    if (m_strKeyTip.isEmpty())
+        QToolTip::hideText();
+}
+
 void CQtListBox::ShowCutLineTip()
 {
+    m_strKeyTip.clear();
     const QModelIndex current = currentIndex();
     auto* pDelegate = qobject_cast<CQtTabStopDelegate*>(itemDelegateForIndex(current));
     if (!current.isValid() || !pDelegate)
@@ -77,5 +108,6 @@ void CQtListBox::ShowCutLineTip()
     // A tip goes below and right of its point, clear of a pointer there: from
     // a point one pointer's height up it starts right under the line.
     const QPoint at = rect.bottomLeft() - QPoint(0, POINTER_HEIGHT);
-    QToolTip::showText(viewport()->mapToGlobal(at), current.data(Qt::ToolTipRole).toString(), viewport(), rect);
+    m_strKeyTip = current.data(Qt::ToolTipRole).toString();
+    QToolTip::showText(viewport()->mapToGlobal(at), m_strKeyTip, viewport(), rect);
 }

@@ -8,17 +8,27 @@
 //
 // A line that does not show whole shows in full as its tooltip, under the
 // pointer and, when the keyboard moves to it, under the line.
+//
+// An empty list with the focus draws it where its first line would be.
 class CQtListBox : public QListView
 {
     Q_OBJECT
 public:
     using QListView::QListView;
 
+    // The lines changed (a line switched off, an Undo): a tip the keyboard put
+    // up shows the keyboard's line as it is now, or goes.
+    void RefreshCutLineTip();
+
 protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void keyReleaseEvent(QKeyEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
+    void focusOutEvent(QFocusEvent* pEvent) override;
+    void paintEvent(QPaintEvent* pEvent) override;
 
 private:
     void ShowCutLineTip();
+
+    QString m_strKeyTip; // the text of the tip the keyboard put up last
 };

@@ -217,6 +217,21 @@ TEST_F(FrameCommands, HelpCommandsReachTheHelpViewer)
                             CHelpRecorder::SRequest{K::Context, 0x20003}));
 }
 
+TEST_F(FrameCommands, F1OnAHighlightedMenuItemOrButtonShowsThatCommandsHelp)
+{
+    using K = CHelpRecorder::EKind;
+    OpenThroughMenu(WriteConfig("A.CFG"));
+    Frame().MenuSelect(ID_EDIT_UNDO);
+    Frame().OnCommand(ID_HELP);
+    Frame().MenuSelect(ID_EDIT_SELECT_ALL); // one without a prompt has its help all the same
+    Frame().OnCommand(ID_HELP);
+    Frame().MenuSelect(0); // nothing highlighted any more: the window's help again
+    Frame().OnCommand(ID_HELP);
+    EXPECT_THAT(m_help.m_requests, ElementsAre(CHelpRecorder::SRequest{K::Context, 0x10000 + ID_EDIT_UNDO},
+                                               CHelpRecorder::SRequest{K::Context, 0x10000 + ID_EDIT_SELECT_ALL},
+                                               CHelpRecorder::SRequest{K::Context, 0x20003}));
+}
+
 TEST_F(FrameCommands, WindowCommandsGoToTheAdapterAndPanesCycleTheWindows)
 {
     OpenThroughMenu(WriteConfig("A.CFG"));

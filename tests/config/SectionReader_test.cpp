@@ -1,5 +1,6 @@
 #include "config/BuiltInTables.h"
 #include "config/ConfigFile.h"
+#include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/SectionReader.h"
 #include "config/TestDirectory.h"
@@ -420,6 +421,48 @@ INSTANTIATE_TEST_SUITE_P(
                            return strEntry + "      Z=1)\n";
                        }()}),
     [](const auto& info) { return std::string(info.param.pszName); });
+
+// What a reading reports, in order, as one text per report or note.
+std::vector<std::string> Reported(const CReportList& sink)
+{
+    std::vector<std::string> lines;
+    for (const auto* pList : {&sink.m_reports, &sink.m_notes})
+        for (const auto& report : *pList)
+            lines.push_back(std::to_string(report.nIDPrompt) + ":" + std::to_string(report.nLine) + ":" +
+                            std::to_string(report.nIcon) + ":" + report.strText);
+    return lines;
+}
+
+TEST_F(SectionReader, EventsPassedByLeaveTheReportsAndTablesAsAKeepingReadHasThem)
+{
+    // Events with faults of their own, naming tables that come later, never
+    // or by another case, between tables with duplicates and stray items.
+    const char* const files[] = {
+        "[CORVANE]\nEVENT(TITLE=a;RESPONSE=LATER;=x;TIME=1:00)\nRESPONSE(ID=LATER;R=1;A=B)\n"
+        "RESPONSE(ID=LATER;R=1;A=C)\nEVENT(TITLE=b;RESPONSE=NEVER)\nEVENT(TITLE=c;RESPONSE=later)\n",
+        "[CORVANE]\nEVENT(TITLE=open;\nEVENT(TITLE=next)\nRESPONSE(ID=T;X=1)\nEVENT( =1;;TIME=2:00)\n"
+        "EVENT(TITLE=(parens))\nEVENT()\nALERT(A=1;\n[END]\n",
+        "[CORVANE]\nRESPONSE(R=1;A=no id)\nEVENT(TITLE=last;\n  =dropped;\n  TIME=3:00)\nEVENT(TITLE=open\n",
+    };
+    for (const char* pszFile : files)
+    {
+        WriteFileBytes(m_dir / "F.CFG", pszFile);
+        CReportList kept, passed;
+        CZelDoc keeping, passing;
+        keeping.SetReportSink(&kept);
+        passing.SetReportSink(&passed);
+        CEventsPassedBy events;
+        passing.SetReadObserver(&events);
+        keeping.OnOpenDocument(m_dir / "F.CFG");
+        passing.OnOpenDocument(m_dir / "F.CFG");
+
+        EXPECT_FALSE(keeping.GetEventList().empty()) << pszFile;
+        EXPECT_TRUE(passing.GetEventList().empty()) << pszFile;
+        EXPECT_FALSE(Reported(kept).empty()) << pszFile;
+        EXPECT_EQ(Reported(passed), Reported(kept)) << pszFile;
+        EXPECT_EQ(TableNames(passing), TableNames(keeping)) << pszFile;
+    }
+}
 
 TEST_F(SectionReader, ParseEntryBuildsTheCanonicalRecord)
 {

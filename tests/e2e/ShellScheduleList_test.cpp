@@ -68,6 +68,17 @@ TEST_F(CShellScheduleListTest, DeleteInALongListKeepsTheFirstShownLineAndMovesTh
     EXPECT_EQ(TopRow(), 1000);
 }
 
+TEST_F(CShellScheduleListTest, AnEmptyListShowsThatItHasTheFocus)
+{
+    StartWith(0);
+    ASSERT_TRUE(ListView()->hasFocus());
+    const QImage focused = ListView()->viewport()->grab().toImage();
+    ListView()->clearFocus();
+    Settle();
+    ASSERT_FALSE(ListView()->hasFocus());
+    EXPECT_NE(ListView()->viewport()->grab().toImage(), focused) << "the focus is drawn where the first line would be";
+}
+
 TEST_F(CShellScheduleListTest, ARefreshKeepsTheFirstShownLine)
 {
     StartWith(2000);
@@ -257,6 +268,25 @@ TEST_F(CShellScheduleListTest, ACutLineShowsWholeAsTheKeyboardReachesIt)
     for (int nTry = 0; nTry < 50 && QToolTip::isVisible(); ++nTry)
         QTest::qWait(20); // a tip goes after a moment
     EXPECT_FALSE(QToolTip::isVisible());
+}
+
+TEST_F(CShellScheduleListTest, TheKeyboardLinesTipFollowsAChangeOfThatLine)
+{
+    StartWindow({WriteConfig("LONG.CFG", LONG_LINES)});
+    ListView()->setFocus(Qt::TabFocusReason);
+    Settle();
+    PressKey(Qt::Key_Home);
+    PressKey(Qt::Key_Down);
+    const std::string strWhole = "<w>  002 - Lab workstations full scan with every option  Monthly on the 15th at 04:00.";
+    ASSERT_TRUE(QToolTip::isVisible());
+    ASSERT_EQ(QToolTip::text().toStdString(), strWhole);
+
+    PressKey(Qt::Key_D, Qt::ControlModifier); // switched off: the tip says so at once
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), strWhole + "  (off)");
+    PressKey(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text().toStdString(), strWhole);
 }
 
 TEST_F(CShellScheduleListTest, ACutLineShowsWholeUnderThePointerWhileTheWindowIsInactive)
