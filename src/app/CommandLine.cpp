@@ -19,8 +19,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iostream>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
 #include <utility>
 
 namespace
@@ -217,6 +219,12 @@ int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
     return EXIT_OK;
 }
 
+// Whether out is the process's standard output and that is a terminal.
+bool IsTerminal(const std::ostream& out)
+{
+    return out.rdbuf() == std::cout.rdbuf() && ::isatty(STDOUT_FILENO) == 1;
+}
+
 int List(const std::string& strFile, std::ostream& out, std::ostream& err)
 {
     CStreamReportSink sink(err, strFile);
@@ -231,13 +239,18 @@ int List(const std::string& strFile, std::ostream& out, std::ostream& err)
     doc.SetReadObserver(nullptr);
     if (!bRead)
         return EXIT_UNREADABLE;
-    listing.WriteTo(out);
+    // A script reading the lines gets their bytes; a terminal gets no control
+    // character a file could have put in a title.
+    const bool bTerminal = IsTerminal(out);
+    listing.WriteTo(out, bTerminal);
     std::string strText;
     for (const std::string& strLine : BuildMonitorLines(doc))
     {
         strText += strLine;
         strText += '\n';
     }
+    if (bTerminal)
+        strText = PrintableLines(strText);
     out.write(strText.data(), static_cast<std::streamsize>(strText.size()));
     return EXIT_OK;
 }
