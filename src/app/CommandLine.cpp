@@ -18,8 +18,12 @@
 #include "schedule/EventLine.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <iostream>
 #include <memory>
 #include <ostream>
+#include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -159,7 +163,69 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
     return nStatus;
 }
 
-int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream& err)
+// Hears of nothing: the second reading of a JSON listing, whose reports the
+// first has printed.
+class CSilentSink : public CReportSink
+{
+public:
+    void Report(unsigned, const std::string&, std::size_t, unsigned) override {}
+    void Note(unsigned, const std::string&, std::size_t) override {}
+    bool Ask(unsigned, const std::string&, unsigned) override { return false; }
+};
+
+// The file's size and digest as the document read it.
+std::pair<std::int64_t, std::uint64_t> ContentRead(const CZelDoc& doc, const std::string& strFile)
+{
+    const SFileIdentity* pIdentity = doc.GetFileIdentity(strFile);
+    return pIdentity ? std::pair{pIdentity->nSize, pIdentity->nDigest} : std::pair{std::int64_t{-1}, std::uint64_t{0}};
+}
+
+// The JSON is larger than the file and many times the plain listing's lines:
+// too much to hold until the reading has succeeded, as the plain listing holds
+// its lines. So the file is read twice: once as the plain listing reads it,
+// with its reports, keeping no event; then, only when that reading succeeded,
+// again, each event's JSON written as it is read.
+int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
+{
+    std::pair<std::int64_t, std::uint64_t> first;
+    {
+        CStreamReportSink sink(err, strFile);
+        CZelDoc doc;
+        doc.SetReportSink(&sink);
+        CEventsPassedBy events;
+        doc.SetReadObserver(&events);
+        if (!OpenDocument(doc, strFile, err))
+            return EXIT_UNREADABLE;
+        first = ContentRead(doc, strFile);
+    }
+    CSilentSink silent;
+    CRunDocument pDoc(true);
+    CZelDoc& doc = *pDoc;
+    doc.SetReportSink(&silent);
+    CJsonListing listing(strFile, out);
+    doc.SetReadObserver(&listing);
+    const bool bRead = OpenDocument(doc, strFile, err);
+    doc.SetReadObserver(nullptr);
+    if (!bRead)
+        return EXIT_UNREADABLE;
+    // Replaced between the two readings, the file's reports would not be the
+    // listing's.
+    if (ContentRead(doc, strFile) != first)
+    {
+        err << Printable(strFile) << ": cannot read: changed while it was read\n";
+        return EXIT_UNREADABLE;
+    }
+    listing.Finish(doc);
+    return EXIT_OK;
+}
+
+// Whether out is the process's standard output and that is a terminal.
+bool IsTerminal(const std::ostream& out)
+{
+    return out.rdbuf() == std::cout.rdbuf() && ::isatty(STDOUT_FILENO) == 1;
+}
+
+int List(const std::string& strFile, std::ostream& out, std::ostream& err)
 {
     CStreamReportSink sink(err, strFile);
     CRunDocument pDoc(true);
@@ -168,24 +234,23 @@ int List(const std::string& strFile, bool bJson, std::ostream& out, std::ostream
     // The schedule lines are made as the events are read, while each record
     // is at hand; the document keeps no event.
     CScheduleListing listing;
-    if (!bJson)
-        doc.SetReadObserver(&listing);
+    doc.SetReadObserver(&listing);
     const bool bRead = OpenDocument(doc, strFile, err);
     doc.SetReadObserver(nullptr);
     if (!bRead)
         return EXIT_UNREADABLE;
-    if (bJson)
-    {
-        WriteListingJson(doc, strFile, out);
-        return EXIT_OK;
-    }
-    listing.WriteTo(out);
+    // A script reading the lines gets their bytes; a terminal gets no control
+    // character a file could have put in a title.
+    const bool bTerminal = IsTerminal(out);
+    listing.WriteTo(out, bTerminal);
     std::string strText;
     for (const std::string& strLine : BuildMonitorLines(doc))
     {
         strText += strLine;
         strText += '\n';
     }
+    if (bTerminal)
+        strText = PrintableLines(strText);
     out.write(strText.data(), static_cast<std::streamsize>(strText.size()));
     return EXIT_OK;
 }
@@ -325,7 +390,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         if (files.size() != 1)
             return UsageError(strOption + " needs exactly one FILE", err);
         if (strOption == "--list")
-            return List(files[0], bJson, out, err);
+            return bJson ? ListJson(files[0], out, err) : List(files[0], out, err);
         if (strOption == "--new")
             return New(files[0], err);
         return Resave(files[0], err);

@@ -12,6 +12,8 @@
 #include "schedule/EventDescription.h"
 #include "schedule/EventSwitch.h"
 
+#include <algorithm>
+#include <charconv>
 #include <ostream>
 
 using json = nlohmann::ordered_json;
@@ -49,74 +51,142 @@ json ItemsJson(std::string_view strRecord)
     return items;
 }
 
-// A ',' list, empty names left out.
-json NamesJson(std::string_view strList)
+void AppendNumber(std::string& strOut, long long nNumber)
 {
-    json names = json::array();
+    char szNumber[24];
+    const std::to_chars_result result = std::to_chars(szNumber, szNumber + sizeof szNumber, nNumber);
+    strOut.append(szNumber, result.ptr);
+}
+
+// A ',' list as an array of its names, empty names left out.
+void AppendNames(std::string& strOut, std::string_view strList)
+{
+    strOut += '[';
+    bool bFirst = true;
     std::size_t nStart = 0;
     while (nStart <= strList.size())
     {
         std::size_t nEnd = std::min(strList.find(',', nStart), strList.size());
         if (nEnd > nStart)
-            names.push_back(AnsiJson(strList.substr(nStart, nEnd - nStart)));
+        {
+            if (!bFirst)
+                strOut += ',';
+            bFirst = false;
+            AppendAnsiJson(strOut, strList.substr(nStart, nEnd - nStart));
+        }
         nStart = nEnd + 1;
     }
-    return names;
+    strOut += ']';
 }
 
-json TimingJson(const SEventFields& fields)
+void AppendTiming(std::string& strOut, const SEventFields& fields)
 {
     STimingDescription description = DescribeTiming(fields);
-    CObject timing(6);
+    auto member = [&strOut](const char* pszKey, int nValue) {
+        strOut += pszKey;
+        AppendNumber(strOut, nValue);
+    };
     switch (fields.m_nTiming)
     {
     case TIMING_YEARLY:
-        timing.Put("kind", "yearly").Put("month", fields.m_nMonth + 1).Put("day", description.nDay + 1);
-        timing.Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
+        strOut += "{\"kind\":\"yearly\"";
+        member(",\"month\":", fields.m_nMonth + 1);
+        member(",\"day\":", description.nDay + 1);
+        member(",\"hour\":", fields.m_nHour);
+        member(",\"minute\":", fields.m_nMinute);
         break;
     case TIMING_MONTHLY:
-        timing.Put("kind", "monthly").Put("day", fields.m_nDay + 1);
-        timing.Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
+        strOut += "{\"kind\":\"monthly\"";
+        member(",\"day\":", fields.m_nDay + 1);
+        member(",\"hour\":", fields.m_nHour);
+        member(",\"minute\":", fields.m_nMinute);
         break;
     case TIMING_WEEKLY:
-        timing.Put("kind", "weekly").Put("weekday", fields.m_nDay + 1);
-        timing.Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
+        strOut += "{\"kind\":\"weekly\"";
+        member(",\"weekday\":", fields.m_nDay + 1);
+        member(",\"hour\":", fields.m_nHour);
+        member(",\"minute\":", fields.m_nMinute);
         break;
     case TIMING_HOURLY:
-        timing.Put("kind", "hourly").Put("minute", fields.m_nMinute);
+        strOut += "{\"kind\":\"hourly\"";
+        member(",\"minute\":", fields.m_nMinute);
         break;
     case TIMING_CUSTOM:
-        timing.Put("kind", "custom").Put("period", fields.m_nPeriod);
+        strOut += "{\"kind\":\"custom\"";
+        member(",\"period\":", fields.m_nPeriod);
         break;
     default:
-        timing.Put("kind", "daily").Put("hour", fields.m_nHour).Put("minute", fields.m_nMinute);
+        strOut += "{\"kind\":\"daily\"";
+        member(",\"hour\":", fields.m_nHour);
+        member(",\"minute\":", fields.m_nMinute);
         break;
     }
-    return timing.Put("description", AnsiJson(description.strText)).Take();
+    strOut += ",\"description\":";
+    AppendAnsiJson(strOut, description.strText);
+    strOut += '}';
 }
 
-json EventJson(const std::string& strEvent, std::size_t nPosition)
+// The event's object as the library writes it on one line, made as text: the
+// listing of a large file makes millions of them.
+void AppendEvent(std::string& strOut, std::string_view strEvent, std::size_t nPosition,
+                 std::vector<SRecordItem>& items)
 {
     SEventFields fields = DecodeEvent(strEvent);
+    SplitItems(strEvent, items);
+    // The stored description as GetTrimmedValue finds it, the switch as
+    // IsEventOff tells it: from the items at hand.
+    const SRecordItem* pTimeDesc = nullptr;
+    bool bOff = false;
+    for (const SRecordItem& item : items)
+    {
+        if (!pTimeDesc && item.bHasEquals && item.strKey == "TIMEDESC")
+            pTimeDesc = &item;
+        if (item.strKey == "STATUS" && item.strValue.starts_with("OFF"))
+            bOff = true;
+    }
     const bool bWorkstation = fields.m_nLocation == LOCATION_USER;
-    json others = json::array();
+    strOut += "{\"position\":";
+    AppendNumber(strOut, static_cast<long long>(nPosition));
+    strOut += ",\"title\":";
+    AppendAnsiJson(strOut, fields.m_strTitle);
+    if (bWorkstation)
+    {
+        strOut += ",\"location\":\"workstation\",\"user\":";
+        AppendAnsiJson(strOut, fields.m_strUser);
+    }
+    else
+    {
+        strOut += ",\"location\":\"server\",\"user\":null";
+    }
+    strOut += ",\"command\":";
+    AppendAnsiJson(strOut, fields.m_strCommand);
+    strOut += ",\"timing\":";
+    AppendTiming(strOut, fields);
+    strOut += ",\"timedesc\":";
+    std::string strTimeDesc;
+    if (pTimeDesc)
+        ExtractTrimmedValue(strTimeDesc, pTimeDesc->strValue);
+    AppendAnsiJson(strOut, strTimeDesc);
+    strOut += ",\"notify\":";
+    AppendNames(strOut, fields.m_strNotify);
+    strOut += ",\"response\":";
+    AppendAnsiJson(strOut, fields.m_strResponse);
+    strOut += bOff ? ",\"on\":false" : ",\"on\":true";
+    strOut += ",\"otherItems\":[";
+    bool bFirst = true;
     CManagedItems managed(EVENT_MANAGED_KEYS);
-    for (const SRecordItem& item : SplitItems(strEvent))
-        if (!managed.IsManaged(item.strKey))
-            others.push_back(ItemJson(item));
-    return CObject(11)
-        .Put("position", nPosition)
-        .Put("title", AnsiJson(fields.m_strTitle))
-        .Put("location", bWorkstation ? "workstation" : "server")
-        .Put("user", bWorkstation ? AnsiJson(fields.m_strUser) : json(nullptr))
-        .Put("command", AnsiJson(fields.m_strCommand))
-        .Put("timing", TimingJson(fields))
-        .Put("timedesc", AnsiJson(GetTrimmedValue(strEvent, "TIMEDESC=")))
-        .Put("notify", NamesJson(fields.m_strNotify))
-        .Put("response", AnsiJson(fields.m_strResponse))
-        .Put("on", !IsEventOff(strEvent))
-        .Put("otherItems", std::move(others))
-        .Take();
+    for (const SRecordItem& item : items)
+    {
+        if (managed.IsManaged(item.strKey))
+            continue;
+        strOut += bFirst ? "{\"key\":" : ",{\"key\":";
+        bFirst = false;
+        AppendAnsiJson(strOut, item.strKey);
+        strOut += ",\"value\":";
+        AppendAnsiJson(strOut, item.strValue);
+        strOut += '}';
+    }
+    strOut += "]}";
 }
 
 json MonitorJson(const std::string& strRecord)
@@ -139,65 +209,72 @@ json EntryJson(const std::string& strEntry)
         .Take();
 }
 
-// The separator before each element of a list written piece by piece.
-class CListWriter
-{
-public:
-    explicit CListWriter(std::ostream& out) : m_out(out) { m_out << '['; }
-    void Element(const json& value)
-    {
-        m_out << (m_bFirst ? "\n" : ",\n");
-        m_bFirst = false;
-        WriteJson(m_out, value);
-    }
-    void End() { m_out << (m_bFirst ? "]" : "\n]"); }
-
-private:
-    std::ostream& m_out;
-    bool m_bFirst = true;
-};
 } // namespace
 
-void WriteListingJson(const CZelDoc& doc, const std::string& strFile, std::ostream& out)
+CJsonListing::CJsonListing(const std::string& strFile, std::ostream& out) : m_out(out)
 {
-    out << "{\"file\":";
-    WriteJson(out, SystemJson(strFile));
+    m_strBlock.reserve(BLOCK_SIZE + 4096);
+    m_strBlock += "{\"file\":";
+    AppendJson(m_strBlock, SystemJson(strFile));
+    m_strBlock += ",\n\"events\":[";
+}
 
-    out << ",\n\"events\":";
-    CListWriter events(out);
-    for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
-        events.Element(EventJson(doc.GetEventList()[i], i + 1));
-    events.End();
+void CJsonListing::EventTaken(std::string_view strRecord)
+{
+    m_strBlock += m_nEvents == 0 ? "\n" : ",\n";
+    AppendEvent(m_strBlock, strRecord, ++m_nEvents, m_items);
+    WriteIfFull();
+}
 
-    out << ",\n\"monitors\":";
-    WriteJson(out, {{ENTRY_CONNECTION, MonitorJson(doc.GetMonitor(MONITOR_CONNECTION))},
-                    {ENTRY_ALERT, MonitorJson(doc.GetMonitor(MONITOR_ALERT))},
-                    {ENTRY_FILEACCESS, MonitorJson(doc.GetMonitor(MONITOR_FILEACCESS))},
-                    {ENTRY_MOUNT, MonitorJson(doc.GetMonitor(MONITOR_MOUNT))}});
+void CJsonListing::WriteIfFull()
+{
+    if (m_strBlock.size() < BLOCK_SIZE)
+        return;
+    m_out.write(m_strBlock.data(), static_cast<std::streamsize>(m_strBlock.size()));
+    m_strBlock.clear();
+}
 
-    out << ",\n\"defaults\":";
-    WriteJson(out, {{ENTRY_DEFAULTUSER, ItemsJson(doc.GetDefaultUser())},
-                    {ENTRY_DEFAULTGROUP, ItemsJson(doc.GetDefaultGroup())},
-                    {ENTRY_GLOBAL, ItemsJson(doc.GetGlobal())}});
+void CJsonListing::Finish(const CZelDoc& doc)
+{
+    std::string& strOut = m_strBlock;
+    strOut += m_nEvents == 0 ? "]" : "\n]";
 
-    out << ",\n\"users\":";
-    WriteJson(out, NamesJson(GetTrimmedValue(doc.GetUsers(), "ID=")));
-    out << ",\n\"volumes\":";
-    WriteJson(out, NamesJson(GetTrimmedValue(doc.GetVolumes(), "VOLUMES=")));
+    strOut += ",\n\"monitors\":";
+    AppendJson(strOut, {{ENTRY_CONNECTION, MonitorJson(doc.GetMonitor(MONITOR_CONNECTION))},
+                        {ENTRY_ALERT, MonitorJson(doc.GetMonitor(MONITOR_ALERT))},
+                        {ENTRY_FILEACCESS, MonitorJson(doc.GetMonitor(MONITOR_FILEACCESS))},
+                        {ENTRY_MOUNT, MonitorJson(doc.GetMonitor(MONITOR_MOUNT))}});
 
-    out << ",\n\"responseTables\":[";
+    strOut += ",\n\"defaults\":";
+    AppendJson(strOut, {{ENTRY_DEFAULTUSER, ItemsJson(doc.GetDefaultUser())},
+                        {ENTRY_DEFAULTGROUP, ItemsJson(doc.GetDefaultGroup())},
+                        {ENTRY_GLOBAL, ItemsJson(doc.GetGlobal())}});
+
+    strOut += ",\n\"users\":";
+    AppendNames(strOut, GetTrimmedValue(doc.GetUsers(), "ID="));
+    strOut += ",\n\"volumes\":";
+    AppendNames(strOut, GetTrimmedValue(doc.GetVolumes(), "VOLUMES="));
+
+    strOut += ",\n\"responseTables\":[";
     bool bFirstTable = true;
     for (const auto& pTable : doc.GetTableList())
     {
-        out << (bFirstTable ? "\n{\"name\":" : ",\n{\"name\":");
+        strOut += bFirstTable ? "\n{\"name\":" : ",\n{\"name\":";
         bFirstTable = false;
-        WriteJson(out, AnsiJson(pTable->m_strName));
-        out << ",\"entries\":";
-        CListWriter entries(out);
+        AppendJson(strOut, AnsiJson(pTable->m_strName));
+        strOut += ",\"entries\":[";
+        bool bFirstEntry = true;
         for (const std::string& strEntry : pTable->m_entries)
-            entries.Element(EntryJson(strEntry));
-        entries.End();
-        out << '}';
+        {
+            strOut += bFirstEntry ? "\n" : ",\n";
+            bFirstEntry = false;
+            AppendJson(strOut, EntryJson(strEntry));
+            WriteIfFull();
+        }
+        strOut += bFirstEntry ? "]}" : "\n]}";
+        WriteIfFull();
     }
-    out << (bFirstTable ? "]}\n" : "\n]}\n");
+    strOut += bFirstTable ? "]}\n" : "\n]}\n";
+    m_out.write(strOut.data(), static_cast<std::streamsize>(strOut.size()));
+    strOut.clear();
 }

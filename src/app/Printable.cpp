@@ -1,13 +1,17 @@
 #include "app/Printable.h"
 
-std::string Printable(const std::string& strText)
+namespace
+{
+std::string Escaped(std::string_view strText, bool bKeepLines)
 {
     std::string strResult;
     strResult.reserve(strText.size());
     for (char c : strText)
     {
         const unsigned char u = static_cast<unsigned char>(c);
-        if (c == '\n')
+        if (bKeepLines && (c == '\n' || c == '\t'))
+            strResult += c;
+        else if (c == '\n')
             strResult += "\\n";
         else if (c == '\r')
             strResult += "\\r";
@@ -24,4 +28,15 @@ std::string Printable(const std::string& strText)
             strResult += c;
     }
     return strResult;
+}
+} // namespace
+
+std::string Printable(const std::string& strText)
+{
+    return Escaped(strText, false);
+}
+
+std::string PrintableLines(std::string_view strText)
+{
+    return Escaped(strText, true);
 }

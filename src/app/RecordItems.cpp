@@ -1,10 +1,18 @@
 #include "app/RecordItems.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 std::vector<SRecordItem> SplitItems(std::string_view strRecord)
 {
     std::vector<SRecordItem> items;
+    SplitItems(strRecord, items);
+    return items;
+}
+
+void SplitItems(std::string_view strRecord, std::vector<SRecordItem>& items)
+{
+    items.clear();
     while (!strRecord.empty())
     {
         std::size_t nEnd = strRecord.find(';');
@@ -16,15 +24,22 @@ std::vector<SRecordItem> SplitItems(std::string_view strRecord)
         else
             items.push_back({piece.substr(0, nEquals), piece.substr(nEquals + 1), true});
     }
-    return items;
+}
+
+CManagedItems::CManagedItems(std::span<const std::string_view> managed) : m_managed(managed)
+{
+    if (managed.size() > MAX_KEYS)
+        throw std::length_error("CManagedItems: more keys than it can tell apart");
 }
 
 bool CManagedItems::IsManaged(std::string_view strKey)
 {
-    if (std::find(m_managed.begin(), m_managed.end(), strKey) == m_managed.end())
+    const auto pKey = std::find(m_managed.begin(), m_managed.end(), strKey);
+    if (pKey == m_managed.end())
         return false;
-    if (std::find(m_seen.begin(), m_seen.end(), strKey) != m_seen.end())
+    const std::uint64_t nBit = std::uint64_t{1} << (pKey - m_managed.begin());
+    if ((m_nSeen & nBit) != 0)
         return false;
-    m_seen.push_back(strKey);
+    m_nSeen |= nBit;
     return true;
 }

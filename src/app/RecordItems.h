@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@ struct SRecordItem
 
 // The items of a record in order, viewing into it.
 std::vector<SRecordItem> SplitItems(std::string_view strRecord);
+// The same in items, whose room is kept: for records by the million.
+void SplitItems(std::string_view strRecord, std::vector<SRecordItem>& items);
 
 // The keys of an event whose values the schedule reads and writes (TIMEDESC
 // included); it carries every other item as it stands, STATUS= too.
@@ -27,11 +30,14 @@ inline constexpr std::array<std::string_view, 10> EVENT_MANAGED_KEYS = {
 class CManagedItems
 {
 public:
-    explicit CManagedItems(std::span<const std::string_view> managed) : m_managed(managed) {}
+    static constexpr std::size_t MAX_KEYS = 64;
+
+    // At most MAX_KEYS keys (std::length_error).
+    explicit CManagedItems(std::span<const std::string_view> managed);
     // Call for each item in order.
     bool IsManaged(std::string_view strKey);
 
 private:
     std::span<const std::string_view> m_managed;
-    std::vector<std::string_view> m_seen;
+    std::uint64_t m_nSeen = 0; // bit i: an item of m_managed[i] was met
 };

@@ -1,5 +1,6 @@
 #include "app/ScheduleListing.h"
 
+#include "app/Printable.h"
 #include "schedule/EventLine.h"
 
 void CScheduleListing::EventTaken(std::string_view strRecord)
@@ -14,8 +15,16 @@ void CScheduleListing::EventTaken(std::string_view strRecord)
     strPiece += '\n';
 }
 
-void CScheduleListing::WriteTo(std::ostream& out) const
+void CScheduleListing::WriteTo(std::ostream& out, bool bForTerminal) const
 {
     for (const std::string& strPiece : m_pieces)
-        out.write(strPiece.data(), static_cast<std::streamsize>(strPiece.size()));
+    {
+        if (bForTerminal)
+        {
+            const std::string strShown = PrintableLines(strPiece);
+            out.write(strShown.data(), static_cast<std::streamsize>(strShown.size()));
+        }
+        else
+            out.write(strPiece.data(), static_cast<std::streamsize>(strPiece.size()));
+    }
 }

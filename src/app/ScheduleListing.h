@@ -18,8 +18,9 @@ public:
     void EventTaken(std::string_view strRecord) override;
     void EntryRead(const std::string&, const std::string&, std::size_t, const std::vector<std::size_t>&) override {}
 
-    // Each event's line, numbered from 1, each ended by a line feed.
-    void WriteTo(std::ostream& out) const;
+    // Each event's line, numbered from 1, each ended by a line feed;
+    // bForTerminal: with the control characters of its text escaped.
+    void WriteTo(std::ostream& out, bool bForTerminal = false) const;
 
 private:
     // Lines are kept in texts of about this size: none is ever moved again.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -292,8 +293,12 @@ std::size_t ConvertUtf16(std::u16string_view strText, char* pOut, bool bReplace)
                 nAny |= p[i];
             if (nAny < 0x80)
             {
+                // Through a block of its own, which nothing else can alias,
+                // so that the compiler narrows it with vector instructions.
+                char block[BLOCK];
                 for (std::size_t i = 0; i < BLOCK; ++i)
-                    pOut[i] = static_cast<char>(p[i]);
+                    block[i] = static_cast<char>(p[i]);
+                std::memcpy(pOut, block, BLOCK);
                 p += BLOCK;
                 pOut += BLOCK;
                 continue;
@@ -334,16 +339,19 @@ void AnsiToUtf16(std::string_view strAnsi, char16_t* pOut)
         unsigned char nAny = 0;
         for (std::size_t i = 0; i < BLOCK; ++i)
             nAny |= p[i];
+        // Each through a block of its own (see ConvertUtf16).
+        char16_t block[BLOCK];
         if (nAny < 0x80)
         {
             for (std::size_t i = 0; i < BLOCK; ++i)
-                pOut[i] = p[i];
+                block[i] = p[i];
         }
         else
         {
             for (std::size_t i = 0; i < BLOCK; ++i)
-                pOut[i] = s_toUtf16[p[i]];
+                block[i] = s_toUtf16[p[i]];
         }
+        std::memcpy(pOut, block, sizeof block);
     }
     for (; p < pEnd; ++p)
         *pOut++ = s_toUtf16[*p];

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <vector>
 
 // A movable block of memory, as text travels through the clipboard: zero-filled
 // when it is allocated and where it grows. Memory that cannot be had is an
@@ -10,6 +9,7 @@ class CGlobalBlock
 {
 public:
     CGlobalBlock() = default;
+    ~CGlobalBlock();
     CGlobalBlock(const CGlobalBlock&) = delete;
     CGlobalBlock& operator=(const CGlobalBlock&) = delete;
 
@@ -19,13 +19,22 @@ public:
     // Grows (new bytes zero) or shrinks the block. False, leaving the block as
     // it was, when the memory cannot be had.
     bool ReAlloc(std::size_t nSize);
+    // Makes room for the block to grow to nSize later without moving; its
+    // size stays. False when the memory cannot be had, which changes nothing.
+    bool Reserve(std::size_t nSize);
 
-    std::size_t GetSize() const { return m_data.size(); }
-    char* GetData() { return m_data.data(); }
-    const char* GetData() const { return m_data.data(); }
+    std::size_t GetSize() const { return m_nSize; }
+    char* GetData() { return m_pData; }
+    const char* GetData() const { return m_pData; }
 
 private:
-    std::vector<char> m_data;
+    char* m_pData = nullptr;
+    std::size_t m_nSize = 0;
+    // Bytes the memory has room for: a block grown step by step moves a few
+    // times only.
+    std::size_t m_nRoom = 0;
+    // The room from here on is zero still, as it was allocated.
+    std::size_t m_nZeroFrom = 0;
 };
 
 // For tests: while it lives, a block cannot be allocated or grown beyond

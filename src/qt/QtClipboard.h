@@ -2,6 +2,7 @@
 #include "platform/Clipboard.h"
 
 #include <QObject>
+#include <QString>
 
 #include <memory>
 
@@ -27,4 +28,7 @@ signals:
 private:
     // The text last taken, in the program's characters.
     std::unique_ptr<CGlobalBlock> m_pTaken;
+    // A large text last given, kept while the clipboard holds it too, so that
+    // the next large copy can be made in its memory.
+    QString m_strGiven;
 };

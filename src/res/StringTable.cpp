@@ -52,14 +52,14 @@ const SStringResource g_stringTable[] = {
     {59, "Context Help"},
     // Messages about files that are not quite what they should be
     {60, "The item \"%1\" of %2 was left out: it has no key in front of its \"=\"."},
-    {61, "%1 has been changed by another program since it was opened. Save over it?"},
+    {61, "%1 has been changed by another program since it was last opened or saved. Save over it?"},
     {62, "C&lose"}, // the help window's
     {63, "The items \"%1\" of the table %2 were left out: without an \"R=\" item of their own they read as the table's header, which keeps only its name."},
     {70, "%1 further problems were found while reading this file and are not shown one by one.\n\n"
          "ncvedit --check %2 lists them all."},
     {71, "The profile %1 is not used: %2. Pick lists and recent files start empty and are not saved."},
     {72, "%1 was left by a save that did not finish: it may be the only whole earlier version of a file in the folder of %2. Compare it with the file, then delete it when it is no longer needed."},
-    {73, "%1 has been moved or deleted by another program since it was opened. Its lines outside the [CORVANE] section can no longer be copied. Save the section alone?"},
+    {73, "%1 has been moved or deleted by another program since it was last opened or saved. Its lines outside the [CORVANE] section can no longer be copied. Save the section alone?"},
     // Undo, Redo and switching events off and on
     {100, "&Undo\tCtrl+Z"},
     {101, "&Redo\tCtrl+Y"},

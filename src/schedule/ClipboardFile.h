@@ -2,9 +2,11 @@
 #include "platform/TextStream.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class CGlobalBlock;
 
@@ -29,12 +31,21 @@ public:
     // block from then on, so nothing more is written and nothing reaches the
     // clipboard.
     void WriteText(std::string_view strText) override;
+    // Room for about nBytes of text, had at once, so that the block grows
+    // into it by its steps without moving; nothing when it cannot be had.
+    void Reserve(std::size_t nBytes);
 
     // The next piece of a line, as a file gives it: a line feed, a carriage
     // return and line feed pair, or a carriage return alone ends the line and
     // comes back as one line feed; a zero byte or the end of the block ends
     // reading.
     bool ReadLine(std::string& strLine) override;
+    // The same piece as a view: the text is read a block at a time into
+    // memory of the object's own, its line ends made line feeds on the way.
+    bool ReadPiece(std::string_view& strPiece) override;
+
+    // Bytes of the clipboard's text made ready for reading at a time.
+    static constexpr std::size_t READ_BLOCK = 65536;
 
     // With a block only: the clipboard is emptied and the block becomes its
     // text; it is the clipboard's from then on.
@@ -55,8 +66,13 @@ private:
     // Room for nBytes more and the zero byte after them; false when the copy
     // was abandoned.
     bool MakeRoom(std::size_t nBytes);
-    void Store(const char* pData, std::size_t nSize);
     void Abandon();
+    // The next block of the text, into the half that does not hold the last
+    // piece; false at the text's end.
+    bool FillLines();
+    // The rest of a line that goes on past the current block, up to a piece.
+    std::string_view ReadAcrossBlocks();
+    void ResetReading();
 
     std::size_t m_nCapacity = 0;
     std::size_t m_nGrowBytes;
@@ -65,4 +81,23 @@ private:
     const CGlobalBlock* m_pTakenBlock = nullptr;
     bool m_bAbandoned = false;
     bool m_bLastWasCR = false; // the last byte written was a carriage return
+
+    // Reading: two halves of READ_BLOCK bytes; m_pText + m_nTextPos to
+    // m_nTextEnd is unread, the rest of the block from m_nPosition on.
+    std::vector<char> m_lines;
+    const char* m_pText = nullptr;
+    std::size_t m_nTextPos = 0;
+    std::size_t m_nTextEnd = 0;
+    unsigned m_nHalf = 0;      // the half m_pText is in
+    int m_nPieceHalf = -1;     // the half the last piece is in; -1: a text of its own
+    std::size_t m_nBlocks = 0;    // blocks numbered so far (pieces' GetPieceBlock)
+    std::size_t m_nTextBlock = 0; // the number of the text in the current half
+    // Where the current half's lines end, in order; m_nNextLineEnd: the first
+    // at or after m_nTextPos, or one before it.
+    std::vector<std::uint32_t> m_lineEnds;
+    std::size_t m_nNextLineEnd = 0;
+    std::string m_across[2];   // the last two pieces that went on past a block
+    unsigned m_nAcross = 0;
+    bool m_bAfterCR = false;   // the last block ended with a CR: a LF that follows is its pair
+    bool m_bTextEnded = false; // the zero byte that ends the text has been met
 };

@@ -5,11 +5,54 @@
 #include "schedule/EventKeys.h"
 #include "platform/LeadingInteger.h"
 
+#include <array>
 #include <climits>
 
 namespace
 {
 constexpr int DAY_UNSET = -1;
+
+// Where the first item of each key the decoder reads begins, found in one walk
+// from item to item, as FindKey would find each in a walk of its own.
+class CDecodedKeys
+{
+public:
+    enum EKey : std::size_t { TITLE, COMMAND, RESPONSE, USER, NOTIFY, PERIOD, DATE, DAY, TIME, COUNT };
+
+    explicit CDecodedKeys(std::string_view strBody) : m_strBody(strBody)
+    {
+        static constexpr std::string_view s_keys[COUNT] = {KEY_TITLE, KEY_COMMAND,     KEY_RESPONSE,
+                                                           KEY_USER,  KEY_NOTIFY_LIST, KEY_PERIOD,
+                                                           KEY_DATE,  KEY_DAY,         KEY_TIME};
+        m_positions.fill(KEY_NOT_FOUND);
+        for (std::size_t nItem = 0; nItem < strBody.size();)
+        {
+            const std::string_view item = strBody.substr(nItem);
+            // No key is the start of another: an item begins with one at most.
+            for (std::size_t i = 0; i < COUNT; ++i)
+            {
+                if (item.front() == s_keys[i].front() && item.starts_with(s_keys[i]))
+                {
+                    if (m_positions[i] == KEY_NOT_FOUND)
+                        m_positions[i] = nItem;
+                    break;
+                }
+            }
+            const std::size_t nSemicolon = item.find(';');
+            if (nSemicolon == std::string_view::npos)
+                break;
+            nItem += nSemicolon + 1;
+        }
+    }
+
+    bool Has(EKey eKey) const { return m_positions[eKey] != KEY_NOT_FOUND; }
+    // The record from the key's first item on; empty without one.
+    std::string_view From(EKey eKey) const { return Has(eKey) ? m_strBody.substr(m_positions[eKey]) : std::string_view(); }
+
+private:
+    std::string_view m_strBody;
+    std::array<std::size_t, COUNT> m_positions;
+};
 
 // The text behind the key up to the end of the record, or an empty view with
 // bFound false when the key is absent. Readers stop at the value's ';' themselves.
@@ -19,12 +62,11 @@ struct SRawValue
     std::string_view strText;
 };
 
-SRawValue FindRawValue(std::string_view strBody, std::string_view strKey)
+SRawValue FindRawValue(const CDecodedKeys& keys, CDecodedKeys::EKey eKey, std::string_view strKey)
 {
-    std::size_t p = FindKey(strBody, strKey);
-    if (p == KEY_NOT_FOUND)
+    if (!keys.Has(eKey))
         return {};
-    return {true, strBody.substr(p + strKey.size())};
+    return {true, keys.From(eKey).substr(strKey.size())};
 }
 
 bool HoldsExactlyOne(std::string_view strValue, char c)
@@ -172,22 +214,24 @@ void AppendTiming(std::string& strBody, const SEventFields& fields)
 
 SEventFields DecodeEvent(std::string_view strBody)
 {
+    const CDecodedKeys keys(strBody);
     SEventFields fields;
-    fields.m_strTitle = GetTrimmedValue(strBody, KEY_TITLE);
-    fields.m_strCommand = GetTrimmedValue(strBody, KEY_COMMAND);
-    fields.m_strResponse = GetTrimmedValue(strBody, KEY_RESPONSE);
+    // Each read from its key's item on, where its own search finds it at once.
+    fields.m_strTitle = GetTrimmedValue(keys.From(CDecodedKeys::TITLE), KEY_TITLE);
+    fields.m_strCommand = GetTrimmedValue(keys.From(CDecodedKeys::COMMAND), KEY_COMMAND);
+    fields.m_strResponse = GetTrimmedValue(keys.From(CDecodedKeys::RESPONSE), KEY_RESPONSE);
 
-    if (FindKey(strBody, KEY_USER) != KEY_NOT_FOUND)
+    if (keys.Has(CDecodedKeys::USER))
     {
         fields.m_nLocation = LOCATION_USER;
-        fields.m_strUser = GetTrimmedValue(strBody, KEY_USER);
+        fields.m_strUser = GetTrimmedValue(keys.From(CDecodedKeys::USER), KEY_USER);
     }
 
-    fields.m_strNotify = ReadNotifyList(strBody);
+    fields.m_strNotify = ReadNotifyList(keys.From(CDecodedKeys::NOTIFY));
 
     int nDay = DAY_UNSET;
 
-    SRawValue period = FindRawValue(strBody, KEY_PERIOD);
+    SRawValue period = FindRawValue(keys, CDecodedKeys::PERIOD, KEY_PERIOD);
     if (period.bFound)
     {
         SHoursMinutes hm = ReadHoursMinutes(period.strText);
@@ -195,11 +239,11 @@ SEventFields DecodeEvent(std::string_view strBody)
         fields.m_nPeriod = nPeriod > PERIOD_MAX ? PERIOD_MAX : ClampToInt(nPeriod);
     }
 
-    SRawValue date = FindRawValue(strBody, KEY_DATE);
+    SRawValue date = FindRawValue(keys, CDecodedKeys::DATE, KEY_DATE);
     if (date.bFound)
         ReadDate(date.strText, fields.m_nMonth, nDay);
 
-    SRawValue day = FindRawValue(strBody, KEY_DAY);
+    SRawValue day = FindRawValue(keys, CDecodedKeys::DAY, KEY_DAY);
     if (nDay == DAY_UNSET && day.bFound)
     {
         int nWeekday = LeadingInteger(day.strText);
@@ -208,7 +252,7 @@ SEventFields DecodeEvent(std::string_view strBody)
     }
     fields.m_nDay = nDay == DAY_UNSET ? 0 : nDay;
 
-    SRawValue time = FindRawValue(strBody, KEY_TIME);
+    SRawValue time = FindRawValue(keys, CDecodedKeys::TIME, KEY_TIME);
     if (time.bFound)
     {
         SHoursMinutes hm = ReadHoursMinutes(time.strText);

@@ -5,7 +5,6 @@
 #include "res/StringIds.h"
 
 #include <array>
-#include <cstdio>
 #include <string_view>
 
 namespace
@@ -41,9 +40,9 @@ std::string MonthName(int nMonth)
 // "%02i": at least two digits, more when the number needs them.
 std::string TwoDigits(int nNumber)
 {
-    char szBuffer[16];
-    std::snprintf(szBuffer, sizeof szBuffer, "%02i", nNumber);
-    return szBuffer;
+    if (nNumber >= 0 && nNumber < 10)
+        return {'0', static_cast<char>('0' + nNumber)};
+    return std::to_string(nNumber);
 }
 
 int LastDayIndex(int nMonth)

@@ -24,6 +24,12 @@ bool CStatus::CopySelectedEvents()
     CWaitCursor wait;
     const auto& events = GetDocument()->GetEventList();
     CClipboardFile file(CLIPBOARD_GROWTH);
+    // Room for the whole text at once: an entry takes about half again its
+    // record, a line and its indentation for each item.
+    std::size_t nRoom = std::string_view(SECTION_HEADER).size() + 2;
+    for (int nLine : lines)
+        nRoom += events.at(static_cast<std::size_t>(m_pScheduleList->GetItemData(nLine))).size() * 3 / 2 + 16;
+    file.Reserve(nRoom);
     file.WriteText(SECTION_HEADER);
     file.WriteText("\n\n");
     for (int nLine : lines)

@@ -162,7 +162,7 @@ TEST_F(CommandLine, ResaveRefusesAFileAnotherProgramChanged)
     SetSaveStepHook(nullptr);
     EXPECT_EQ(run.nStatus, 1);
     EXPECT_EQ(run.strErr, Path("F.CFG") + ": " + Path("F.CFG") +
-                              " has been changed by another program since it was opened. Save over it?\n");
+                              " has been changed by another program since it was last opened or saved. Save over it?\n");
     EXPECT_EQ(ReadFileBytes(Path("F.CFG")), strOriginal + "; theirs\r\n");
     EXPECT_FALSE(fs::exists(Path("F.001")));
 }

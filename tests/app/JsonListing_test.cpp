@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/JsonText.h"
 #include "config/EntryRecord.h"
 #include "config/MonitorRecord.h"
 #include "config/ReportSink.h"
@@ -57,6 +58,33 @@ std::string JoinedNames(const json& names)
     return strList;
 }
 
+// What the listing says of an event is what the editor reads of it.
+void ExpectEventAsRead(const json& event, const std::string& strEvent, std::size_t nPosition)
+{
+    SCOPED_TRACE(strEvent);
+    SEventFields fields = DecodeEvent(strEvent);
+    EXPECT_EQ(event["position"], nPosition);
+    EXPECT_EQ(Ansi(event["title"]), fields.m_strTitle);
+    EXPECT_EQ(event["location"], fields.m_nLocation == LOCATION_USER ? "workstation" : "server");
+    if (fields.m_nLocation == LOCATION_USER)
+        EXPECT_EQ(Ansi(event["user"]), fields.m_strUser);
+    else
+        EXPECT_TRUE(event["user"].is_null());
+    EXPECT_EQ(Ansi(event["command"]), fields.m_strCommand);
+    EXPECT_EQ(Ansi(event["timing"]["description"]), DescribeTiming(fields).strText);
+    EXPECT_EQ(Ansi(event["timedesc"]), GetTrimmedValue(strEvent, "TIMEDESC="));
+    EXPECT_EQ(JoinedNames(event["notify"]), fields.m_strNotify);
+    EXPECT_EQ(Ansi(event["response"]), fields.m_strResponse);
+    EXPECT_EQ(event["on"], !IsEventOff(strEvent));
+    // What the editor reads of the event, with the items it carries, makes
+    // the same event again.
+    std::string strRebuilt = Joined(event["otherItems"]);
+    EncodeEvent(strRebuilt, fields, DescribeTiming(fields).strText);
+    std::string strExpected = strEvent;
+    EncodeEvent(strExpected, fields, DescribeTiming(fields).strText);
+    EXPECT_EQ(strRebuilt, strExpected);
+}
+
 class JsonListing : public testing::TestWithParam<std::string>
 {
 };
@@ -76,30 +104,7 @@ TEST_P(JsonListing, ReadsBackAsTheDocument)
     ASSERT_EQ(listing["events"].size(), doc.GetEventList().size());
     for (std::size_t i = 0; i < doc.GetEventList().size(); ++i)
     {
-        const std::string& strEvent = doc.GetEventList()[i];
-        const json& event = listing["events"][i];
-        SCOPED_TRACE(strEvent);
-        SEventFields fields = DecodeEvent(strEvent);
-        EXPECT_EQ(event["position"], i + 1);
-        EXPECT_EQ(Ansi(event["title"]), fields.m_strTitle);
-        EXPECT_EQ(event["location"], fields.m_nLocation == LOCATION_USER ? "workstation" : "server");
-        if (fields.m_nLocation == LOCATION_USER)
-            EXPECT_EQ(Ansi(event["user"]), fields.m_strUser);
-        else
-            EXPECT_TRUE(event["user"].is_null());
-        EXPECT_EQ(Ansi(event["command"]), fields.m_strCommand);
-        EXPECT_EQ(Ansi(event["timing"]["description"]), DescribeTiming(fields).strText);
-        EXPECT_EQ(Ansi(event["timedesc"]), GetTrimmedValue(strEvent, "TIMEDESC="));
-        EXPECT_EQ(JoinedNames(event["notify"]), fields.m_strNotify);
-        EXPECT_EQ(Ansi(event["response"]), fields.m_strResponse);
-        EXPECT_EQ(event["on"], !IsEventOff(strEvent));
-        // What the editor reads of the event, with the items it carries, makes
-        // the same event again.
-        std::string strRebuilt = Joined(event["otherItems"]);
-        EncodeEvent(strRebuilt, fields, DescribeTiming(fields).strText);
-        std::string strExpected = strEvent;
-        EncodeEvent(strExpected, fields, DescribeTiming(fields).strText);
-        EXPECT_EQ(strRebuilt, strExpected);
+        ExpectEventAsRead(listing["events"][i], doc.GetEventList()[i], i + 1);
     }
 
     const std::pair<const char*, EMonitor> monitors[] = {{"CONNECTION", MONITOR_CONNECTION},
@@ -179,6 +184,132 @@ TEST(JsonListingText, ControlCharactersAreEscapedExactly)
     EXPECT_NE(out.str().find("\"title\":\"A\\u0001B\\u001f\\tC \\\"q\\\" \\\\ \xE2\x82\xAC\xC2\x81\xC3\xA9\","),
               std::string::npos)
         << out.str();
+}
+
+// The listing writes the text of its events itself: each byte of a file's text
+// as the library writes that text made UTF-8.
+TEST(JsonListingText, ATextIsWrittenAsTheLibraryWritesItForEveryByte)
+{
+    std::vector<std::string> texts = {"", "plain", "\"\\\"\\", std::string(300, '\\') + std::string(300, '"')};
+    for (int n = 0; n < 256; ++n)
+        texts.push_back("a" + std::string(1, static_cast<char>(n)) + "z" + std::string(2, static_cast<char>(n)));
+    std::string strAll;
+    for (int n = 255; n >= 0; --n)
+        strAll += static_cast<char>(n);
+    texts.push_back(strAll);
+    for (const std::string& strText : texts)
+    {
+        std::string strWritten = "x";
+        AppendAnsiJson(strWritten, strText);
+        EXPECT_EQ(strWritten, "x" + AnsiJson(strText).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+            << testing::PrintToString(strText);
+    }
+}
+
+// What the events hold, however odd, comes out as the library writes the same
+// values on one line and says what the editor reads of them.
+TEST(JsonListingText, EachEventIsWrittenAsTheLibraryWritesIt)
+{
+    std::string strControls;
+    for (char c = 1; c < 0x20; ++c)
+        if (c != '\n' && c != '\r')
+            strControls += c;
+    std::string strHigh;
+    for (int n = 0x80; n < 0x100; ++n)
+        strHigh += static_cast<char>(n);
+    const std::pair<const char*, std::string> events[] = {
+        {"quotes and backslashes", "TITLE=\"q\" \\ \\\\\"\";COMMAND=C:\\\\SYS\\\";TIME=1:0"},
+        {"control characters", "TITLE=" + strControls + ";COMMAND=\x7f\x01;NOTIFY=\x02,\x03;TIME=1:0"},
+        {"Windows-1252 and its undefined bytes", "TITLE=" + strHigh + ";USER=" + strHigh + ";RESPONSE=\xe9"},
+        {"= and empty pieces", "TITLE=a=b=;;COMMAND==;X==;;=;NOTIFY=,A,,B,;TIME=1:0;;"},
+        {"empty values", "TITLE=;USER=;COMMAND=;NOTIFY=;RESPONSE=;TIMEDESC=;DATE="},
+        {"a long value", "TITLE=" + std::string(100000, 'L') + ";COMMAND=" + std::string(70000, '\\')},
+        {"yearly on a day the month lacks", "TITLE=Y;DATE=4/31;TIME=23:59;TIMEDESC= Annually ;STATUS=OFF"},
+        {"monthly", "TITLE=M;DATE=31;TIME=0:0"},
+        {"weekly", "TITLE=W;DAY=7;TIME=12:5;USER=U"},
+        {"hourly", "TITLE=H;TIME=59"},
+        {"custom, out of range", "TITLE=C;PERIOD=99999999999:99999999999"},
+        {"custom, negative", "TITLE=C;PERIOD=-5"},
+        {"keys twice, the second carried", "TITLE=1;TITLE=2;TIME=1:0;TIME=2:0;TIMEDESC=a;TIMEDESC=b;USER=A;USER=B"},
+        {"items without keys and keys in values", "TITLE=USER=X;<EMPTY>;STATUS=OFFLINE;XSTATUS=OFF;lower=case"},
+        {"no items the editor reads", "GUARDMODE=WAITIFPENDING;NOTIFYU=SUPERVISOR"},
+    };
+    CTestDirectory dir;
+    std::string strFile = "[CORVANE]\r\n";
+    for (const auto& [pszName, strEvent] : events)
+        strFile += "EVENT(" + strEvent + ")\r\n";
+    WriteFileBytes(dir / "ODD.CFG", strFile);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({"--list", "--json", dir / "ODD.CFG"}, out, err), 0);
+    CReportList reports;
+    CZelDoc doc;
+    doc.SetReportSink(&reports);
+    doc.OnOpenDocument(dir / "ODD.CFG");
+    ASSERT_EQ(doc.GetEventList().size(), std::size(events));
+
+    std::istringstream lines(out.str());
+    std::string strLine;
+    std::size_t nEvent = 0;
+    while (std::getline(lines, strLine))
+    {
+        if (!strLine.starts_with("{\"position\":"))
+            continue;
+        ASSERT_LT(nEvent, std::size(events));
+        SCOPED_TRACE(events[nEvent++].first);
+        if (strLine.ends_with(','))
+            strLine.pop_back();
+        const auto event = nlohmann::ordered_json::parse(strLine);
+        EXPECT_EQ(strLine, event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        ExpectEventAsRead(json::parse(strLine), doc.GetEventList()[nEvent - 1], nEvent);
+        const std::string_view strName = events[nEvent - 1].first;
+        if (strName.starts_with("keys twice"))
+        {
+            EXPECT_EQ(event["otherItems"], nlohmann::ordered_json::parse(R"([{"key":"TITLE","value":"2"},
+                {"key":"TIME","value":"2:0"},{"key":"TIMEDESC","value":"b"},{"key":"USER","value":"B"}])"));
+        }
+        if (strName.starts_with("yearly"))
+        {
+            EXPECT_EQ(event["timing"].dump(), R"({"kind":"yearly","month":4,"day":30,"hour":23,"minute":59,)"
+                                              R"("description":"Annually on 30th Apr at 23:59."})");
+        }
+    }
+    EXPECT_EQ(nEvent, std::size(events));
+}
+
+// The layout of the whole document, line by line, is part of what scripts see.
+TEST(JsonListingText, TheDocumentIsLaidOutAsBefore)
+{
+    CTestDirectory dir;
+    WriteFileBytes(dir / "S.CFG", "[CORVANE]\r\n"
+                                  "CONNECTION(STATUS=ON)\r\n_ALERT(A=1)\r\nFILEACCESS(F=1;STATUS=OFF)\r\nMOUNT(M=)\r\n"
+                                  "DEFAULTUSER(U=1)\r\nGLOBAL(G=2;H=3)\r\nUSERLIST(ID=A,,B)\r\nVOLUMELIST(VOLUMES=SYS)\r\n"
+                                  "RESPONSE(ID=T)\r\nRESPONSE(ID=T;R=1;M=m;A=HOLD+CONSOLE)\r\nRESPONSE(ID=T;R=2;M=n;A=)\r\n"
+                                  "RESPONSE(ID=E)\r\n"
+                                  "EVENT(TITLE=A;TIME=1:0)\r\n"
+                                  "_EVENT(USER=BOB;TITLE=B;DAY=3;TIME=2:5;STATUS=OFF;X=1)\r\n");
+    WriteFileBytes(dir / "NONE.CFG", "[CORVANE]\r\nRESPONSE(ID=INTERNAL)\r\n");
+    std::ostringstream out, none, err;
+    ASSERT_EQ(RunCommandLine({"--list", "--json", dir / "S.CFG"}, out, err), 0);
+    ASSERT_EQ(RunCommandLine({"--list", "--json", dir / "NONE.CFG"}, none, err), 0);
+    EXPECT_EQ(out.str(),
+              "{\"file\":\"" + dir / "S.CFG" + "\",\n"
+              "\"events\":[\n"
+              R"({"position":1,"title":"A","location":"server","user":null,"command":"","timing":{"kind":"daily","hour":1,"minute":0,"description":"Daily at 01:00."},"timedesc":"","notify":[],"response":"","on":true,"otherItems":[]},)" "\n"
+              R"({"position":2,"title":"B","location":"workstation","user":"BOB","command":"","timing":{"kind":"weekly","weekday":3,"hour":2,"minute":5,"description":"Weekly on Wed at 02:05."},"timedesc":"","notify":[],"response":"","on":false,"otherItems":[{"key":"STATUS","value":"OFF"},{"key":"X","value":"1"}]})" "\n"
+              "],\n"
+              R"("monitors":{"CONNECTION":{"on":true,"items":[{"key":"STATUS","value":"ON"}]},"ALERT":{"on":true,"items":[{"key":"A","value":"1"},{"key":"STATUS","value":"ON"}]},"FILEACCESS":{"on":false,"items":[{"key":"F","value":"1"},{"key":"STATUS","value":"OFF"}]},"MOUNT":{"on":true,"items":[{"key":"M","value":""},{"key":"STATUS","value":"ON"}]}},)" "\n"
+              R"("defaults":{"DEFAULTUSER":[{"key":"U","value":"1"}],"DEFAULTGROUP":[],"GLOBAL":[{"key":"G","value":"2"},{"key":"H","value":"3"}]},)" "\n"
+              R"("users":["A","B"],)" "\n"
+              R"("volumes":["SYS"],)" "\n"
+              "\"responseTables\":[\n"
+              R"({"name":"INTERNAL","entries":[]},)" "\n"
+              R"({"name":"T","entries":[)" "\n"
+              R"({"result":1,"message":"m","actions":["CONSOLE","HOLD"],"items":[{"key":"ID","value":"T"},{"key":"R","value":"1"},{"key":"M","value":"m"},{"key":"A","value":"HOLD+CONSOLE"}]},)" "\n"
+              R"({"result":2,"message":"n","actions":[],"items":[{"key":"ID","value":"T"},{"key":"R","value":"2"},{"key":"M","value":"n"},{"key":"A","value":""}]})" "\n"
+              "]},\n"
+              R"({"name":"E","entries":[]})" "\n"
+              "]}\n");
+    EXPECT_NE(none.str().find("\n\"events\":[],\n\"monitors\":"), std::string::npos) << none.str();
 }
 
 TEST(JsonCheck, NamesEachFileWithItsProblemsOrWhyItCannotBeRead)

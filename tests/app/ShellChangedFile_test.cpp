@@ -66,7 +66,7 @@ TEST_F(ShellChangedFile, SaveAsksAndNoKeepsTheirFileAndTheChanges)
     m_boxes.Expect(IDS_CHANGED_BY_ANOTHER_PROGRAM, IDNO);
     Frame().OnCommand(ID_FILE_SAVE);
     ExpectOneQuestion(IDS_CHANGED_BY_ANOTHER_PROGRAM,
-                      m_strPath + " has been changed by another program since it was opened. Save over it?",
+                      m_strPath + " has been changed by another program since it was last opened or saved. Save over it?",
                       MB_DEFBUTTON1);
     EXPECT_EQ(ReadTextFile(m_strPath), THEIRS);
     EXPECT_TRUE(ActiveDoc().IsModified());
@@ -96,7 +96,7 @@ TEST_F(ShellGoneFile, SaveAsksAndNoWritesNothingAndKeepsTheChanges)
     m_boxes.Expect(IDS_SOURCE_FILE_GONE, IDNO);
     Frame().OnCommand(ID_FILE_SAVE);
     ExpectOneQuestion(IDS_SOURCE_FILE_GONE,
-                      m_strPath + " has been moved or deleted by another program since it was opened. Its lines "
+                      m_strPath + " has been moved or deleted by another program since it was last opened or saved. Its lines "
                                   "outside the [CORVANE] section can no longer be copied. Save the section alone?",
                       MB_DEFBUTTON2);
     EXPECT_FALSE(std::filesystem::exists(m_strPath));

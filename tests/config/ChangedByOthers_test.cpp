@@ -111,7 +111,7 @@ TEST_P(ChangedByOthers, NoKeepsTheirVersionAndTheDocumentModified)
     EXPECT_FALSE(ChangeAndSave());
     ASSERT_EQ(m_sink.m_questions.size(), 1u);
     EXPECT_EQ(m_sink.m_questions[0].strText,
-              Path() + " has been changed by another program since it was opened. Save over it?");
+              Path() + " has been changed by another program since it was last opened or saved. Save over it?");
     EXPECT_EQ(m_sink.m_questions[0].nIDPrompt, 61u);
     if (!GetParam().bWhileSaving)
     {

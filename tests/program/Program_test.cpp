@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <pty.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
@@ -113,6 +114,50 @@ TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
         EXPECT_NE(run.strErr.find("libc.so"), std::string::npos) << args[0];
     }
     EXPECT_TRUE(fs::exists(m_dir / "NEW.001")) << "--resave kept no backup";
+}
+
+// A listing on a terminal shows a title's control characters escaped, so a
+// file cannot send the terminal a sequence of its own; into a file or a pipe
+// the listing's bytes are the title's.
+TEST_F(ProgramTest, AListingOnATerminalEscapesTheControlCharactersOfATitle)
+{
+    const std::string strFile = (m_dir / "TITLES.CFG").string();
+    {
+        std::ofstream file(strFile, std::ios::binary);
+        file << "[CORVANE]\nEVENT(TITLE=Red\x1B[31m\x07 scan;TIME=02:30;TIMEDESC=Daily at 02:30.;)\n";
+    }
+    const SRun piped = Finish(Start({"--list", strFile}, {}));
+    EXPECT_NE(piped.strOut.find("Red\x1B[31m\x07 scan\tDaily at 02:30.\t\n"), std::string::npos) << piped.strOut;
+
+    int nMaster = -1;
+    int nSlave = -1;
+    ASSERT_EQ(::openpty(&nMaster, &nSlave, nullptr, nullptr, nullptr), 0);
+    std::vector<std::string> strings{NCV_PROGRAM, "--list", strFile};
+    std::vector<char*> argv;
+    for (std::string& str : strings)
+        argv.push_back(str.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, nSlave, 1);
+    posix_spawn_file_actions_addclose(&actions, nMaster);
+    posix_spawn_file_actions_addclose(&actions, nSlave);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, NCV_PROGRAM, &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(nSlave);
+    std::string strShown;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(nMaster, buffer, sizeof buffer)) > 0;)
+        strShown.append(buffer, static_cast<std::size_t>(n));
+    ::close(nMaster);
+    int nStatus = -1;
+    ::waitpid(pid, &nStatus, 0);
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0);
+    EXPECT_EQ(strShown.find('\x1B'), std::string::npos) << strShown;
+    EXPECT_EQ(strShown.find('\x07'), std::string::npos) << strShown;
+    // The terminal turns each line feed into CR LF.
+    EXPECT_NE(strShown.find("Red\\x1B[31m\\x07 scan\tDaily at 02:30.\t\r\n"), std::string::npos) << strShown;
 }
 
 // What the process has mapped: the libraries it loaded.
