@@ -5,6 +5,7 @@
 #include "config/EntryRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
+#include "platform/AddressSanitizer.h"
 #include "platform/ByteSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
@@ -26,19 +27,9 @@ CResponseTable::~CResponseTable() = default;
 
 namespace
 {
-// The address sanitizer sees a block of the pool used after its table is
-// deleted only when each table is a heap block of its own.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool USE_POOL = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool USE_POOL = false;
-#else
-constexpr bool USE_POOL = true;
-#endif
-#else
-constexpr bool USE_POOL = true;
-#endif
+// The address sanitizer sees a table used after it is deleted only when each
+// table is a heap block of its own.
+constexpr bool USE_POOL = !NCV_ADDRESS_SANITIZER;
 
 constinit CBlockPool g_tablePool(sizeof(CResponseTable));
 } // namespace

@@ -1,22 +1,11 @@
 #pragma once
+#include "platform/AddressSanitizer.h"
+
 #include <cstddef>
 #include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-
-// The address sanitizer takes any byte read outside an object for a fault:
-// under it, short texts are searched byte by byte.
-#if defined(__SANITIZE_ADDRESS__)
-#define NCV_BYTE_SEARCH_IN_BOUNDS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NCV_BYTE_SEARCH_IN_BOUNDS 1
-#endif
-#endif
-#ifndef NCV_BYTE_SEARCH_IN_BOUNDS
-#define NCV_BYTE_SEARCH_IN_BOUNDS 0
 #endif
 
 // Finding a byte in the short texts of a configuration (a line, an item: a few
@@ -40,8 +29,9 @@ inline const char* FindFirst(const char* p, const char* pEnd, char a, char b)
         return bIs ? nIs : ~nIs & 0xFFFFu;
     };
     const char* const pBegin = p;
-#if !NCV_BYTE_SEARCH_IN_BOUNDS
-    // Most texts are shorter than sixteen bytes. Sixteen bytes read within one
+#if !NCV_ADDRESS_SANITIZER
+    // Most texts are shorter than sixteen bytes (the sanitizer, which sees the
+    // read as a fault, has them searched byte by byte). Sixteen bytes read within one
     // page of memory cannot fault, whatever lies around the text there; the
     // bytes that are not the text's are masked off.
     if (pEnd - p < 16)
