@@ -23,7 +23,8 @@ bool StartsWith(const char* p, std::string_view strKey)
 
 std::string_view UpToSemicolon(std::string_view strSource)
 {
-    return strSource.substr(0, strSource.find(';'));
+    const char* const pBegin = strSource.data();
+    return strSource.substr(0, static_cast<std::size_t>(FindByte(pBegin, pBegin + strSource.size(), ';') - pBegin));
 }
 } // namespace
 

@@ -1,9 +1,12 @@
 #include "config/ResponseTable.h"
 
+#include "config/BlockPool.h"
 #include "config/BuiltInTables.h"
 #include "config/EntryRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
+#include "platform/AddressSanitizer.h"
+#include "platform/ByteSearch.h"
 #include "platform/MessageBox.h"
 #include "platform/StringTable.h"
 #include "res/StringIds.h"
@@ -21,6 +24,28 @@ CResponseTable::CResponseTable(std::string strName)
 }
 
 CResponseTable::~CResponseTable() = default;
+
+namespace
+{
+// The address sanitizer sees a table used after it is deleted only when each
+// table is a heap block of its own.
+constexpr bool USE_POOL = !NCV_ADDRESS_SANITIZER;
+
+constinit CBlockPool g_tablePool(sizeof(CResponseTable));
+} // namespace
+
+void* CResponseTable::operator new(std::size_t nSize)
+{
+    return USE_POOL ? g_tablePool.Allocate() : ::operator new(nSize);
+}
+
+void CResponseTable::operator delete(void* pTable, std::size_t nSize) noexcept
+{
+    if (USE_POOL)
+        g_tablePool.Free(pTable);
+    else
+        ::operator delete(pTable, nSize);
+}
 
 CResponseTable* CResponseTableList::AddTail(std::unique_ptr<CResponseTable> pTable)
 {
@@ -83,9 +108,11 @@ SRecordItems FindRecordItems(std::string_view strRecord)
         if (items.nFirstEnd != std::string_view::npos && items.nID != KEY_NOT_FOUND &&
             items.nResult != KEY_NOT_FOUND)
             break;
-        const std::size_t nEnd = strRecord.find(';', nStart);
-        if (nEnd == std::string_view::npos)
+        const char* const pEnd = strRecord.data() + strRecord.size();
+        const char* const pSemicolon = FindByte(strRecord.data() + nStart, pEnd, ';');
+        if (pSemicolon == pEnd)
             break;
+        const std::size_t nEnd = static_cast<std::size_t>(pSemicolon - strRecord.data());
         if (items.nFirstEnd == std::string_view::npos)
             items.nFirstEnd = nEnd;
         nStart = nEnd + 1;

@@ -9,12 +9,16 @@ class CReportSink;
 class CResponseRecordIndex;
 
 // One response table: what the service does with each result code.
-class CResponseTable
+class CResponseTable final
 {
 public:
     // Links the table to the application's built-in table of the same name, if any.
     explicit CResponseTable(std::string strName);
-    virtual ~CResponseTable();
+    ~CResponseTable();
+
+    // A file may hold a hundred thousand tables: they come from a pool.
+    static void* operator new(std::size_t nSize);
+    static void operator delete(void* pTable, std::size_t nSize) noexcept;
 
     std::string m_strName;                       // as it follows "ID=", trimmed
     std::vector<std::string> m_entries;          // own entries, whole records, in order of addition

@@ -242,9 +242,10 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
                 std::size_t nLine, CResponseRecordIndex* pIndex, const std::vector<SBodyLine>* pLines,
                 std::string* pRecord)
 {
-    std::size_t nOpen = strBody.find('(');
+    const std::size_t nOpen =
+        static_cast<std::size_t>(FindByte(strBody.data(), strBody.data() + strBody.size(), '(') - strBody.data());
     std::size_t nClose = strBody.rfind(')');
-    if (nOpen == std::string::npos || nClose == std::string::npos || nClose <= nOpen)
+    if (nOpen == strBody.size() || nClose == std::string::npos || nClose <= nOpen)
         return;
     std::string_view content(strBody.data() + nOpen + 1, nClose - nOpen - 1);
     if (content.empty())

@@ -1,5 +1,8 @@
 #pragma once
+#include "platform/AddressSanitizer.h"
+
 #include <cstddef>
+#include <cstdint>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -8,7 +11,7 @@
 // Finding a byte in the short texts of a configuration (a line, an item: a few
 // dozen bytes), where a call into the C library costs more than the search
 // itself. Sixteen bytes at a time where the processor can, never reading
-// before p or at or after pEnd.
+// outside the pages that [p, pEnd) lies in.
 
 namespace ByteSearch
 {
@@ -26,6 +29,23 @@ inline const char* FindFirst(const char* p, const char* pEnd, char a, char b)
         return bIs ? nIs : ~nIs & 0xFFFFu;
     };
     const char* const pBegin = p;
+#if !NCV_ADDRESS_SANITIZER
+    // Most texts are shorter than sixteen bytes (the sanitizer, which sees the
+    // read as a fault, has them searched byte by byte). Sixteen bytes read within one
+    // page of memory cannot fault, whatever lies around the text there; the
+    // bytes that are not the text's are masked off.
+    if (pEnd - p < 16)
+    {
+        const unsigned nLength = static_cast<unsigned>(pEnd - p);
+        if (nLength == 0)
+            return pEnd;
+        constexpr std::uintptr_t PAGE = 4096; // the smallest there is
+        const unsigned nMask = (reinterpret_cast<std::uintptr_t>(p) & (PAGE - 1)) <= PAGE - 16
+                                   ? mask(p) & ((1u << nLength) - 1)
+                                   : mask(pEnd - 16) >> (16 - nLength); // the page holds the sixteen before pEnd
+        return nMask != 0 ? p + __builtin_ctz(nMask) : pEnd;
+    }
+#endif
     while (pEnd - p >= 16)
     {
         if (const unsigned nMask = mask(p))

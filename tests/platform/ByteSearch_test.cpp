@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <sys/mman.h>
+#include <unistd.h>
 
 namespace
 {
@@ -69,5 +71,40 @@ TEST(ByteSearch, SkipsWhatAPlainSearchSkips)
                                 return std::find_if(p, pEnd, [](char c) { return c != ' ' && c != ' ' + 1; });
                             },
                             ' ', "Kx");
+}
+
+// A short text is read sixteen bytes at a time within its page: texts that
+// end right before a page no one may read, and that begin right after one.
+TEST(ByteSearch, TextsAtTheEdgeOfReadableMemory)
+{
+    const std::size_t nPage = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    void* pMap = ::mmap(nullptr, 3 * nPage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(pMap, MAP_FAILED);
+    char* const pReadable = static_cast<char*>(pMap) + nPage;
+    ASSERT_EQ(::mprotect(pMap, nPage, PROT_NONE), 0);
+    ASSERT_EQ(::mprotect(pReadable + nPage, nPage, PROT_NONE), 0);
+    std::fill(pReadable, pReadable + nPage, 'a');
+
+    const auto isParen = [](char c) { return c == '(' || c == ')'; };
+    for (std::size_t nLength = 0; nLength <= 40; ++nLength)
+    {
+        for (const char* pBegin : {static_cast<const char*>(pReadable), static_cast<const char*>(pReadable + nPage - nLength)})
+        {
+            const char* const pEnd = pBegin + nLength;
+            for (std::size_t nPlace = 0; nPlace <= nLength; ++nPlace)
+            {
+                char* const pText = const_cast<char*>(pBegin);
+                std::fill(pText, pText + nLength, 'a');
+                if (nPlace < nLength)
+                    pText[nPlace] = ')';
+                ASSERT_EQ(FindEither(pBegin, pEnd, '(', ')'), std::find_if(pBegin, pEnd, isParen))
+                    << "length " << nLength << ", at " << nPlace;
+                ASSERT_EQ(FindByte(pBegin, pEnd, ')'), std::find(pBegin, pEnd, ')'));
+                ASSERT_EQ(SkipEither(pBegin, pEnd, 'a', 'b'),
+                          std::find_if(pBegin, pEnd, [](char c) { return c != 'a' && c != 'b'; }));
+            }
+        }
+    }
+    ::munmap(pMap, 3 * nPage);
 }
 } // namespace
