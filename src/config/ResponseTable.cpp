@@ -39,12 +39,12 @@ void* CResponseTable::operator new(std::size_t nSize)
     return USE_POOL ? g_tablePool.Allocate() : ::operator new(nSize);
 }
 
-void CResponseTable::operator delete(void* pTable, std::size_t nSize) noexcept
+void CResponseTable::operator delete(void* pTable) noexcept
 {
     if (USE_POOL)
         g_tablePool.Free(pTable);
     else
-        ::operator delete(pTable, nSize);
+        ::operator delete(pTable);
 }
 
 CResponseTable* CResponseTableList::AddTail(std::unique_ptr<CResponseTable> pTable)

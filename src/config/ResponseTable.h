@@ -18,7 +18,7 @@ public:
 
     // A file may hold a hundred thousand tables: they come from a pool.
     static void* operator new(std::size_t nSize);
-    static void operator delete(void* pTable, std::size_t nSize) noexcept;
+    static void operator delete(void* pTable) noexcept;
 
     std::string m_strName;                       // as it follows "ID=", trimmed
     std::vector<std::string> m_entries;          // own entries, whole records, in order of addition
