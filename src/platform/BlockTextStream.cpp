@@ -34,8 +34,10 @@ bool CBlockTextStream::Fill()
         char* const pText = m_in.data() + nHalf * HALF;
         const char* pIn = block.pBegin;
         const char* const pLimit = block.pEnd;
+        if (pIn == pLimit)
+            continue; // an empty block: a CR before it still waits for its LF
         // The LF of a pair whose CR ended the last block was written with it.
-        if (m_bAfterCR && pIn < pLimit && *pIn == '\n')
+        if (m_bAfterCR && *pIn == '\n')
             ++pIn;
         m_bAfterCR = false;
         // Where each line ends is noted on the way, for the pieces.

@@ -39,8 +39,8 @@ protected:
         const char* pReadable = nullptr;
     };
 
-    // The source's next bytes, at most BLOCK_SIZE of them, valid until the next
-    // call; false at the end of its text.
+    // The source's next bytes, at most BLOCK_SIZE of them and perhaps none,
+    // valid until the next call; false at the end of its text.
     virtual bool ReadRawBlock(SRawBlock& block) = 0;
 
     // The next block of text, into the half that does not hold the last piece;
