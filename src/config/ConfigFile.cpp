@@ -6,7 +6,6 @@
 #include "platform/FileException.h"
 #include "platform/RegularFile.h"
 
-#include <algorithm>
 #include <string_view>
 #include <cerrno>
 #include <cstdint>
