@@ -6,7 +6,6 @@
 #include "platform/FileException.h"
 #include "platform/RegularFile.h"
 
-#include <algorithm>
 #include <string_view>
 #include <cerrno>
 #include <cstdint>
@@ -18,22 +17,9 @@
 
 namespace
 {
-constexpr std::size_t BUFFER_SIZE = 64 * 1024;
-// Room behind a block for copying sixteen bytes at a time.
+constexpr std::size_t BUFFER_SIZE = CBlockTextStream::BLOCK_SIZE;
+// Room behind a block that the conversion may read.
 constexpr std::size_t SLACK = 16;
-constexpr std::size_t HALF_SIZE = BUFFER_SIZE + SLACK;
-
-// Copies nSize bytes; reads and writes up to SLACK - 1 bytes past them.
-void CopyWithSlack(char* pTo, const char* pFrom, std::size_t nSize)
-{
-#if defined(__SSE2__)
-    for (std::size_t i = 0; i < nSize; i += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pTo + i),
-                         _mm_loadu_si128(reinterpret_cast<const __m128i*>(pFrom + i)));
-#else
-    std::memcpy(pTo, pFrom, nSize);
-#endif
-}
 } // namespace
 
 CConfigFile::~CConfigFile()
@@ -59,12 +45,8 @@ void CConfigFile::Reset(const std::string& strPath, EOpenMode nMode)
     m_fd = -1;
     m_strPath = strPath;
     m_nMode = nMode;
-    m_pText = nullptr;
-    m_nPos = m_nEnd = 0;
-    m_nPieceHalf = -1;
-    m_lineEnds.clear();
-    m_nNextLineEnd = 0;
-    m_bAfterCR = m_bEOF = m_bStarted = m_bByteOrderMark = false;
+    ResetBlocks();
+    m_bEOF = m_bStarted = m_bByteOrderMark = false;
     m_nOut = 0;
     ResetLineCount();
 }
@@ -108,8 +90,7 @@ void CConfigFile::Opened(int fd)
     XXH3_64bits_reset(m_pDigest.get());
     if (m_nMode == modeRead)
     {
-        m_raw.resize(HALF_SIZE);
-        m_in.resize(2 * HALF_SIZE);
+        m_raw.resize(BUFFER_SIZE + SLACK);
     }
     else
     {
@@ -117,189 +98,45 @@ void CConfigFile::Opened(int fd)
     }
 }
 
-// Reads the next block and turns its line ends into LF: a CR LF pair, and a CR
-// alone, become one LF. Returns false at the end.
-bool CConfigFile::Fill()
+bool CConfigFile::ReadRawBlock(SRawBlock& block)
 {
-    // Not over the last piece handed out: its reader may still take it.
-    const unsigned nHalf = m_nPieceHalf == 0 ? 1 : m_nPieceHalf == 1 ? 0 : m_nHalf ^ 1;
-    char* const pText = m_in.data() + nHalf * HALF_SIZE;
-    for (;;)
+    if (m_bEOF)
+        return false;
+    ssize_t n;
+    do
+        n = ::read(m_fd, m_raw.data(), BUFFER_SIZE);
+    while (n < 0 && errno == EINTR);
+    if (n < 0)
+        Fail(errno);
+    if (n == 0)
     {
-        if (m_bEOF)
-            return false;
-        ssize_t n;
-        do
-            n = ::read(m_fd, m_raw.data(), BUFFER_SIZE);
-        while (n < 0 && errno == EINTR);
-        if (n < 0)
-            Fail(errno);
-        if (n == 0)
-        {
-            m_bEOF = true;
-            return false;
-        }
-        XXH3_64bits_update(m_pDigest.get(), m_raw.data(), static_cast<std::size_t>(n));
-
-        const char* pIn = m_raw.data();
-        const char* const pLimit = pIn + n;
-        if (!m_bStarted)
-        {
-            // Some editors put a byte order mark in front of the text: it is no
-            // character of the first line.
-            m_bStarted = true;
-            if (std::string_view(pIn, static_cast<std::size_t>(n)).starts_with(BYTE_ORDER_MARK))
-            {
-                m_bByteOrderMark = true;
-                pIn += BYTE_ORDER_MARK.size();
-            }
-        }
-        // The LF of a pair whose CR ended the last block was written with it.
-        if (m_bAfterCR && pIn < pLimit && *pIn == '\n')
-            ++pIn;
-        m_bAfterCR = false;
-        // Where each line ends is noted on the way, for the pieces.
-        m_lineEnds.clear();
-        m_nNextLineEnd = 0;
-        char* pOut = pText;
-        while (pIn < pLimit)
-        {
-            const char* pStop = FindEither(pIn, pLimit, '\r', '\n');
-            const std::size_t nCopy = static_cast<std::size_t>(pStop - pIn);
-            CopyWithSlack(pOut, pIn, nCopy);
-            pOut += nCopy;
-            pIn = pStop;
-            if (pIn == pLimit)
-                break;
-            m_lineEnds.push_back(static_cast<std::uint32_t>(pOut - pText));
-            *pOut++ = '\n';
-            if (*pIn++ == '\n')
-                continue;
-            if (pIn == pLimit)
-                m_bAfterCR = true; // its LF may start the next block
-            else if (*pIn == '\n')
-                ++pIn;
-        }
-        if (pOut == pText)
-            continue; // the block held only a mark or the LF of a pair
-        m_nHalf = nHalf;
-        m_pText = pText;
-        m_nPos = 0;
-        m_nEnd = static_cast<std::size_t>(pOut - pText);
-        m_nTextBlock = ++m_nBlocks;
-        return true;
+        m_bEOF = true;
+        return false;
     }
+    XXH3_64bits_update(m_pDigest.get(), m_raw.data(), static_cast<std::size_t>(n));
+    block.pBegin = m_raw.data();
+    block.pEnd = block.pBegin + n;
+    block.pReadable = m_raw.data() + m_raw.size();
+    if (!m_bStarted)
+    {
+        // Some editors put a byte order mark in front of the text: it is no
+        // character of the first line.
+        m_bStarted = true;
+        if (std::string_view(block.pBegin, static_cast<std::size_t>(n)).starts_with(BYTE_ORDER_MARK))
+        {
+            m_bByteOrderMark = true;
+            block.pBegin += BYTE_ORDER_MARK.size();
+        }
+    }
+    return true;
 }
 
 bool CConfigFile::HasByteOrderMark()
 {
-    if (m_fd >= 0 && m_nMode == modeRead && !m_bStarted && m_nPos == m_nEnd)
+    // Nothing has been read before the first block.
+    if (m_fd >= 0 && m_nMode == modeRead && !m_bStarted)
         Fill();
     return m_bByteOrderMark;
-}
-
-bool CConfigFile::ReadLine(std::string& strLine)
-{
-    std::string_view piece;
-    if (!ReadPiece(piece))
-    {
-        strLine.clear();
-        return false;
-    }
-    strLine.assign(piece);
-    return true;
-}
-
-bool CConfigFile::ReadPiece(std::string_view& strPiece)
-{
-    strPiece = {};
-    if (m_nPos == m_nEnd && !Fill())
-        return false;
-    while (m_nNextLineEnd < m_lineEnds.size() && m_lineEnds[m_nNextLineEnd] < m_nPos)
-        ++m_nNextLineEnd;
-    const std::size_t nLF = m_nNextLineEnd < m_lineEnds.size() ? m_lineEnds[m_nNextLineEnd] : m_nEnd;
-    const bool bLineEnds = nLF < m_nEnd && nLF - m_nPos < MAX_LINE;
-    if (bLineEnds || m_nEnd - m_nPos >= MAX_LINE)
-    {
-        const std::size_t nLength = bLineEnds ? nLF - m_nPos + 1 : MAX_LINE;
-        strPiece = std::string_view(m_pText + m_nPos, nLength);
-        m_nPos += nLength;
-        m_nPieceHalf = static_cast<int>(m_nHalf);
-        SetPieceBlock(m_nTextBlock);
-    }
-    else
-    {
-        strPiece = ReadAcrossBlocks();
-    }
-    CountPiece(strPiece);
-    return true;
-}
-
-bool CConfigFile::ReadToLineStartingWith(char ch, std::string_view& strPiece)
-{
-    // Lines begin right after a line feed (or at the start): the noted line
-    // ends tell where, without a piece for each line passed over.
-    m_nPieceHalf = -1;
-    for (;;)
-    {
-        if (m_nPos == m_nEnd && !Fill())
-        {
-            strPiece = {};
-            return false;
-        }
-        if (NextStartsLine() && m_pText[m_nPos] == ch)
-            return ReadPiece(strPiece);
-        while (m_nNextLineEnd < m_lineEnds.size() && m_lineEnds[m_nNextLineEnd] < m_nPos)
-            ++m_nNextLineEnd;
-        // The line starts passed over: where the next piece begins, if it
-        // does, and after every line end but the one that ends the text passed.
-        std::size_t nLineStarts = NextStartsLine() ? 1 : 0;
-        std::size_t nStop = m_nEnd;
-        for (std::size_t i = m_nNextLineEnd; i < m_lineEnds.size(); ++i)
-        {
-            const std::size_t nNext = m_lineEnds[i] + 1;
-            if (nNext < m_nEnd && m_pText[nNext] == ch)
-            {
-                nStop = nNext;
-                break;
-            }
-            if (nNext < m_nEnd)
-                ++nLineStarts;
-        }
-        CountPassedOver(nLineStarts, m_pText[nStop - 1] == '\n');
-        m_nPos = nStop;
-        if (nStop < m_nEnd)
-            return ReadPiece(strPiece);
-    }
-}
-
-std::string_view CConfigFile::ReadAcrossBlocks()
-{
-    std::string& strPiece = m_across[m_nAcross ^= 1];
-    strPiece.clear();
-    while (strPiece.size() < MAX_LINE)
-    {
-        if (m_nPos == m_nEnd && !Fill())
-            break;
-        const char* p = m_pText + m_nPos;
-        const std::size_t n = std::min(m_nEnd - m_nPos, MAX_LINE - strPiece.size());
-        const char* pLF = FindByte(p, p + n, '\n');
-        if (pLF < p + n)
-        {
-            const std::size_t nLength = static_cast<std::size_t>(pLF - p) + 1;
-            strPiece.append(p, nLength);
-            m_nPos += nLength;
-            break;
-        }
-        strPiece.append(p, n);
-        m_nPos += n;
-    }
-    // A text of its own: neither it nor what follows in the block continues
-    // another piece.
-    m_nPieceHalf = -1;
-    SetPieceBlock(++m_nBlocks);
-    m_nTextBlock = ++m_nBlocks;
-    return strPiece;
 }
 
 void CConfigFile::WriteText(std::string_view strText)
@@ -371,8 +208,7 @@ SFileIdentity CConfigFile::GetIdentity()
         return identity;
     if (m_nMode == modeRead)
     {
-        while (Fill())
-            m_nPos = m_nEnd;
+        ReadToEnd();
         identity = m_opened;
     }
     else

@@ -1,6 +1,6 @@
 #pragma once
 #include "config/FileIdentity.h"
-#include "platform/TextStream.h"
+#include "platform/BlockTextStream.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,7 +19,7 @@ struct XXH3_state_s;
 // Only a regular file is read: a pipe or a device is refused before a byte is
 // read from it, and opening one never waits. A UTF-8 byte order mark at the
 // very start of the file is not part of its first line.
-class CConfigFile : public CTextStream
+class CConfigFile : public CBlockTextStream
 {
 public:
     CConfigFile() = default;
@@ -41,14 +41,6 @@ public:
     bool HasByteOrderMark();
     const std::string& GetFilePath() const { return m_strPath; }
 
-    bool ReadLine(std::string& strLine) override;
-    // A piece within one block is a view of the buffer; one that goes on in the
-    // next block is put together in a text of its own.
-    bool ReadPiece(std::string_view& strPiece) override;
-    // Reads on to the first piece that begins a line with ch, as ReadPiece would
-    // one piece after the other, and gives it; false at the end. Pieces
-    // handed out before are gone.
-    bool ReadToLineStartingWith(char ch, std::string_view& strPiece);
     void WriteText(std::string_view strText) override;
 
     // What the file is as this stream has seen it: for reading, its size and time
@@ -74,9 +66,9 @@ private:
 
     void Reset(const std::string& strPath, EOpenMode nMode);
     void Opened(int fd);
-    bool Fill();
-    // The rest of a line that goes on past the current block, up to a piece.
-    std::string_view ReadAcrossBlocks();
+    // The next block read from the file, counted in the digest; the byte
+    // order mark is left out of the first.
+    bool ReadRawBlock(SRawBlock& block) override;
     void Put(const char* pData, std::size_t nSize);
     void WriteAll(const char* pData, std::size_t nSize);
     [[noreturn]] void Fail(int nError) const;
@@ -94,25 +86,8 @@ private:
     ino_t m_nInode = 0;
     SFileIdentity m_opened;
     std::unique_ptr<XXH3_state_s, SDigestDeleter> m_pDigest;
-    // Reading: a block as read goes to m_raw and, its CR LF and CR turned into
-    // LF, to one of two halves of m_in: the other half still holds the last
-    // piece handed out. m_pText + m_nPos to m_nEnd is unread.
+    // Reading: a block as read, before its line ends are converted.
     std::vector<char> m_raw;
-    std::vector<char> m_in;
-    const char* m_pText = nullptr;
-    std::size_t m_nPos = 0;
-    std::size_t m_nEnd = 0;
-    unsigned m_nHalf = 0;     // the half m_pText is in
-    int m_nPieceHalf = -1;    // the half the last piece is in; -1: a text of its own
-    std::size_t m_nBlocks = 0;   // blocks numbered so far (pieces' GetPieceBlock)
-    std::size_t m_nTextBlock = 0; // the number of the text in the current half
-    // Where the current half's lines end, in order; m_nNextLineEnd: the first
-    // at or after m_nPos, or one before it.
-    std::vector<std::uint32_t> m_lineEnds;
-    std::size_t m_nNextLineEnd = 0;
-    std::string m_across[2];  // the last two pieces that went on past a block
-    unsigned m_nAcross = 0;
-    bool m_bAfterCR = false; // the last read ended with a CR: a LF that follows is its pair
     bool m_bEOF = false;
     bool m_bStarted = false; // the first block has been read
     bool m_bByteOrderMark = false;

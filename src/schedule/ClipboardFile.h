@@ -1,19 +1,21 @@
 #pragma once
-#include "platform/TextStream.h"
+#include "platform/BlockTextStream.h"
 
 #include <cstddef>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class CGlobalBlock;
 
 // The text stream over one zero-filled block of memory that is handed to the
 // clipboard or taken from it: copied events are written into it by the entry
 // writer, pasted ones read from it by the section reader, as with a file.
-class CClipboardFile : public CTextStream
+// Reading gives the pieces of lines as a file does: a line feed, a carriage
+// return and line feed pair, or a carriage return alone ends the line and
+// comes back as one line feed; a zero byte or the end of the block ends
+// reading.
+class CClipboardFile : public CBlockTextStream
 {
 public:
     // Allocates a first block of nGrowBytes, the step it grows by. 0: an
@@ -35,18 +37,6 @@ public:
     // into it by its steps without moving; nothing when it cannot be had.
     void Reserve(std::size_t nBytes);
 
-    // The next piece of a line, as a file gives it: a line feed, a carriage
-    // return and line feed pair, or a carriage return alone ends the line and
-    // comes back as one line feed; a zero byte or the end of the block ends
-    // reading.
-    bool ReadLine(std::string& strLine) override;
-    // The same piece as a view: the text is read a block at a time into
-    // memory of the object's own, its line ends made line feeds on the way.
-    bool ReadPiece(std::string_view& strPiece) override;
-
-    // Bytes of the clipboard's text made ready for reading at a time.
-    static constexpr std::size_t READ_BLOCK = 65536;
-
     // With a block only: the clipboard is emptied and the block becomes its
     // text; it is the clipboard's from then on.
     void HandToClipboard();
@@ -67,11 +57,8 @@ private:
     // was abandoned.
     bool MakeRoom(std::size_t nBytes);
     void Abandon();
-    // The next block of the text, into the half that does not hold the last
-    // piece; false at the text's end.
-    bool FillLines();
-    // The rest of a line that goes on past the current block, up to a piece.
-    std::string_view ReadAcrossBlocks();
+    // The next bytes of the block, up to its first zero byte; false at the text's end.
+    bool ReadRawBlock(SRawBlock& block) override;
     void ResetReading();
 
     std::size_t m_nCapacity = 0;
@@ -81,23 +68,5 @@ private:
     const CGlobalBlock* m_pTakenBlock = nullptr;
     bool m_bAbandoned = false;
     bool m_bLastWasCR = false; // the last byte written was a carriage return
-
-    // Reading: two halves of READ_BLOCK bytes; m_pText + m_nTextPos to
-    // m_nTextEnd is unread, the rest of the block from m_nPosition on.
-    std::vector<char> m_lines;
-    const char* m_pText = nullptr;
-    std::size_t m_nTextPos = 0;
-    std::size_t m_nTextEnd = 0;
-    unsigned m_nHalf = 0;      // the half m_pText is in
-    int m_nPieceHalf = -1;     // the half the last piece is in; -1: a text of its own
-    std::size_t m_nBlocks = 0;    // blocks numbered so far (pieces' GetPieceBlock)
-    std::size_t m_nTextBlock = 0; // the number of the text in the current half
-    // Where the current half's lines end, in order; m_nNextLineEnd: the first
-    // at or after m_nTextPos, or one before it.
-    std::vector<std::uint32_t> m_lineEnds;
-    std::size_t m_nNextLineEnd = 0;
-    std::string m_across[2];   // the last two pieces that went on past a block
-    unsigned m_nAcross = 0;
-    bool m_bAfterCR = false;   // the last block ended with a CR: a LF that follows is its pair
     bool m_bTextEnded = false; // the zero byte that ends the text has been met
 };
