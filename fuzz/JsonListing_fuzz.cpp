@@ -26,10 +26,6 @@ namespace
 {
 using json = nlohmann::ordered_json;
 
-std::string Utf8(std::string_view strAnsi)
-{
-    return AnsiToUtf8(strAnsi);
-}
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
@@ -66,11 +62,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
         const std::string& strEvent = doc.GetEventList()[nEvent++];
         const SEventFields fields = DecodeEvent(strEvent);
         Check(event["position"] == nEvent, "the events in order");
-        CheckEqual(Utf8(fields.m_strTitle), event["title"].get<std::string>(), "the title");
-        CheckEqual(Utf8(fields.m_strCommand), event["command"].get<std::string>(), "the command");
-        CheckEqual(fields.m_nLocation == LOCATION_USER ? json(Utf8(fields.m_strUser)).dump() : "null",
+        CheckEqual(AnsiToUtf8(fields.m_strTitle), event["title"].get<std::string>(), "the title");
+        CheckEqual(AnsiToUtf8(fields.m_strCommand), event["command"].get<std::string>(), "the command");
+        CheckEqual(fields.m_nLocation == LOCATION_USER ? json(AnsiToUtf8(fields.m_strUser)).dump() : "null",
                    event["user"].dump(), "the user");
-        CheckEqual(Utf8(GetTrimmedValue(strEvent, "TIMEDESC=")), event["timedesc"].get<std::string>(),
+        CheckEqual(AnsiToUtf8(GetTrimmedValue(strEvent, "TIMEDESC=")), event["timedesc"].get<std::string>(),
                    "the stored timing description");
     }
     Check(nEvent == doc.GetEventList().size(), "every event of the document");

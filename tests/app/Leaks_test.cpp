@@ -6,6 +6,7 @@
 // of each test for memory that nothing points to.
 #include "ShellFixture.h"
 
+#include "platform/AddressSanitizer.h"
 #include "res/ResourceIds.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +15,7 @@
 #include <filesystem>
 #include <string>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define NCV_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define NCV_ADDRESS_SANITIZER 1
-#endif
-#endif
-#ifdef NCV_ADDRESS_SANITIZER
+#if NCV_ADDRESS_SANITIZER
 // The sanitizer's count of the bytes the program holds (not every compiler
 // ships the header that declares it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
@@ -29,7 +23,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 namespace
 {
-#ifdef NCV_ADDRESS_SANITIZER
+#if NCV_ADDRESS_SANITIZER
 constexpr bool EXACT_COUNT = true;
 // Bytes the program has allocated and not freed.
 std::size_t BytesInUse()
