@@ -152,10 +152,7 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
         doc.SetReportSink(&sink);
         // Every report about an event is made while it is read: none is kept.
         CEventsPassedBy events;
-        doc.SetReadObserver(&events);
-        const bool bRead = OpenDocument(doc, strFile, err);
-        doc.SetReadObserver(nullptr);
-        if (!bRead)
+        if (!OpenDocument(doc, strFile, err, events))
             nStatus = EXIT_UNREADABLE;
         else if (sink.GetCount() > 0)
             nStatus = std::max(nStatus, static_cast<int>(EXIT_PROBLEMS));
@@ -193,8 +190,7 @@ int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
         CZelDoc doc;
         doc.SetReportSink(&sink);
         CEventsPassedBy events;
-        doc.SetReadObserver(&events);
-        if (!OpenDocument(doc, strFile, err))
+        if (!OpenDocument(doc, strFile, err, events))
             return EXIT_UNREADABLE;
         first = ContentRead(doc, strFile);
     }
@@ -203,10 +199,7 @@ int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
     CZelDoc& doc = *pDoc;
     doc.SetReportSink(&silent);
     CJsonListing listing(strFile, out);
-    doc.SetReadObserver(&listing);
-    const bool bRead = OpenDocument(doc, strFile, err);
-    doc.SetReadObserver(nullptr);
-    if (!bRead)
+    if (!OpenDocument(doc, strFile, err, listing))
         return EXIT_UNREADABLE;
     // Replaced between the two readings, the file's reports would not be the
     // listing's.
@@ -234,10 +227,7 @@ int List(const std::string& strFile, std::ostream& out, std::ostream& err)
     // The schedule lines are made as the events are read, while each record
     // is at hand; the document keeps no event.
     CScheduleListing listing;
-    doc.SetReadObserver(&listing);
-    const bool bRead = OpenDocument(doc, strFile, err);
-    doc.SetReadObserver(nullptr);
-    if (!bRead)
+    if (!OpenDocument(doc, strFile, err, listing))
         return EXIT_UNREADABLE;
     // A script reading the lines gets their bytes; a terminal gets no control
     // character a file could have put in a title.
@@ -301,6 +291,14 @@ bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err)
     }
     doc.SetPathName(strFile);
     return true;
+}
+
+bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err, CReadObserver& observer)
+{
+    doc.SetReadObserver(&observer);
+    const bool bRead = OpenDocument(doc, strFile, err);
+    doc.SetReadObserver(nullptr);
+    return bRead;
 }
 
 void SetCommandLineEndsProcess(bool bEnds)

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class CReadObserver;
 class CZelDoc;
 
 // The command-line mode: checks, lists, creates and re-saves configuration files
@@ -27,6 +28,9 @@ void PrintUsage(std::ostream& stream);
 // Opens strFile into doc as File Open does; false, after saying why on err,
 // when it cannot be read.
 bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err);
+// The same, with observer told of the entries as they are read (it is the
+// document's read observer for this reading only).
+bool OpenDocument(CZelDoc& doc, const std::string& strFile, std::ostream& err, CReadObserver& observer);
 
 // Told by a program that ends as soon as RunCommandLine returns: the run's last
 // document is then left to the system, not taken apart.

@@ -35,10 +35,8 @@ std::unique_ptr<SOpened> Open(const std::string& strFile, std::ostream& err)
 {
     auto pOpened = std::make_unique<SOpened>();
     pOpened->doc.SetReportSink(&pOpened->sink);
-    pOpened->doc.SetReadObserver(&pOpened->lines);
-    if (!OpenDocument(pOpened->doc, strFile, err))
+    if (!OpenDocument(pOpened->doc, strFile, err, pOpened->lines))
         return nullptr;
-    pOpened->doc.SetReadObserver(nullptr);
     if (const int nCount = pOpened->sink.m_nCount)
         err << Printable(strFile) << ": " << nCount << (nCount == 1 ? " problem" : " problems")
             << " found while reading (--check lists them)\n";
