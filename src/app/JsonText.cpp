@@ -76,14 +76,23 @@ nlohmann::ordered_json SystemJson(const std::string& strText)
     return nlohmann::ordered_json(strText);
 }
 
+namespace
+{
+// On one line; what is not UTF-8 (a file name) replaced.
+std::string JsonText(const nlohmann::ordered_json& value)
+{
+    return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+} // namespace
+
 void WriteJson(std::ostream& out, const nlohmann::ordered_json& value)
 {
-    out << value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    out << JsonText(value);
 }
 
 void AppendJson(std::string& strOut, const nlohmann::ordered_json& value)
 {
-    strOut += value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    strOut += JsonText(value);
 }
 
 void AppendAnsiJson(std::string& strOut, std::string_view strAnsi)

@@ -19,11 +19,12 @@ class CDecodedKeys
 public:
     enum EKey : std::size_t { TITLE, COMMAND, RESPONSE, USER, NOTIFY, PERIOD, DATE, DAY, TIME, COUNT };
 
+    static constexpr std::string_view KEYS[COUNT] = {KEY_TITLE, KEY_COMMAND,     KEY_RESPONSE,
+                                                     KEY_USER,  KEY_NOTIFY_LIST, KEY_PERIOD,
+                                                     KEY_DATE,  KEY_DAY,         KEY_TIME};
+
     explicit CDecodedKeys(std::string_view strBody) : m_strBody(strBody)
     {
-        static constexpr std::string_view s_keys[COUNT] = {KEY_TITLE, KEY_COMMAND,     KEY_RESPONSE,
-                                                           KEY_USER,  KEY_NOTIFY_LIST, KEY_PERIOD,
-                                                           KEY_DATE,  KEY_DAY,         KEY_TIME};
         m_positions.fill(KEY_NOT_FOUND);
         for (std::size_t nItem = 0; nItem < strBody.size();)
         {
@@ -31,7 +32,7 @@ public:
             // No key is the start of another: an item begins with one at most.
             for (std::size_t i = 0; i < COUNT; ++i)
             {
-                if (item.front() == s_keys[i].front() && item.starts_with(s_keys[i]))
+                if (item.front() == KEYS[i].front() && item.starts_with(KEYS[i]))
                 {
                     if (m_positions[i] == KEY_NOT_FOUND)
                         m_positions[i] = nItem;
@@ -62,11 +63,11 @@ struct SRawValue
     std::string_view strText;
 };
 
-SRawValue FindRawValue(const CDecodedKeys& keys, CDecodedKeys::EKey eKey, std::string_view strKey)
+SRawValue FindRawValue(const CDecodedKeys& keys, CDecodedKeys::EKey eKey)
 {
     if (!keys.Has(eKey))
         return {};
-    return {true, keys.From(eKey).substr(strKey.size())};
+    return {true, keys.From(eKey).substr(CDecodedKeys::KEYS[eKey].size())};
 }
 
 bool HoldsExactlyOne(std::string_view strValue, char c)
@@ -231,7 +232,7 @@ SEventFields DecodeEvent(std::string_view strBody)
 
     int nDay = DAY_UNSET;
 
-    SRawValue period = FindRawValue(keys, CDecodedKeys::PERIOD, KEY_PERIOD);
+    SRawValue period = FindRawValue(keys, CDecodedKeys::PERIOD);
     if (period.bFound)
     {
         SHoursMinutes hm = ReadHoursMinutes(period.strText);
@@ -239,11 +240,11 @@ SEventFields DecodeEvent(std::string_view strBody)
         fields.m_nPeriod = nPeriod > PERIOD_MAX ? PERIOD_MAX : ClampToInt(nPeriod);
     }
 
-    SRawValue date = FindRawValue(keys, CDecodedKeys::DATE, KEY_DATE);
+    SRawValue date = FindRawValue(keys, CDecodedKeys::DATE);
     if (date.bFound)
         ReadDate(date.strText, fields.m_nMonth, nDay);
 
-    SRawValue day = FindRawValue(keys, CDecodedKeys::DAY, KEY_DAY);
+    SRawValue day = FindRawValue(keys, CDecodedKeys::DAY);
     if (nDay == DAY_UNSET && day.bFound)
     {
         int nWeekday = LeadingInteger(day.strText);
@@ -252,7 +253,7 @@ SEventFields DecodeEvent(std::string_view strBody)
     }
     fields.m_nDay = nDay == DAY_UNSET ? 0 : nDay;
 
-    SRawValue time = FindRawValue(keys, CDecodedKeys::TIME, KEY_TIME);
+    SRawValue time = FindRawValue(keys, CDecodedKeys::TIME);
     if (time.bFound)
     {
         SHoursMinutes hm = ReadHoursMinutes(time.strText);
