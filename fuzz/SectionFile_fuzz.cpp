@@ -5,12 +5,15 @@
 // - the saved file keeps every line outside the section byte for byte (every
 //   line end written as CR LF), in place;
 // - the backup holds the input unchanged, and nothing else stays behind;
-// - Save As of the reopened document writes the same bytes again.
+// - Save As of the reopened document writes the same bytes again;
+// - a reading that keeps no event and no response record (the command line's
+//   check) reports exactly what the keeping reading reports.
 #include "DocumentDump.h"
 #include "FuzzCheck.h"
 #include "ScratchFolder.h"
 
 #include "config/BuiltInTables.h"
+#include "config/ReadObserver.h"
 #include "config/ReportSink.h"
 #include "config/ZelDoc.h"
 
@@ -97,6 +100,17 @@ std::string JoinLines(const std::vector<std::string>& lines)
     return strText;
 }
 
+// Every report and note of a reading, in order, one per line.
+std::string ReportsOf(const CReportList& sink)
+{
+    std::string strText;
+    for (const auto* pList : {&sink.m_reports, &sink.m_notes})
+        for (const auto& report : *pList)
+            strText += std::to_string(report.nIDPrompt) + ":" + std::to_string(report.nLine) + ":" +
+                       std::to_string(report.nIcon) + ":" + report.strText + "\n";
+    return strText;
+}
+
 void CheckOutsideKept(std::string_view strInput, const std::string& strSaved)
 {
     SOutside input = FindOutside(strInput);
@@ -128,6 +142,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
     CZelDoc first;
     first.SetReportSink(&firstReports);
     Check(first.OnOpenDocument(strPath), "the input opens");
+    {
+        CReportList passedReports;
+        CZelDoc passing;
+        passing.SetReportSink(&passedReports);
+        CRecordsPassedBy records;
+        passing.SetReadObserver(&records);
+        Check(passing.OnOpenDocument(strPath), "the input opens keeping no record");
+        CheckEqual(ReportsOf(firstReports), ReportsOf(passedReports),
+                   "a reading that keeps no record reports what the keeping one reports");
+    }
     first.SetPathName(strPath);
     Check(first.OnSaveDocument(strPath), "the document saves over its file");
     Check(!first.IsModified(), "a saved document is not modified");

@@ -150,9 +150,10 @@ int Check(const std::vector<std::string>& files, std::ostream& err)
         CRunDocument pDoc(&strFile == &files.back());
         CZelDoc& doc = *pDoc;
         doc.SetReportSink(&sink);
-        // Every report about an event is made while it is read: none is kept.
-        CEventsPassedBy events;
-        if (!OpenDocument(doc, strFile, err, events))
+        // Every report about an event or a response record is made while it is
+        // read: none is kept.
+        CRecordsPassedBy records;
+        if (!OpenDocument(doc, strFile, err, records))
             nStatus = EXIT_UNREADABLE;
         else if (sink.GetCount() > 0)
             nStatus = std::max(nStatus, static_cast<int>(EXIT_PROBLEMS));
@@ -189,8 +190,8 @@ int ListJson(const std::string& strFile, std::ostream& out, std::ostream& err)
         CStreamReportSink sink(err, strFile);
         CZelDoc doc;
         doc.SetReportSink(&sink);
-        CEventsPassedBy events;
-        if (!OpenDocument(doc, strFile, err, events))
+        CRecordsPassedBy records;
+        if (!OpenDocument(doc, strFile, err, records))
             return EXIT_UNREADABLE;
         first = ContentRead(doc, strFile);
     }

@@ -58,8 +58,8 @@ int CheckJson(const std::vector<std::string>& files, std::ostream& out)
         {
             CZelDoc doc;
             doc.SetReportSink(&problems);
-            CEventsPassedBy events;
-            doc.SetReadObserver(&events);
+            CRecordsPassedBy records;
+            doc.SetReadObserver(&records);
             try
             {
                 doc.OnOpenDocument(files[i]);

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 // Item numbers filed under hash codes in one array (open addressing; the
@@ -85,3 +87,15 @@ private:
     std::vector<SSlot> m_slots;
     std::size_t m_nCount = 0;
 };
+
+// A code for texts that mostly differ in their last character (TABLE1, TABLE2,
+// ...; R=1, R=2, ...): it comes from the rest of the text, with the last
+// character's low bits below, so that such texts are filed side by side and a
+// run of them touches one cache line rather than one each. No more than 32
+// bits: the index places a slot by the low ones.
+inline std::uint32_t HashOfSeries(std::string_view strText)
+{
+    const std::size_t nRest = std::hash<std::string_view>{}(strText.substr(0, strText.empty() ? 0 : strText.size() - 1));
+    const unsigned nLast = strText.empty() ? 0 : static_cast<unsigned char>(strText.back()) & 0xFu;
+    return static_cast<std::uint32_t>(nRest) << 4 | nLast;
+}

@@ -25,14 +25,22 @@ public:
     // strRecord: the event's record as the document would have stored it;
     // valid during the call only.
     virtual void EventTaken(std::string_view strRecord) { static_cast<void>(strRecord); }
+
+    // Whether the response records go past the document: each is checked as
+    // the table list would check it, with the same reports, and none is kept;
+    // the tables the document held before the reading stay as they were.
+    // EntryRead is not called for them.
+    virtual bool TakesTables() const { return false; }
 };
 
-// Takes every event and keeps none, for a run that wants only what reading
-// reports: each report about an event is made while the event is read, so the
-// document need not hold a million records to tell what is wrong with them.
-class CEventsPassedBy : public CReadObserver
+// Takes every event and every response record and keeps none, for a run that
+// wants only what reading reports: each report about them is made while they
+// are read, so the document need not hold a million records to tell what is
+// wrong with them.
+class CRecordsPassedBy : public CReadObserver
 {
 public:
     void EntryRead(const std::string&, const std::string&, std::size_t, const std::vector<std::size_t>&) override {}
     bool TakesEvents() const override { return true; }
+    bool TakesTables() const override { return true; }
 };

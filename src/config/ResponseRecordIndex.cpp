@@ -3,7 +3,6 @@
 #include "config/EntryRecord.h"
 #include "config/ResponseTable.h"
 
-#include <functional>
 #include <limits>
 #include <stdexcept>
 #include <string>
@@ -21,18 +20,6 @@ std::uint32_t Narrow(std::size_t n)
     if (n >= std::numeric_limits<std::uint32_t>::max())
         throw std::length_error("CResponseRecordIndex: more than 4 GB of response records");
     return static_cast<std::uint32_t>(n);
-}
-
-// Table names and results mostly differ in their last character (TABLE1,
-// TABLE2, ...; R=1, R=2, ...): a text's code comes from the rest of it, with
-// the last character's low bits below, so that such texts are filed side by
-// side and a run of them touches one cache line rather than one each. No more
-// than 32 bits: the index places a slot by the low ones.
-std::uint32_t HashOf(std::string_view strText)
-{
-    const std::size_t nRest = std::hash<std::string_view>{}(strText.substr(0, strText.empty() ? 0 : strText.size() - 1));
-    const unsigned nLast = strText.empty() ? 0 : static_cast<unsigned char>(strText.back()) & 0xFu;
-    return static_cast<std::uint32_t>(nRest) << 4 | nLast;
 }
 } // namespace
 
@@ -57,7 +44,7 @@ void CResponseRecordIndex::CatchUpTables()
         // The table FindTable found missing, appended where it said: its name
         // is known to be new and its code is known.
         const bool bMissed = m_bMissed && n == m_nLastFound && strName == m_strMissed;
-        const std::uint32_t nHash = bMissed ? m_nMissedHash : HashOf(strName);
+        const std::uint32_t nHash = bMissed ? m_nMissedHash : HashOfSeries(strName);
         // A later namesake never wins.
         const bool bFirst = bMissed || FindFirstOfName(strName, nHash) == CFlatHashIndex::NO_ITEM;
         if (bFirst)
@@ -78,7 +65,7 @@ CResponseTable* CResponseRecordIndex::FindTable(const CResponseTableList& list, 
     if (m_pList != &list)
         Reset(list);
     CatchUpTables();
-    const std::uint32_t nHash = HashOf(strName);
+    const std::uint32_t nHash = HashOfSeries(strName);
     // A table's entries mostly follow one another, and the tables the order of
     // their headers: the table found last, then the one after it.
     for (const std::size_t nPosition : {std::size_t{m_nLastFound}, std::size_t{m_nLastFound} + 1})
@@ -150,7 +137,7 @@ void CResponseRecordIndex::CatchUpEntries(std::uint32_t nTable)
             const std::string_view strItem = strEntry.substr(nStart, nEnd + 1 - nStart);
             if (!strItem.starts_with(RESULT_KEY))
                 continue;
-            const std::uint32_t nHash = HashOf(strItem.substr(0, strItem.size() - 1));
+            const std::uint32_t nHash = HashOfSeries(strItem.substr(0, strItem.size() - 1));
             if (FindResult(results, entries, strItem, nHash) == CFlatHashIndex::NO_ITEM)
                 results.Add(nHash, nEntry);
         }
@@ -174,7 +161,7 @@ bool CResponseRecordIndex::ContainsResult(const CResponseTable& table, std::stri
                 return true;
         return false;
     }
-    const std::uint32_t nHash = HashOf(strResult);
+    const std::uint32_t nHash = HashOfSeries(strResult);
     ResultsOf(nTable).byText.Prefetch(nHash);
     CatchUpEntries(nTable);
     return FindResult(ResultsOf(nTable).byText, table.m_entries, strItem, nHash) != CFlatHashIndex::NO_ITEM;

@@ -5,6 +5,7 @@
 #include "config/EntryRecord.h"
 #include "config/ReportSink.h"
 #include "config/ResponseRecordIndex.h"
+#include "config/ResponseRecordRules.h"
 #include "platform/AddressSanitizer.h"
 #include "platform/ByteSearch.h"
 #include "platform/MessageBox.h"
@@ -85,92 +86,43 @@ namespace
 // Bytes of room an entry may bring with it into its table.
 constexpr std::size_t SPARE_ROOM = 16;
 
-// Where a record's first ID= and R= items begin (KEY_NOT_FOUND for none, as
-// FindKey finds them) and where its first item ends, from one look at each
-// item's start.
-struct SRecordItems
+// The document's tables, for AddResponseRecordTo; fnStore puts an entry that
+// is taken into its table.
+template <typename Storing>
+class CKeptTables
 {
-    std::size_t nID = KEY_NOT_FOUND;
-    std::size_t nResult = KEY_NOT_FOUND;
-    std::size_t nFirstEnd = std::string_view::npos;
+public:
+    CKeptTables(CResponseTableList& list, CResponseRecordIndex* pIndex, Storing&& fnStore)
+        : m_list(list), m_pIndex(pIndex), m_fnStore(std::move(fnStore))
+    {
+    }
+
+    CResponseTable* Find(std::string_view strName)
+    {
+        CResponseTable* pTable = m_pIndex ? m_pIndex->FindTable(m_list, strName) : FindTable(m_list, strName);
+        if (!pTable)
+            pTable = m_list.AddTail(std::make_unique<CResponseTable>(std::string(strName)));
+        return pTable;
+    }
+    bool ContainsResult(const CResponseTable* pTable, std::string_view strResult)
+    {
+        return m_pIndex ? m_pIndex->ContainsResult(*pTable, strResult)
+                        : FindEntry(*pTable, std::string(strResult) + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
+    }
+    void Store(CResponseTable* pTable) { m_fnStore(*pTable); }
+
+private:
+    CResponseTableList& m_list;
+    CResponseRecordIndex* m_pIndex;
+    Storing m_fnStore;
 };
 
-SRecordItems FindRecordItems(std::string_view strRecord)
-{
-    SRecordItems items;
-    for (std::size_t nStart = 0;;)
-    {
-        const std::string_view strItem = strRecord.substr(nStart);
-        if (items.nID == KEY_NOT_FOUND && strItem.starts_with("ID="))
-            items.nID = nStart;
-        if (items.nResult == KEY_NOT_FOUND && strItem.starts_with("R="))
-            items.nResult = nStart;
-        if (items.nFirstEnd != std::string_view::npos && items.nID != KEY_NOT_FOUND &&
-            items.nResult != KEY_NOT_FOUND)
-            break;
-        const char* const pEnd = strRecord.data() + strRecord.size();
-        const char* const pSemicolon = FindByte(strRecord.data() + nStart, pEnd, ';');
-        if (pSemicolon == pEnd)
-            break;
-        const std::size_t nEnd = static_cast<std::size_t>(pSemicolon - strRecord.data());
-        if (items.nFirstEnd == std::string_view::npos)
-            items.nFirstEnd = nEnd;
-        nStart = nEnd + 1;
-    }
-    return items;
-}
-
-// The one way of adding a record; fnStore puts an entry that is taken into its table.
-template <typename Store>
+template <typename Storing>
 bool AddRecord(CResponseTableList& list, std::string_view strRecord, CReportSink& sink, std::size_t nLine,
-               CResponseRecordIndex* pIndex, Store&& fnStore)
+               CResponseRecordIndex* pIndex, Storing&& fnStore)
 {
-    const SRecordItems items = FindRecordItems(strRecord);
-    const std::size_t nID = items.nID;
-    if (nID == KEY_NOT_FOUND)
-        return false;
-    // A view of the record, which is stored (if at all) only at the end.
-    const std::string_view strName = TrimmedValue(strRecord.substr(nID + 3));
-
-    CResponseTable* pTable = pIndex ? pIndex->FindTable(list, strName) : FindTable(list, strName);
-    if (!pTable)
-        pTable = list.AddTail(std::make_unique<CResponseTable>(std::string(strName)));
-
-    // A header: no result, or the one ID= item the writer puts down for a table,
-    // whose name may hold "R=" too.
-    const std::size_t nResult = items.nResult;
-    const std::size_t nFirstEnd = items.nFirstEnd;
-    if (nResult == KEY_NOT_FOUND ||
-        (nID == 0 && (nFirstEnd == std::string_view::npos || nFirstEnd + 1 == strRecord.size())))
-    {
-        // A header keeps only the name, so any other item goes: --check says which.
-        const std::size_t nIDEnd = strRecord.find(';', nID);
-        const std::string_view strAfter =
-            nIDEnd == std::string_view::npos ? std::string_view() : strRecord.substr(nIDEnd + 1);
-        if (strRecord.substr(0, nID).find('=') != std::string_view::npos ||
-            strAfter.find('=') != std::string_view::npos)
-        {
-            std::string strOthers(strRecord.substr(0, nID));
-            strOthers += strAfter;
-            sink.Note(IDS_HEADER_ITEMS_DROPPED,
-                      FormatString2(IDS_HEADER_ITEMS_DROPPED, strOthers, std::string(strName)), nLine);
-        }
-        return true;
-    }
-
-    const std::string_view strResult = ValueWithoutLeadingSpaces(strRecord.substr(nResult));
-    const bool bDuplicate =
-        pIndex ? pIndex->ContainsResult(*pTable, strResult)
-               : FindEntry(*pTable, std::string(strResult) + ";", EEntryList::Own) != ENTRY_NOT_FOUND;
-    if (bDuplicate)
-    {
-        sink.Report(IDS_DUPLICATE_ENTRY,
-                    FormatString2(IDS_DUPLICATE_ENTRY, pTable->m_strName, std::string(strResult)), nLine,
-                    MB_ICONEXCLAMATION);
-        return false;
-    }
-    fnStore(*pTable);
-    return true;
+    CKeptTables<Storing> tables(list, pIndex, std::forward<Storing>(fnStore));
+    return AddResponseRecordTo(tables, strRecord, sink, nLine);
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "config/EntryRecord.h"
 #include "config/ReadObserver.h"
 #include "config/ReportSink.h"
+#include "config/ResponseChecker.h"
 #include "config/ResponseRecordIndex.h"
 #include "config/ZelDoc.h"
 #include "platform/ByteSearch.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -151,6 +153,9 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 
     // Nothing but this reader changes the tables while it runs.
     CResponseRecordIndex index;
+    std::optional<CResponseChecker> checker;
+    if (const CReadObserver* pObserver = doc.GetReadObserver(); pObserver && pObserver->TakesTables())
+        checker.emplace(doc.GetTableList());
     std::string strRecord;
     std::string strName;
     CEntryBody body;
@@ -225,7 +230,8 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 
         if (bOpen && pClose < pEnd)
         {
-            ParseEntry(strName, body.Text(), doc, sink, nEntryLine, &index, &bodyLines, &strRecord);
+            ParseEntry(strName, body.Text(), doc, sink, nEntryLine, &index, &bodyLines, &strRecord,
+                       checker ? &*checker : nullptr);
             bOpen = false;
         }
     }
@@ -240,7 +246,7 @@ void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink)
 
 void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc, CReportSink& sink,
                 std::size_t nLine, CResponseRecordIndex* pIndex, const std::vector<SBodyLine>* pLines,
-                std::string* pRecord)
+                std::string* pRecord, CResponseChecker* pChecker)
 {
     const std::size_t nOpen =
         static_cast<std::size_t>(FindByte(strBody.data(), strBody.data() + strBody.size(), '(') - strBody.data());
@@ -303,6 +309,11 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
         {ENTRY_VOLUMELIST, &CZelDoc::m_strVolumes},
     };
     const std::string* pStored = nullptr;
+    if (strName == ENTRY_RESPONSE && pChecker)
+    {
+        pChecker->Add(strRecord, sink, nLine);
+        return;
+    }
     if (strName == ENTRY_RESPONSE)
     {
         // The observer reads the record after it is stored, and the caller's

@@ -5,6 +5,7 @@
 #include <vector>
 
 class CReportSink;
+class CResponseChecker;
 class CResponseRecordIndex;
 class CTextStream;
 class CZelDoc;
@@ -32,6 +33,8 @@ struct SBodyLine
 // ReadSection passes one index for all the response records it adds, and one
 // text, pRecord, to build each record in: what is stored is then a copy of the
 // record's own size, and a run of entries needs no text of its own for each.
+// With pChecker a response record is checked by it instead, and not stored.
 void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc, CReportSink& sink,
                 std::size_t nLine = 0, CResponseRecordIndex* pIndex = nullptr,
-                const std::vector<SBodyLine>* pLines = nullptr, std::string* pRecord = nullptr);
+                const std::vector<SBodyLine>* pLines = nullptr, std::string* pRecord = nullptr,
+                CResponseChecker* pChecker = nullptr);

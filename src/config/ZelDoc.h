@@ -16,6 +16,7 @@
 #include <vector>
 
 class CReadObserver;
+class CResponseChecker;
 class CResponseRecordIndex;
 struct SBodyLine;
 class CTextStream;
@@ -183,7 +184,8 @@ private:
     friend void ReadSection(CTextStream& stream, CZelDoc& doc, CReportSink& sink);
     friend void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& doc,
                            CReportSink& sink, std::size_t nLine, CResponseRecordIndex* pIndex,
-                           const std::vector<SBodyLine>* pLines, std::string* pRecord);
+                           const std::vector<SBodyLine>* pLines, std::string* pRecord,
+                           CResponseChecker* pChecker);
 
     void OnUpdateMonitorConnection(CCmdUI& cmdUI);
     void OnUpdateMonitorAlert(CCmdUI& cmdUI);

@@ -433,16 +433,23 @@ std::vector<std::string> Reported(const CReportList& sink)
     return lines;
 }
 
-TEST_F(SectionReader, EventsPassedByLeaveTheReportsAndTablesAsAKeepingReadHasThem)
+TEST_F(SectionReader, RecordsPassedByLeaveTheReportsAsAKeepingReadHasThem)
 {
     // Events with faults of their own, naming tables that come later, never
-    // or by another case, between tables with duplicates and stray items.
+    // or by another case, between tables with duplicates and stray items;
+    // tables across entries, with results repeated in another item, after
+    // blanks, in a header's name, and more of them than a few.
     const char* const files[] = {
         "[CORVANE]\nEVENT(TITLE=a;RESPONSE=LATER;=x;TIME=1:00)\nRESPONSE(ID=LATER;R=1;A=B)\n"
         "RESPONSE(ID=LATER;R=1;A=C)\nEVENT(TITLE=b;RESPONSE=NEVER)\nEVENT(TITLE=c;RESPONSE=later)\n",
         "[CORVANE]\nEVENT(TITLE=open;\nEVENT(TITLE=next)\nRESPONSE(ID=T;X=1)\nEVENT( =1;;TIME=2:00)\n"
         "EVENT(TITLE=(parens))\nEVENT()\nALERT(A=1;\n[END]\n",
         "[CORVANE]\nRESPONSE(R=1;A=no id)\nEVENT(TITLE=last;\n  =dropped;\n  TIME=3:00)\nEVENT(TITLE=open\n",
+        "[CORVANE]\nRESPONSE(ID=INTERNAL;R=0;M=own)\nRESPONSE(ID=INTERNAL;R=0;M=again)\n"
+        "RESPONSE(ID=A R=1)\nRESPONSE(ID=A R=1;R=1)\nRESPONSE(R=2;ID=B;M=x;R=3;)\nRESPONSE(ID=B;R=3)\n"
+        "RESPONSE(ID=B;\n  R= 2;\n  M=y)\nRESPONSE(ID= B ;R=2)\nRESPONSE(ID=b;R=2)\n"
+        "RESPONSE(ID=C;R=1;R=2;R=3;R=4;R=5;R=6;R=7)\nRESPONSE(ID=C;R=8;R=9)\nRESPONSE(ID=C;R=9;M=z)\n"
+        "RESPONSE(ID=C;R=4)\nRESPONSE(ID=C;M=none)\nRESPONSE(ID=C;M=none)\nRESPONSE(M=a;ID=D)\n",
     };
     for (const char* pszFile : files)
     {
@@ -451,16 +458,18 @@ TEST_F(SectionReader, EventsPassedByLeaveTheReportsAndTablesAsAKeepingReadHasThe
         CZelDoc keeping, passing;
         keeping.SetReportSink(&kept);
         passing.SetReportSink(&passed);
-        CEventsPassedBy events;
-        passing.SetReadObserver(&events);
+        CRecordsPassedBy records;
+        passing.SetReadObserver(&records);
         keeping.OnOpenDocument(m_dir / "F.CFG");
         passing.OnOpenDocument(m_dir / "F.CFG");
 
-        EXPECT_FALSE(keeping.GetEventList().empty()) << pszFile;
+        EXPECT_FALSE(keeping.GetEventList().empty() && keeping.GetTableList().GetCount() == 1) << pszFile;
         EXPECT_TRUE(passing.GetEventList().empty()) << pszFile;
         EXPECT_FALSE(Reported(kept).empty()) << pszFile;
         EXPECT_EQ(Reported(passed), Reported(kept)) << pszFile;
-        EXPECT_EQ(TableNames(passing), TableNames(keeping)) << pszFile;
+        // The one table a document has before it reads.
+        EXPECT_EQ(TableNames(passing), "INTERNAL,") << pszFile;
+        EXPECT_TRUE(passing.GetTableList().GetAt(0)->m_entries.empty()) << pszFile;
     }
 }
 
