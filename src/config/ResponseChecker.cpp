@@ -46,9 +46,9 @@ bool CResponseChecker::Add(std::string_view strRecord, CReportSink& sink, std::s
 
 CResponseChecker::SText CResponseChecker::Keep(std::string_view strText)
 {
-    const SText text{Narrow(m_strTexts.size()), Narrow(strText.size())};
-    Narrow(m_strTexts.size() + strText.size());
-    m_strTexts.append(strText);
+    const SText text{Narrow(m_texts.size()), Narrow(strText.size())};
+    Narrow(m_texts.size() + strText.size());
+    m_texts.append(strText.data(), strText.size());
     return text;
 }
 

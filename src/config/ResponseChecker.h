@@ -1,5 +1,6 @@
 #pragma once
 #include "config/FlatHashIndex.h"
+#include "config/PlainArray.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,7 +31,7 @@ private:
     friend bool AddResponseRecordTo(Tables& tables, std::string_view strRecord, CReportSink& sink,
                                     std::size_t nLine);
 
-    // A text kept in m_strTexts.
+    // A text kept in m_texts.
     struct SText
     {
         std::uint32_t nOffset;
@@ -62,13 +63,13 @@ private:
     void AddResult(std::uint32_t nTable, std::string_view strResult);
     void IndexResult(std::uint32_t nResult);
     static std::uint32_t ResultHash(std::uint32_t nTable, std::string_view strResult);
-    std::string_view TextOf(SText text) const { return std::string_view(m_strTexts).substr(text.nOffset, text.nSize); }
+    std::string_view TextOf(SText text) const { return std::string_view(m_texts.data() + text.nOffset, text.nSize); }
     SText Keep(std::string_view strText);
 
-    std::string m_strTexts;       // the names and results, one after another
-    std::vector<STable> m_tables; // by number
+    CPlainArray<char> m_texts;    // the names and results, one after another
+    CPlainArray<STable> m_tables; // by number
     CFlatHashIndex m_byName;      // table numbers by name
-    std::vector<SResult> m_results;
+    CPlainArray<SResult> m_results;
     CFlatHashIndex m_byResult;    // the results of tables of many, by table and text
     std::uint32_t m_nLastFound = 0; // the table Find found or made last
     std::string_view m_strRecord; // the record being added
