@@ -39,8 +39,10 @@ CResponseChecker::CResponseChecker(const CResponseTableList& list)
 bool CResponseChecker::Add(std::string_view strRecord, CReportSink& sink, std::size_t nLine)
 {
     m_strRecord = strRecord;
+    m_missing = SMissing();
     const bool bAdded = AddResponseRecordTo(*this, strRecord, sink, nLine);
     m_strRecord = {};
+    m_missing = SMissing();
     return bAdded;
 }
 
@@ -89,9 +91,10 @@ std::uint32_t CResponseChecker::ResultHash(std::uint32_t nTable, std::string_vie
     return HashOfSeries(strResult) ^ nMix;
 }
 
-bool CResponseChecker::ContainsResult(std::uint32_t nTable, std::string_view strResult) const
+bool CResponseChecker::ContainsResult(std::uint32_t nTable, std::string_view strResult)
 {
     const STable& table = m_tables[nTable];
+    m_missing = SMissing{strResult, false, 0};
     if (table.nResults < FEW_RESULTS)
     {
         for (std::uint32_t n = table.nLast; n != NO_RESULT; n = m_results[n].nBefore)
@@ -99,19 +102,21 @@ bool CResponseChecker::ContainsResult(std::uint32_t nTable, std::string_view str
                 return true;
         return false;
     }
-    return m_byResult.Find(ResultHash(nTable, strResult), [&](std::uint32_t nResult) {
+    const std::uint32_t nHash = ResultHash(nTable, strResult);
+    m_missing.bHashed = true;
+    m_missing.nHash = nHash;
+    return m_byResult.Find(nHash, [&](std::uint32_t nResult) {
         const SResult& result = m_results[nResult];
         return result.nTable == nTable && TextOf(result.text) == strResult;
     }) != CFlatHashIndex::NO_ITEM;
 }
 
-void CResponseChecker::IndexResult(std::uint32_t nResult)
+void CResponseChecker::IndexResult(std::uint32_t nResult, std::uint32_t nHash)
 {
-    const SResult& result = m_results[nResult];
-    m_byResult.Add(ResultHash(result.nTable, TextOf(result.text)), nResult);
+    m_byResult.Add(nHash, nResult);
 }
 
-void CResponseChecker::AddResult(std::uint32_t nTable, std::string_view strResult)
+void CResponseChecker::AddResult(std::uint32_t nTable, std::string_view strResult, const std::uint32_t* pHash)
 {
     STable& table = m_tables[nTable];
     const std::uint32_t nResult = Narrow(m_results.size());
@@ -119,10 +124,14 @@ void CResponseChecker::AddResult(std::uint32_t nTable, std::string_view strResul
     table.nLast = nResult;
     // A table that comes to many results has them all filed from then on.
     if (++table.nResults == FEW_RESULTS)
+    {
         for (std::uint32_t n = nResult; n != NO_RESULT; n = m_results[n].nBefore)
-            IndexResult(n);
+            IndexResult(n, ResultHash(nTable, TextOf(m_results[n].text)));
+    }
     else if (table.nResults > FEW_RESULTS)
-        IndexResult(nResult);
+    {
+        IndexResult(nResult, pHash ? *pHash : ResultHash(nTable, strResult));
+    }
 }
 
 void CResponseChecker::FileResults(std::uint32_t nTable, std::string_view strEntry)
@@ -132,7 +141,17 @@ void CResponseChecker::FileResults(std::uint32_t nTable, std::string_view strEnt
     for (std::size_t nEnd; (nEnd = strEntry.find(';', nStart)) != std::string_view::npos; nStart = nEnd + 1)
     {
         const std::string_view strItem = strEntry.substr(nStart, nEnd - nStart);
-        if (strItem.starts_with(RESULT_KEY) && !ContainsResult(nTable, strItem))
-            AddResult(nTable, strItem);
+        if (!strItem.starts_with(RESULT_KEY))
+            continue;
+        // The record's first result was looked for just before it is stored.
+        if (strItem.data() == m_missing.strResult.data() && strItem.size() == m_missing.strResult.size())
+        {
+            const SMissing missing = m_missing;
+            AddResult(nTable, strItem, missing.bHashed ? &missing.nHash : nullptr);
+        }
+        else if (!ContainsResult(nTable, strItem))
+        {
+            AddResult(nTable, strItem, m_missing.bHashed ? &m_missing.nHash : nullptr);
+        }
     }
 }

@@ -54,14 +54,15 @@ private:
 
     // The tables by number, for AddResponseRecordTo.
     std::uint32_t Find(std::string_view strName);
-    bool ContainsResult(std::uint32_t nTable, std::string_view strResult) const;
+    bool ContainsResult(std::uint32_t nTable, std::string_view strResult);
     void Store(std::uint32_t nTable) { FileResults(nTable, m_strRecord); }
 
     std::uint32_t FindName(std::string_view strName, std::uint32_t nHash) const;
     std::uint32_t AddTable(std::string_view strName, std::uint32_t nHash);
     void FileResults(std::uint32_t nTable, std::string_view strEntry);
-    void AddResult(std::uint32_t nTable, std::string_view strResult);
-    void IndexResult(std::uint32_t nResult);
+    // pHash: the result's code, when it is known.
+    void AddResult(std::uint32_t nTable, std::string_view strResult, const std::uint32_t* pHash);
+    void IndexResult(std::uint32_t nResult, std::uint32_t nHash);
     static std::uint32_t ResultHash(std::uint32_t nTable, std::string_view strResult);
     std::string_view TextOf(SText text) const { return std::string_view(m_texts.data() + text.nOffset, text.nSize); }
     SText Keep(std::string_view strText);
@@ -73,4 +74,11 @@ private:
     CFlatHashIndex m_byResult;    // the results of tables of many, by table and text
     std::uint32_t m_nLastFound = 0; // the table Find found or made last
     std::string_view m_strRecord; // the record being added
+    // The result ContainsResult looked for last, with its code if it took one.
+    struct SMissing
+    {
+        std::string_view strResult;
+        bool bHashed = false;
+        std::uint32_t nHash = 0;
+    } m_missing;
 };
