@@ -6,13 +6,16 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <elf.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <pty.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -97,8 +100,36 @@ protected:
     fs::path m_dir;
 };
 
+// Whether the program's ELF header names a dynamic loader, which loads the
+// libraries the program needs at its start; a static program names none.
+bool NamesALoader(const std::string& strProgram)
+{
+    std::ifstream file(strProgram, std::ios::binary);
+    Elf64_Ehdr header{};
+    file.read(reinterpret_cast<char*>(&header), sizeof(header));
+    EXPECT_TRUE(file && std::string_view(reinterpret_cast<const char*>(header.e_ident), 4) == ELFMAG) << strProgram;
+    for (unsigned i = 0; file && i < header.e_phnum; ++i)
+    {
+        Elf64_Phdr segment{};
+        file.seekg(static_cast<std::streamoff>(header.e_phoff + i * header.e_phentsize));
+        file.read(reinterpret_cast<char*>(&segment), sizeof(segment));
+        if (file && segment.p_type == PT_INTERP)
+            return true;
+    }
+    return false;
+}
+
 TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
 {
+    // A static program loads nothing at its start; naming no Qt library, it
+    // cannot load one later either.
+    const bool bStatic = !NamesALoader(NCV_PROGRAM);
+    if (bStatic)
+    {
+        std::ifstream file(NCV_PROGRAM, std::ios::binary);
+        const std::string strBytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_EQ(strBytes.find("libQt"), std::string::npos);
+    }
     const std::string strFile = (m_dir / "NEW.CFG").string();
     const std::vector<std::vector<std::string>> modes = {
         {"--version"}, {"--help"}, {"--new", strFile}, {"--check", strFile}, {"--list", strFile},
@@ -110,8 +141,9 @@ TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
         const SRun run = RunTracingLoads(args);
         ASSERT_TRUE(WIFEXITED(run.nStatus)) << args[0];
         EXPECT_EQ(run.strErr.find("libQt"), std::string::npos) << args[0] << " loaded Qt:\n" << run.strErr;
-        // The trace is there: the test sees what the program loads.
-        EXPECT_NE(run.strErr.find("libc.so"), std::string::npos) << args[0];
+        // The trace is there: the test sees what a dynamic program loads.
+        if (!bStatic)
+            EXPECT_NE(run.strErr.find("libc.so"), std::string::npos) << args[0];
     }
     EXPECT_TRUE(fs::exists(m_dir / "NEW.001")) << "--resave kept no backup";
 }
