@@ -5,7 +5,8 @@
 // line by line; --check of 100,000 response tables and of one table with
 // 65,536 entries beside the same awk, and their growth for ten times the work;
 // the peak memory of the largest runs beside the file's size. Prints the
-// ratios the program is held to.
+// ratios the program is held to, each from the medians of runs made in turns
+// with its baseline's.
 
 #include "config/BuiltInTables.h"
 #include "config/ConfigWriter.h"
@@ -23,6 +24,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
@@ -138,24 +140,63 @@ double Run(const SCommand& command, long& nPeak)
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? dSeconds : -1;
 }
 
-// fnBefore runs untimed before each run (a --resave's backup removed, say).
-void BM_Process(benchmark::State& state, std::string strName, SCommand command, void (*fnBefore)(const SCommand&))
+// Every run's seconds, by the program's side and its baseline's ("Check/100000"
+// and "Check/100000 beside"): the machine here changes speed from moment to
+// moment, so each run of the program is timed next to a run of what it is held
+// to, in turns, and the ratios come from the medians of all those runs.
+std::map<std::string, std::vector<double>> g_runs;
+
+std::string Beside(const std::string& strName)
+{
+    return strName + " beside";
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0.0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// The program's run, then the baseline's, and the other way round the next
+// time, so that neither always runs with the file just read by the other.
+// fnBefore runs untimed before each run of the program (a --resave's backup
+// removed, say). The time shown is the program's.
+void BM_Pair(benchmark::State& state, std::string strName, SCommand command, SCommand baseline,
+             void (*fnBefore)(const SCommand&))
 {
     long& nMaxPeak = g_peaks[strName];
+    std::vector<double>& runs = g_runs[strName];
+    std::vector<double>& baselineRuns = g_runs[Beside(strName)];
+    double dBaseline = 0.0;
+    bool bProgramFirst = true;
     for (auto _ : state)
     {
-        if (fnBefore)
-            fnBefore(command);
         long nPeak = 0;
-        const double dSeconds = Run(command, nPeak);
-        if (dSeconds < 0)
+        long nBaselinePeak = 0;
+        double dSeconds = -1;
+        double dBaselineSeconds = -1;
+        for (const bool bProgram : {bProgramFirst, !bProgramFirst})
         {
-            state.SkipWithError("the command failed");
+            if (bProgram && fnBefore)
+                fnBefore(command);
+            (bProgram ? dSeconds : dBaselineSeconds) = Run(bProgram ? command : baseline, bProgram ? nPeak : nBaselinePeak);
+        }
+        bProgramFirst = !bProgramFirst;
+        if (dSeconds < 0 || dBaselineSeconds < 0)
+        {
+            state.SkipWithError(dSeconds < 0 ? "the command failed" : "the baseline failed");
             return;
         }
         nMaxPeak = std::max(nMaxPeak, nPeak);
+        runs.push_back(dSeconds);
+        baselineRuns.push_back(dBaselineSeconds);
+        dBaseline += dBaselineSeconds;
         state.SetIterationTime(dSeconds);
     }
+    state.counters["baseline_ms"] = benchmark::Counter(dBaseline * 1e3, benchmark::Counter::kAvgIterations);
 }
 
 // Each --resave keeps the old version once: the name is made free for the next run.
@@ -196,64 +237,60 @@ int main(int argc, char** argv)
     if (nWritten != 0)
         return 1;
 
-    auto add = [](const std::string& strName, SCommand command, int nIterations,
+    auto add = [](const std::string& strName, SCommand command, SCommand baseline, int nIterations,
                   void (*fnBefore)(const SCommand&) = nullptr) {
-        benchmark::RegisterBenchmark(strName.c_str(), BM_Process, strName, command, fnBefore)
+        benchmark::RegisterBenchmark(strName.c_str(), BM_Pair, strName, command, baseline, fnBefore)
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(nIterations);
     };
-    // Twice each, in turns, and the better of the two counts: a busy moment of
-    // the machine slows one pass of both rather than one side.
+    // Twice each: a busy stretch of the machine then weighs on fewer of the runs.
     for (int nPass = 0; nPass < 2; ++nPass)
     {
-        add("Version", {{Program(), "--version"}}, 100);
-        add("PrintOneLine", {{NCV_PRINT_ONE_LINE}}, 100);
+        add("Version", {{Program(), "--version"}}, {{NCV_PRINT_ONE_LINE}}, 100);
         for (int n : eventCounts)
         {
             const std::string strFile = EventsFile(n);
             const std::string strCount = std::to_string(n);
             const int nIterations = n >= 1000000 ? 2 : n >= 100000 ? 8 : 30;
-            add("Resave/" + strCount, {{Program(), "--resave", strFile}}, nIterations, RemoveBackup);
-            add("AwkCopy/" + strCount, {{Awk(), "{print}", strFile}, strFile + ".awk"}, nIterations);
-            add("List/" + strCount, {{Program(), "--list", strFile}}, nIterations);
-            add("Check/" + strCount, {{Program(), "--check", strFile}}, nIterations);
-            add("Awk/" + strCount, {{Awk(), "{print}", strFile}}, nIterations);
+            const SCommand awk{{Awk(), "{print}", strFile}};
+            add("Resave/" + strCount, {{Program(), "--resave", strFile}}, {{Awk(), "{print}", strFile}, strFile + ".awk"},
+                nIterations, RemoveBackup);
+            add("List/" + strCount, {{Program(), "--list", strFile}}, awk, nIterations);
+            add("Check/" + strCount, {{Program(), "--check", strFile}}, awk, nIterations);
         }
         for (int n : {10000, 100000})
-        {
-            add("CheckTables/" + std::to_string(n), {{Program(), "--check", TablesFile(n)}}, 10);
-            add("AwkTables/" + std::to_string(n), {{Awk(), "{print}", TablesFile(n)}}, 10);
-        }
+            add("CheckTables/" + std::to_string(n), {{Program(), "--check", TablesFile(n)}},
+                {{Awk(), "{print}", TablesFile(n)}}, 10);
         for (int n : {6554, 65536})
-        {
-            add("CheckEntries/" + std::to_string(n), {{Program(), "--check", EntriesFile(n)}}, 10);
-            add("AwkEntries/" + std::to_string(n), {{Awk(), "{print}", EntriesFile(n)}}, 10);
-        }
+            add("CheckEntries/" + std::to_string(n), {{Program(), "--check", EntriesFile(n)}},
+                {{Awk(), "{print}", EntriesFile(n)}}, 10);
     }
     benchmark::Initialize(&argc, argv);
-    CCollectingReporter reporter;
+    benchmark::ConsoleReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto t = [&](const std::string& strName) { return reporter.Time(strName); };
+    auto t = [&](const std::string& strName) { return Median(g_runs[strName]); };
+    // The program's median run beside its baseline's, both from the same turns.
+    auto ratio = [&](const std::string& strName) { return t(strName) / t(Beside(strName)); };
     auto peak = [&](const std::string& strName) { return g_peaks[strName]; };
     std::printf("\nRatios (files of 10,000 to 1,000,000 events: %.1f to %.1f MB)\n",
                 fs::file_size(EventsFile(10000)) / 1e6, fs::file_size(EventsFile(1000000)) / 1e6);
-    PrintRatio("--version / a C program printing one line", t("Version") / t("PrintOneLine"), 1.5);
+    PrintRatio("--version / a C program printing one line", ratio("Version"), 1.5);
     for (int n : eventCounts)
     {
         const std::string strCount = std::to_string(n);
         PrintRatio(("--resave / awk copying the file, " + strCount + " events").c_str(),
-                   t("Resave/" + strCount) / t("AwkCopy/" + strCount), 1.5);
+                   ratio("Resave/" + strCount), 1.5);
     }
     for (int n : eventCounts)
     {
         const std::string strCount = std::to_string(n);
         const double dLimit = n >= 100000 ? 1.2 : 2.0; // a small file is mostly the start
-        PrintRatio(("--list / awk, " + strCount + " events").c_str(), t("List/" + strCount) / t("Awk/" + strCount), dLimit);
-        PrintRatio(("--check / awk, " + strCount + " events").c_str(), t("Check/" + strCount) / t("Awk/" + strCount), dLimit);
+        PrintRatio(("--list / awk, " + strCount + " events").c_str(), ratio("List/" + strCount), dLimit);
+        PrintRatio(("--check / awk, " + strCount + " events").c_str(), ratio("Check/" + strCount), dLimit);
     }
-    PrintRatio("--check / awk, 100,000 response tables", t("CheckTables/100000") / t("AwkTables/100000"), 2);
-    PrintRatio("--check / awk, one table of 65,536 entries", t("CheckEntries/65536") / t("AwkEntries/65536"), 2);
+    PrintRatio("--check / awk, 100,000 response tables", ratio("CheckTables/100000"), 2);
+    PrintRatio("--check / awk, one table of 65,536 entries", ratio("CheckEntries/65536"), 2);
     PrintRatio("--check time, 10x the tables", t("CheckTables/100000") / t("CheckTables/10000"), 11);
     PrintRatio("--check time, 10x the entries of one table", t("CheckEntries/65536") / t("CheckEntries/6554"), 11);
     // Above what the program needs for no file at all (its code and libraries).

@@ -9,12 +9,14 @@
 
 // The schedule window's lines of a file's events, made while the file is read:
 // set as the document's read observer, it takes the events, so the document
-// keeps none, and makes each line while its record is at hand. The lines are
+// keeps none, and makes each line while its record is at hand; the response
+// tables, which the listing does not show, pass by too. The lines are
 // held until WriteTo, so a reading that fails part way has printed nothing.
 class CScheduleListing : public CReadObserver
 {
 public:
     bool TakesEvents() const override { return true; }
+    bool TakesTables() const override { return true; }
     void EventTaken(std::string_view strRecord) override;
     void EntryRead(const std::string&, const std::string&, std::size_t, const std::vector<std::size_t>&) override {}
 

@@ -143,7 +143,9 @@ TEST_F(ProgramTest, EveryCommandLineModeRunsWithoutLoadingQt)
         EXPECT_EQ(run.strErr.find("libQt"), std::string::npos) << args[0] << " loaded Qt:\n" << run.strErr;
         // The trace is there: the test sees what a dynamic program loads.
         if (!bStatic)
+        {
             EXPECT_NE(run.strErr.find("libc.so"), std::string::npos) << args[0];
+        }
     }
     EXPECT_TRUE(fs::exists(m_dir / "NEW.001")) << "--resave kept no backup";
 }
