@@ -257,12 +257,14 @@ int main(int argc, char** argv)
             add("List/" + strCount, {{Program(), "--list", strFile}}, awk, nIterations);
             add("Check/" + strCount, {{Program(), "--check", strFile}}, awk, nIterations);
         }
-        for (int n : {10000, 100000})
-            add("CheckTables/" + std::to_string(n), {{Program(), "--check", TablesFile(n)}},
-                {{Awk(), "{print}", TablesFile(n)}}, 10);
-        for (int n : {6554, 65536})
-            add("CheckEntries/" + std::to_string(n), {{Program(), "--check", EntriesFile(n)}},
-                {{Awk(), "{print}", EntriesFile(n)}}, 10);
+        add("CheckTables/100000", {{Program(), "--check", TablesFile(100000)}}, {{Awk(), "{print}", TablesFile(100000)}},
+            10);
+        add("CheckEntries/65536", {{Program(), "--check", EntriesFile(65536)}}, {{Awk(), "{print}", EntriesFile(65536)}},
+            10);
+        // The growth for ten times the work: the larger run beside the smaller.
+        add("TablesGrowth", {{Program(), "--check", TablesFile(100000)}}, {{Program(), "--check", TablesFile(10000)}}, 10);
+        add("EntriesGrowth", {{Program(), "--check", EntriesFile(65536)}}, {{Program(), "--check", EntriesFile(6554)}},
+            10);
     }
     benchmark::Initialize(&argc, argv);
     benchmark::ConsoleReporter reporter;
@@ -291,8 +293,8 @@ int main(int argc, char** argv)
     }
     PrintRatio("--check / awk, 100,000 response tables", ratio("CheckTables/100000"), 2);
     PrintRatio("--check / awk, one table of 65,536 entries", ratio("CheckEntries/65536"), 2);
-    PrintRatio("--check time, 10x the tables", t("CheckTables/100000") / t("CheckTables/10000"), 11);
-    PrintRatio("--check time, 10x the entries of one table", t("CheckEntries/65536") / t("CheckEntries/6554"), 11);
+    PrintRatio("--check time, 10x the tables", ratio("TablesGrowth"), 11);
+    PrintRatio("--check time, 10x the entries of one table", ratio("EntriesGrowth"), 11);
     // Above what the program needs for no file at all (its code and libraries).
     const double dBase = static_cast<double>(peak("Version"));
     const double dSize = static_cast<double>(fs::file_size(EventsFile(1000000)));
