@@ -17,6 +17,7 @@
 #include "BenchStart.h"
 #include "ChildProcess.h"
 #include "RatioReport.h"
+#include "TakingTurns.h"
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -140,63 +141,26 @@ double Run(const SCommand& command, long& nPeak)
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? dSeconds : -1;
 }
 
-// Every run's seconds, by the program's side and its baseline's ("Check/100000"
-// and "Check/100000 beside"): the machine here changes speed from moment to
-// moment, so each run of the program is timed next to a run of what it is held
-// to, in turns, and the ratios come from the medians of all those runs.
-std::map<std::string, std::vector<double>> g_runs;
-
-std::string Beside(const std::string& strName)
-{
-    return strName + " beside";
-}
-
-double Median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-// The program's run, then the baseline's, and the other way round the next
-// time, so that neither always runs with the file just read by the other.
-// fnBefore runs untimed before each run of the program (a --resave's backup
-// removed, say). The time shown is the program's.
+// The program's run beside its baseline's. fnBefore runs untimed before each
+// run of the program (a --resave's backup removed, say).
 void BM_Pair(benchmark::State& state, std::string strName, SCommand command, SCommand baseline,
              void (*fnBefore)(const SCommand&))
 {
     long& nMaxPeak = g_peaks[strName];
-    std::vector<double>& runs = g_runs[strName];
-    std::vector<double>& baselineRuns = g_runs[Beside(strName)];
-    double dBaseline = 0.0;
-    bool bProgramFirst = true;
-    for (auto _ : state)
-    {
-        long nPeak = 0;
-        long nBaselinePeak = 0;
-        double dSeconds = -1;
-        double dBaselineSeconds = -1;
-        for (const bool bProgram : {bProgramFirst, !bProgramFirst})
-        {
-            if (bProgram && fnBefore)
+    TakeTurns(
+        state, strName,
+        [&] {
+            if (fnBefore)
                 fnBefore(command);
-            (bProgram ? dSeconds : dBaselineSeconds) = Run(bProgram ? command : baseline, bProgram ? nPeak : nBaselinePeak);
-        }
-        bProgramFirst = !bProgramFirst;
-        if (dSeconds < 0 || dBaselineSeconds < 0)
-        {
-            state.SkipWithError(dSeconds < 0 ? "the command failed" : "the baseline failed");
-            return;
-        }
-        nMaxPeak = std::max(nMaxPeak, nPeak);
-        runs.push_back(dSeconds);
-        baselineRuns.push_back(dBaselineSeconds);
-        dBaseline += dBaselineSeconds;
-        state.SetIterationTime(dSeconds);
-    }
-    state.counters["baseline_ms"] = benchmark::Counter(dBaseline * 1e3, benchmark::Counter::kAvgIterations);
+            long nPeak = 0;
+            const double dSeconds = Run(command, nPeak);
+            nMaxPeak = std::max(nMaxPeak, nPeak);
+            return dSeconds;
+        },
+        [&] {
+            long nPeak = 0;
+            return Run(baseline, nPeak);
+        });
 }
 
 // Each --resave keeps the old version once: the name is made free for the next run.
@@ -271,9 +235,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    auto t = [&](const std::string& strName) { return Median(g_runs[strName]); };
     // The program's median run beside its baseline's, both from the same turns.
-    auto ratio = [&](const std::string& strName) { return t(strName) / t(Beside(strName)); };
+    auto ratio = [&](const std::string& strName) { return TakenTurns().Ratio(strName); };
     auto peak = [&](const std::string& strName) { return g_peaks[strName]; };
     std::printf("\nRatios (files of 10,000 to 1,000,000 events: %.1f to %.1f MB)\n",
                 fs::file_size(EventsFile(10000)) / 1e6, fs::file_size(EventsFile(1000000)) / 1e6);

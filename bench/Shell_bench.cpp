@@ -3,7 +3,8 @@
 // against opening them into a document alone, deleting half of them against one
 // refresh of the list, opening one event with a 50 MB title until its line is
 // painted against listing the file on the command line. Prints the ratios the
-// editor is held to.
+// editor is held to; but for the delete, each run is timed in turns with a run
+// of its baseline and the ratio is that of their medians.
 
 #include "EditorWindow.h"
 #include "app/CommandLine.h"
@@ -30,6 +31,7 @@
 #include <QPointer>
 #include <benchmark/benchmark.h>
 #include "RatioReport.h"
+#include "TakingTurns.h"
 
 #include <algorithm>
 #include <cmath>
@@ -243,84 +245,97 @@ int RunTextChild(int argc, char** argv)
     ReportPaintAndExit();
 }
 
-void BM_StartProcess(benchmark::State& state, const char* pszChild)
+// Starts the child and waits until it has painted: the seconds from its spawn
+// to its paint, or -1 when it did not paint.
+double StartChild(const char* pszChild)
 {
-    for (auto _ : state)
-    {
-        int fds[2];
-        if (::pipe(fds) != 0)
-        {
-            state.SkipWithError("pipe failed");
-            return;
-        }
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
-        posix_spawn_file_actions_addclose(&actions, fds[0]);
-        char* childArgv[] = {g_strSelf.data(), const_cast<char*>(pszChild), nullptr};
-        const std::int64_t nStart = Now();
-        pid_t pid = 0;
-        const int nError = posix_spawn(&pid, g_strSelf.c_str(), &actions, nullptr, childArgv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        ::close(fds[1]);
-        std::string strOut;
-        char buffer[64];
-        for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-            strOut.append(buffer, std::size_t(n));
-        ::close(fds[0]);
-        int nStatus = 0;
-        if (nError == 0)
-            ::waitpid(pid, &nStatus, 0);
-        if (nError != 0 || strOut.empty())
-        {
-            state.SkipWithError("the child did not paint");
-            return;
-        }
-        state.SetIterationTime(double(std::stoll(strOut) - nStart) / 1e9);
-    }
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* childArgv[] = {g_strSelf.data(), const_cast<char*>(pszChild), nullptr};
+    const std::int64_t nStart = Now();
+    pid_t pid = 0;
+    const int nError = posix_spawn(&pid, g_strSelf.c_str(), &actions, nullptr, childArgv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(fds[1]);
+    std::string strOut;
+    char buffer[64];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        strOut.append(buffer, std::size_t(n));
+    ::close(fds[0]);
+    int nStatus = 0;
+    if (nError == 0)
+        ::waitpid(pid, &nStatus, 0);
+    if (nError != 0 || strOut.empty())
+        return -1;
+    return double(std::stoll(strOut) - nStart) / 1e9;
 }
 
+// The editor's start beside a baseline program's, in turns.
+void BM_StartBeside(benchmark::State& state, std::string strName, const char* pszBaselineChild)
+{
+    TakeTurns(state, strName, [] { return StartChild("--child-editor"); },
+              [&] { return StartChild(pszBaselineChild); });
+}
+
+// Seconds since nStart.
+double Since(std::int64_t nStart)
+{
+    return double(Now() - nStart) / 1e9;
+}
+
+// Opens the file into a document alone, which is freed untimed, as the
+// window's document is.
+double OpenIntoDocument()
+{
+    auto pDoc = std::make_unique<CZelDoc>();
+    const std::int64_t nStart = Now();
+    pDoc->OnOpenDocument(EventsFile());
+    benchmark::DoNotOptimize(pDoc->GetEventList().size());
+    const double dSeconds = Since(nStart);
+    pDoc.reset();
+    return dSeconds;
+}
+
+// Opening until the list is painted, beside opening into a document alone.
 void BM_OpenIntoWindow(benchmark::State& state)
 {
     SEditor editor;
-    for (auto _ : state)
-    {
-        editor.Open();
-        state.PauseTiming();
-        editor.CloseAll();
-        state.ResumeTiming();
-    }
+    TakeTurns(
+        state, "OpenIntoWindow",
+        [&] {
+            const std::int64_t nStart = Now();
+            editor.Open();
+            const double dSeconds = Since(nStart);
+            editor.CloseAll();
+            return dSeconds;
+        },
+        OpenIntoDocument);
 }
 
 // The same open with the window's part left out: what the document and its
-// schedule window model cost before any widget.
+// schedule window model cost before any widget; also beside a document alone.
 void BM_OpenNoWindow(benchmark::State& state)
 {
     CZelApp app;
     app.SetArguments({});
     app.InitInstance();
-    for (auto _ : state)
-    {
-        app.OpenDocumentFile(EventsFile());
-        state.PauseTiming();
-        app.CloseAllDocuments();
-        app.GetMainWnd()->OnIdle(); // frees the closed window, as the event loop would
-        state.ResumeTiming();
-    }
+    TakeTurns(
+        state, "OpenNoWindow",
+        [&] {
+            const std::int64_t nStart = Now();
+            app.OpenDocumentFile(EventsFile());
+            const double dSeconds = Since(nStart);
+            app.CloseAllDocuments();
+            app.GetMainWnd()->OnIdle(); // frees the closed window, as the event loop would
+            return dSeconds;
+        },
+        OpenIntoDocument);
     app.ExitInstance();
-}
-
-void BM_OpenIntoDocument(benchmark::State& state)
-{
-    for (auto _ : state)
-    {
-        auto pDoc = std::make_unique<CZelDoc>();
-        pDoc->OnOpenDocument(EventsFile());
-        benchmark::DoNotOptimize(pDoc->GetEventList().size());
-        state.PauseTiming();
-        pDoc.reset(); // freed outside the timing, as the window's document is
-        state.ResumeTiming();
-    }
 }
 
 void BM_DeleteHalf(benchmark::State& state)
@@ -354,29 +369,34 @@ void BM_DeleteHalf(benchmark::State& state)
     }
 }
 
+// What the command line's --list does with the same file: read it, build the
+// lines, print them (into out, whose memory the runs share); the seconds it
+// took, or -1.
+double ListHugeTitle(std::ostringstream& out)
+{
+    std::ostringstream err;
+    out.str({});
+    const std::int64_t nStart = Now();
+    const int nStatus = RunCommandLine({"--list", HugeTitleFile()}, out, err);
+    benchmark::DoNotOptimize(out.tellp());
+    return nStatus == 0 ? Since(nStart) : -1;
+}
+
+// Opening one event with a 50 MB title until its line is painted, beside --list.
 void BM_OpenHugeTitleIntoWindow(benchmark::State& state)
 {
     SEditor editor;
-    for (auto _ : state)
-    {
-        editor.Open(HugeTitleFile());
-        state.PauseTiming();
-        editor.CloseAll();
-        state.ResumeTiming();
-    }
-}
-
-// What the command line's --list does with the same file: read it, build the lines, print them.
-void BM_ListHugeTitle(benchmark::State& state)
-{
-    std::ostringstream out, err;
-    for (auto _ : state)
-    {
-        out.str({});
-        if (RunCommandLine({"--list", HugeTitleFile()}, out, err) != 0)
-            state.SkipWithError("--list failed");
-        benchmark::DoNotOptimize(out.tellp());
-    }
+    std::ostringstream out;
+    TakeTurns(
+        state, "OpenHugeTitleIntoWindow",
+        [&] {
+            const std::int64_t nStart = Now();
+            editor.Open(HugeTitleFile());
+            const double dSeconds = Since(nStart);
+            editor.CloseAll();
+            return dSeconds;
+        },
+        [&] { return ListHugeTitle(out); });
 }
 
 void BM_RefreshList(benchmark::State& state)
@@ -418,24 +438,20 @@ int main(int argc, char** argv)
     WriteEventsFile();
     WriteHugeTitleFile();
 
-    // Side by side: the two programs take turns, so a busy machine slows both.
+    // Each of the editor's runs beside a run of its baseline, in turns.
     for (int i = 0; i < 2; ++i)
     {
-        benchmark::RegisterBenchmark("StartEditor", BM_StartProcess, "--child-editor")
+        benchmark::RegisterBenchmark("StartEditor", BM_StartBeside, "StartEditor", "--child-text")
             ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-        benchmark::RegisterBenchmark("StartEmptyMainWindow", BM_StartProcess, "--child-empty")
-            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
-        benchmark::RegisterBenchmark("StartMainWindowWithText", BM_StartProcess, "--child-text")
-            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
+        benchmark::RegisterBenchmark("StartEditorBesideEmpty", BM_StartBeside, "StartEditorBesideEmpty", "--child-empty")
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
     }
-    benchmark::RegisterBenchmark("OpenIntoWindow", BM_OpenIntoWindow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-    benchmark::RegisterBenchmark("OpenNoWindow", BM_OpenNoWindow)->Unit(benchmark::kMillisecond)->MinTime(1.0);
-    benchmark::RegisterBenchmark("OpenIntoDocument", BM_OpenIntoDocument)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    benchmark::RegisterBenchmark("OpenIntoWindow", BM_OpenIntoWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    benchmark::RegisterBenchmark("OpenNoWindow", BM_OpenNoWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
     benchmark::RegisterBenchmark("DeleteHalf", BM_DeleteHalf)->Unit(benchmark::kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("RefreshList", BM_RefreshList)->Unit(benchmark::kMillisecond)->MinTime(1.0);
     benchmark::RegisterBenchmark("OpenHugeTitleIntoWindow", BM_OpenHugeTitleIntoWindow)
-        ->Unit(benchmark::kMillisecond)->Iterations(3);
-    benchmark::RegisterBenchmark("ListHugeTitle", BM_ListHugeTitle)->Unit(benchmark::kMillisecond)->Iterations(3);
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(5);
     benchmark::Initialize(&argc, argv);
     CCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -443,14 +459,16 @@ int main(int argc, char** argv)
     auto t = [&](const char* pszName) { return reporter.Time(pszName); };
     std::printf("\nRatios (%d events, %.1f MB)\n", EVENTS, fs::file_size(EventsFile()) / 1e6);
     // The baseline draws text as the editor does: the font system starts in both.
-    PrintRatio("start to painted window / window with menu and status",
-               t("StartEditor") / t("StartMainWindowWithText"), 1.1, false);
-    PrintInfoRatio("  (beside an empty main window)", t("StartEditor") / t("StartEmptyMainWindow"));
-    PrintRatio("open until the list is painted / open into a document", t("OpenIntoWindow") / t("OpenIntoDocument"), 2, false);
-    PrintRatio("  of which the window (open with / without the window)", t("OpenIntoWindow") / t("OpenNoWindow"), 2, false);
+    CTakenTurns& turns = TakenTurns();
+    PrintRatio("start to painted window / window with menu and status", turns.Ratio("StartEditor"), 1.1, false);
+    PrintInfoRatio("  (beside an empty main window)", turns.Ratio("StartEditorBesideEmpty"));
+    PrintRatio("open until the list is painted / open into a document", turns.Ratio("OpenIntoWindow"), 2, false);
+    // Both beside opens into a document made in their own turns.
+    PrintRatio("  of which the window (open with / without the window)",
+               turns.Ratio("OpenIntoWindow") / turns.Ratio("OpenNoWindow"), 2, false);
     PrintRatio("delete 50,000 of 100,000 and refresh / one list refresh", t("DeleteHalf") / t("RefreshList"), 2, true);
-    PrintRatio("open a 50 MB title until painted / --list of the file", t("OpenHugeTitleIntoWindow") / t("ListHugeTitle"),
-               1.5, false);
+    PrintRatio("open a 50 MB title until painted / --list of the file", turns.Ratio("OpenHugeTitleIntoWindow"), 1.5,
+               false);
 
     std::error_code ec;
     fs::remove_all(g_dir, ec);
