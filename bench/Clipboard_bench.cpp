@@ -1,7 +1,8 @@
 // Copy and Paste of 10,000 and 100,000 selected events in the schedule window,
 // through a clipboard in memory and through the system clipboard (Qt,
 // offscreen), beside reading the same events from a file into a window.
-// Prints the ratios the editor is held to.
+// Prints the ratios the editor is held to, each from the medians of runs made
+// in turns with its baseline's.
 
 #include "config/SectionReader.h"
 #include "config/ConfigFile.h"
@@ -15,7 +16,9 @@
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include "RatioReport.h"
+#include "TakingTurns.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -56,55 +59,98 @@ struct SWindow
     CStatus view;
 };
 
-void BM_Copy(benchmark::State& state, CClipboardService* pClipboard, int nEvents)
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// A window of nEvents events, all selected, that copies them when asked.
+class CCopier
+{
+public:
+    explicit CCopier(int nEvents) : m_window(nEvents) { m_window.Run(ID_EDIT_SELECT_ALL); }
+    void CopyUntimed() { m_window.Run(ID_EDIT_COPY); }
+    // A copy timed as a user's copy again: the clipboard already holds the
+    // same text (copied untimed), which the copy replaces.
+    double Copy()
+    {
+        CopyUntimed();
+        const auto start = std::chrono::steady_clock::now();
+        m_window.Run(ID_EDIT_COPY);
+        return Seconds(start);
+    }
+
+private:
+    SWindow m_window;
+};
+
+// Pastes into a new empty window (made and freed untimed) what the clipboard
+// holds: its seconds, or -1 when the paste did not bring nEvents events.
+double PasteInto(int nEvents)
+{
+    auto pTarget = std::make_unique<SWindow>();
+    const auto start = std::chrono::steady_clock::now();
+    pTarget->Run(ID_EDIT_PASTE);
+    const double dSeconds = Seconds(start);
+    return pTarget->doc.GetEventList().size() == static_cast<std::size_t>(nEvents) ? dSeconds : -1;
+}
+
+// The same text as a file, read into a new window as opening does.
+double ReadFile(const std::string& strPath, int nEvents)
+{
+    auto pTarget = std::make_unique<SWindow>();
+    const auto start = std::chrono::steady_clock::now();
+    CConfigFile file(strPath);
+    ReadSection(file, pTarget->doc, pTarget->doc.GetReportSink());
+    const double dSeconds = Seconds(start);
+    return pTarget->doc.GetEventList().size() == static_cast<std::size_t>(nEvents) ? dSeconds : -1;
+}
+
+// Copy of many events beside a copy of few, in turns.
+void BM_CopyGrowth(benchmark::State& state, std::string strName, CClipboardService* pClipboard)
 {
     CClipboardService* pPrevious = SetClipboardService(pClipboard);
-    SWindow window(nEvents);
-    window.Run(ID_EDIT_SELECT_ALL);
-    for (auto _ : state)
-        window.Run(ID_EDIT_COPY);
+    CCopier many(MANY), few(FEW);
+    TakeTurns(state, strName, [&] { return many.Copy(); }, [&] { return few.Copy(); });
     SetClipboardService(pPrevious);
 }
 
-void BM_Paste(benchmark::State& state, CClipboardService* pClipboard, int nEvents)
+// Paste of many events beside a paste of few, in turns; each paste's text is
+// copied untimed just before it.
+void BM_PasteGrowth(benchmark::State& state, std::string strName, CClipboardService* pClipboard)
 {
     CClipboardService* pPrevious = SetClipboardService(pClipboard);
-    {
-        SWindow source(nEvents);
-        source.Run(ID_EDIT_SELECT_ALL);
-        source.Run(ID_EDIT_COPY);
-    }
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        auto pTarget = std::make_unique<SWindow>();
-        state.ResumeTiming();
-        pTarget->Run(ID_EDIT_PASTE);
-        state.PauseTiming();
-        if (pTarget->doc.GetEventList().size() != static_cast<std::size_t>(nEvents))
-            state.SkipWithError("the paste lost events");
-        pTarget.reset();
-        state.ResumeTiming();
-    }
+    CCopier many(MANY), few(FEW);
+    TakeTurns(
+        state, strName,
+        [&] {
+            many.CopyUntimed();
+            return PasteInto(MANY);
+        },
+        [&] {
+            few.CopyUntimed();
+            return PasteInto(FEW);
+        });
     SetClipboardService(pPrevious);
 }
 
-// The same text as a file, read into a window as opening does.
-void BM_ReadFile(benchmark::State& state, const std::string& strPath, int nEvents)
+// Paste, or copy, of many events beside reading the same text from a file.
+void BM_PasteBesideFile(benchmark::State& state, std::string strName, CClipboardService* pClipboard,
+                        std::string strPath)
 {
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        auto pTarget = std::make_unique<SWindow>();
-        state.ResumeTiming();
-        CConfigFile file(strPath);
-        ReadSection(file, pTarget->doc, pTarget->doc.GetReportSink());
-        state.PauseTiming();
-        if (pTarget->doc.GetEventList().size() != static_cast<std::size_t>(nEvents))
-            state.SkipWithError("the file lost events");
-        pTarget.reset();
-        state.ResumeTiming();
-    }
+    CClipboardService* pPrevious = SetClipboardService(pClipboard);
+    CCopier(MANY).CopyUntimed();
+    TakeTurns(state, strName, [&] { return PasteInto(MANY); }, [&] { return ReadFile(strPath, MANY); });
+    SetClipboardService(pPrevious);
+}
+
+void BM_CopyBesideFile(benchmark::State& state, std::string strName, CClipboardService* pClipboard,
+                       std::string strPath)
+{
+    CClipboardService* pPrevious = SetClipboardService(pClipboard);
+    CCopier many(MANY);
+    TakeTurns(state, strName, [&] { return many.Copy(); }, [&] { return ReadFile(strPath, MANY); });
+    SetClipboardService(pPrevious);
 }
 
 std::string WriteClipboardFile(const fs::path& dir, int nEvents)
@@ -129,44 +175,43 @@ int main(int argc, char** argv)
     if (!::mkdtemp(szDir))
         return 1;
     const fs::path dir(szDir);
-    const std::string strFew = WriteClipboardFile(dir, FEW);
     const std::string strMany = WriteClipboardFile(dir, MANY);
 
     CMemoryClipboard memory;
     CQtClipboard system;
-    auto add = [](const std::string& strName, auto fn, auto... args) {
-        benchmark::RegisterBenchmark(strName.c_str(), fn, args...)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+    auto add = [](const std::string& strName, int nIterations, auto fn, auto... args) {
+        benchmark::RegisterBenchmark(strName.c_str(), fn, strName, args...)
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(nIterations);
     };
-    for (int nEvents : {FEW, MANY})
-    {
-        const std::string strCount = std::to_string(nEvents);
-        add("Copy/" + strCount, BM_Copy, &memory, nEvents);
-        add("Paste/" + strCount, BM_Paste, &memory, nEvents);
-        add("SystemCopy/" + strCount, BM_Copy, &system, nEvents);
-        add("SystemPaste/" + strCount, BM_Paste, &system, nEvents);
-        add("ReadFile/" + strCount, BM_ReadFile, nEvents == FEW ? strFew : strMany, nEvents);
-    }
+    add("CopyGrowth", 20, BM_CopyGrowth, &memory);
+    add("PasteGrowth", 20, BM_PasteGrowth, &memory);
+    add("SystemCopyGrowth", 20, BM_CopyGrowth, &system);
+    add("SystemPasteGrowth", 20, BM_PasteGrowth, &system);
+    add("PasteBesideFile", 20, BM_PasteBesideFile, &memory, strMany);
+    add("SystemPasteBesideFile", 20, BM_PasteBesideFile, &system, strMany);
+    add("SystemCopyBesideFile", 20, BM_CopyBesideFile, &system, strMany);
     benchmark::Initialize(&argc, argv);
-    CCollectingReporter reporter;
+    benchmark::ConsoleReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     fs::remove_all(dir);
 
-    auto t = [&](const std::string& strName) { return reporter.Time(strName); };
+    // Each ratio from the medians of runs made in turns with its baseline's.
+    const CTakenTurns& turns = TakenTurns();
     std::printf("\nRatios:\n");
-    PrintRatio("copy of 10,000 events through the system clipboard, s", t("SystemCopy/10000") / 1000, 1, true);
-    PrintRatio("paste of 10,000 events through the system clipboard, s", t("SystemPaste/10000") / 1000, 1, true);
+    PrintRatio("copy of 10,000 events through the system clipboard, s",
+               turns.Median(CTakenTurns::Beside("SystemCopyGrowth")), 1, true);
+    PrintRatio("paste of 10,000 events through the system clipboard, s",
+               turns.Median(CTakenTurns::Beside("SystemPasteGrowth")), 1, true);
     // Linear is about 10, quadratic 100; memory that a copy of 15 MB first
     // touches makes the larger one dearer per event.
-    PrintRatio("copy 100,000 / copy 10,000", t("Copy/100000") / t("Copy/10000"), 20);
-    PrintRatio("paste 100,000 / paste 10,000", t("Paste/100000") / t("Paste/10000"), 20);
-    PrintRatio("system copy 100,000 / 10,000", t("SystemCopy/100000") / t("SystemCopy/10000"), 20);
-    PrintRatio("system paste 100,000 / 10,000", t("SystemPaste/100000") / t("SystemPaste/10000"), 20);
-    PrintRatio("paste / reading the same text from a file, 100,000", t("Paste/100000") / t("ReadFile/100000"), 1.5);
+    PrintRatio("copy 100,000 / copy 10,000", turns.Ratio("CopyGrowth"), 20);
+    PrintRatio("paste 100,000 / paste 10,000", turns.Ratio("PasteGrowth"), 20);
+    PrintRatio("system copy 100,000 / 10,000", turns.Ratio("SystemCopyGrowth"), 20);
+    PrintRatio("system paste 100,000 / 10,000", turns.Ratio("SystemPasteGrowth"), 20);
+    PrintRatio("paste / reading the same text from a file, 100,000", turns.Ratio("PasteBesideFile"), 1.5);
     // Through the system clipboard the text is converted once each way.
-    PrintRatio("system paste / reading the same text from a file, 100,000",
-               t("SystemPaste/100000") / t("ReadFile/100000"), 1.3);
-    PrintRatio("system copy / reading the same text from a file, 100,000",
-               t("SystemCopy/100000") / t("ReadFile/100000"), 1.3);
+    PrintRatio("system paste / reading the same text from a file, 100,000", turns.Ratio("SystemPasteBesideFile"), 1.3);
+    PrintRatio("system copy / reading the same text from a file, 100,000", turns.Ratio("SystemCopyBesideFile"), 1.3);
     return RatioExitStatus();
 }

@@ -11,7 +11,9 @@
 #include "BenchStart.h"
 #include "ChildProcess.h"
 #include "RatioReport.h"
+#include "TakingTurns.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -182,6 +184,50 @@ void BM_Save(benchmark::State& state, std::string strPath)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
 }
 
+double Seconds(std::chrono::steady_clock::time_point start)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// One open into a new document, which is closed untimed: its seconds.
+double TimedOpen(const std::string& strPath)
+{
+    auto pDoc = std::make_unique<CZelDoc>();
+    const auto start = std::chrono::steady_clock::now();
+    pDoc->OnOpenDocument(strPath);
+    benchmark::DoNotOptimize(pDoc->GetEventList().size());
+    const double dSeconds = Seconds(start);
+    pDoc.reset();
+    return dSeconds;
+}
+
+// The growth for ten times the events: each open (or save) of the large file
+// beside one of the small file, in turns, so that both meet the machine's
+// same moments.
+void BM_OpenGrowth(benchmark::State& state, std::string strLarge, std::string strSmall)
+{
+    TimedOpen(strLarge);
+    TimedOpen(strSmall);
+    TakeTurns(state, "OpenGrowth", [&] { return TimedOpen(strLarge); }, [&] { return TimedOpen(strSmall); });
+}
+
+void BM_SaveGrowth(benchmark::State& state, std::string strLarge, std::string strSmall)
+{
+    CZelDoc large, small;
+    for (auto [pDoc, pPath] : {std::pair{&large, &strLarge}, std::pair{&small, &strSmall}})
+    {
+        pDoc->OnOpenDocument(*pPath);
+        pDoc->SetBackupDone(true);
+        fs::copy_file(*pPath, CopyOf(*pPath), fs::copy_options::overwrite_existing);
+        WriteConfigFile(*pDoc, CopyOf(*pPath), g_reports);
+    }
+    auto save = [](CZelDoc& doc, const std::string& strPath) {
+        const auto start = std::chrono::steady_clock::now();
+        return WriteConfigFile(doc, CopyOf(strPath), g_reports) ? Seconds(start) : -1.0;
+    };
+    TakeTurns(state, "SaveGrowth", [&] { return save(large, strLarge); }, [&] { return save(small, strSmall); });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -212,6 +258,10 @@ int main(int argc, char** argv)
         benchmark::RegisterBenchmark(("Open/" + strName).c_str(), BM_Open, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
         benchmark::RegisterBenchmark(("Save/" + strName).c_str(), BM_Save, strPath)->Unit(benchmark::kMillisecond)->MinTime(1.0);
     }
+    benchmark::RegisterBenchmark("OpenGrowth", BM_OpenGrowth, strLarge, strSmall)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
+    benchmark::RegisterBenchmark("SaveGrowth", BM_SaveGrowth, strLarge, strSmall)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(8);
     benchmark::Initialize(&argc, argv);
     CCollectingReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -229,8 +279,8 @@ int main(int argc, char** argv)
     PrintRatio("save / loop, 65,536 response entries", t("Save/results64k") / t("Loop/results64k"), 3);
     PrintRatio("open / loop, 100,000 response tables", t("Open/tables100k") / t("Loop/tables100k"), 3);
     PrintRatio("save / loop, 100,000 response tables", t("Save/tables100k") / t("Loop/tables100k"), 3);
-    PrintRatio("open time, 10x events", t("Open/events1M") / t("Open/events100k"), 12);
-    PrintRatio("save time, 10x events", t("Save/events1M") / t("Save/events100k"), 12);
+    PrintRatio("open time, 10x events", TakenTurns().Ratio("OpenGrowth"), 12);
+    PrintRatio("save time, 10x events", TakenTurns().Ratio("SaveGrowth"), 12);
     PrintRatio("peak memory open / file size, 100,000 events",
                static_cast<double>(nPeakSmall) / static_cast<double>(fs::file_size(strSmall)), 4);
     PrintRatio("peak memory open / file size, 4 MB value",
