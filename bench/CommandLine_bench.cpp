@@ -2,7 +2,8 @@
 // of 100,000 events that differ in 100 of them, beside listing both (reading
 // each file once and printing its lines); and the JSON listing of 100,000 and
 // of 1,000,000 events beside the plain listing, in time and in peak memory.
-// Prints the ratios they are held to.
+// Prints the ratios they are held to, each from the medians of runs made in
+// turns with its baseline's.
 
 #include "app/CommandLine.h"
 #include "config/ConfigWriter.h"
@@ -13,7 +14,9 @@
 #include "BenchStart.h"
 #include "ChildProcess.h"
 #include "RatioReport.h"
+#include "TakingTurns.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -62,19 +65,36 @@ void WriteFile(const std::string& strPath, bool bSecond, int nEvents = EVENTS)
     WriteConfigFile(doc, strPath, reports);
 }
 
-void BM_ListBoth(benchmark::State& state, std::string strA, std::string strB)
+// One run of the command line: its seconds, or -1 when it did not answer nStatus.
+double TimedRun(const std::vector<std::string>& args, int nStatus = 0)
 {
-    for (auto _ : state)
-    {
-        RunCommandLine({"--list", strA}, g_null, g_null);
-        RunCommandLine({"--list", strB}, g_null, g_null);
-    }
+    const auto start = std::chrono::steady_clock::now();
+    const int nAnswer = RunCommandLine(args, g_null, g_null);
+    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return nAnswer == nStatus ? dSeconds : -1;
 }
 
-void BM_List(benchmark::State& state, std::vector<std::string> args)
+// One mode beside another, in turns.
+void BM_Beside(benchmark::State& state, std::string strName, std::vector<std::string> args,
+               std::vector<std::string> baseline)
 {
-    for (auto _ : state)
-        RunCommandLine(args, g_null, g_null);
+    RunCommandLine(args, g_null, g_null); // untimed, so that both start warm
+    RunCommandLine(baseline, g_null, g_null);
+    TakeTurns(state, strName, [&] { return TimedRun(args, strName.starts_with("Diff") ? 1 : 0); },
+              [&] { return TimedRun(baseline); });
+}
+
+// --diff of two files beside --list of each.
+void BM_DiffBesideLists(benchmark::State& state, std::string strA, std::string strB)
+{
+    RunCommandLine({"--diff", strA, strB}, g_null, g_null); // untimed, so that both start warm
+    TakeTurns(
+        state, "Diff/events100k", [&] { return TimedRun({"--diff", strA, strB}, 1); },
+        [&] {
+            const double dA = TimedRun({"--list", strA});
+            const double dB = TimedRun({"--list", strB});
+            return dA < 0 || dB < 0 ? -1 : dA + dB;
+        });
 }
 
 // Peak memory of the mode above what the process held before, in bytes.
@@ -89,12 +109,6 @@ long PeakMemoryOf(const std::vector<std::string>& args)
     });
 }
 
-void BM_Diff(benchmark::State& state, std::string strA, std::string strB)
-{
-    for (auto _ : state)
-        if (RunCommandLine({"--diff", strA, strB}, g_null, g_null) != 1)
-            state.SkipWithError("the files compare equal");
-}
 } // namespace
 
 int main(int argc, char** argv)
@@ -110,26 +124,27 @@ int main(int argc, char** argv)
     const long nPeakList = PeakMemoryOf({"--list", strLarge});
     const long nPeakJson = PeakMemoryOf({"--list", "--json", strLarge});
 
-    benchmark::RegisterBenchmark("ListBoth/events100k", BM_ListBoth, strA, strB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-    benchmark::RegisterBenchmark("Diff/events100k", BM_Diff, strA, strB)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+    benchmark::RegisterBenchmark("Diff/events100k", BM_DiffBesideLists, strA, strB)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(15);
     for (const auto& [strName, strPath] : {std::pair{std::string("events100k"), strA},
                                            std::pair{std::string("events1M"), strLarge}})
     {
-        benchmark::RegisterBenchmark(("List/" + strName).c_str(), BM_List, std::vector<std::string>{"--list", strPath})
-            ->Unit(benchmark::kMillisecond)->MinTime(1.0);
-        benchmark::RegisterBenchmark(("ListJson/" + strName).c_str(), BM_List,
-                                     std::vector<std::string>{"--list", "--json", strPath})
-            ->Unit(benchmark::kMillisecond)->MinTime(1.0);
+        const std::string strTurns = "ListJson/" + strName;
+        benchmark::RegisterBenchmark(strTurns.c_str(), BM_Beside, strTurns,
+                                     std::vector<std::string>{"--list", "--json", strPath},
+                                     std::vector<std::string>{"--list", strPath})
+            ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(strName == "events1M" ? 4 : 15);
     }
     benchmark::Initialize(&argc, argv);
-    CCollectingReporter reporter;
+    benchmark::ConsoleReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\nRatios (files: %.1f MB each, %d events differ)\n", fs::file_size(strA) / 1e6, CHANGED_EVENTS);
-    auto t = [&](const char* pszName) { return reporter.Time(pszName); };
-    PrintRatio("diff / list of both, 100,000 events", t("Diff/events100k") / t("ListBoth/events100k"), 3);
-    PrintRatio("list --json / list, 100,000 events", t("ListJson/events100k") / t("List/events100k"), 10);
-    PrintRatio("list --json / list, 1,000,000 events", t("ListJson/events1M") / t("List/events1M"), 10);
+    // Each ratio from the medians of runs made in turns with its baseline's.
+    const CTakenTurns& turns = TakenTurns();
+    PrintRatio("diff / list of both, 100,000 events", turns.Ratio("Diff/events100k"), 3);
+    PrintRatio("list --json / list, 100,000 events", turns.Ratio("ListJson/events100k"), 10);
+    PrintRatio("list --json / list, 1,000,000 events", turns.Ratio("ListJson/events1M"), 10);
     std::printf("  peak memory, 1,000,000 events: --list %.1f MB, --list --json %.1f MB\n", nPeakList / 1e6,
                 nPeakJson / 1e6);
     PrintRatio("peak memory list --json / list, 1,000,000 events",

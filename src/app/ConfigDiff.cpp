@@ -4,6 +4,7 @@
 #include "app/RecordItems.h"
 #include "config/EntryNames.h"
 #include "config/EntryRecord.h"
+#include "config/FlatHashIndex.h"
 #include "config/MonitorRecord.h"
 #include "config/ZelDoc.h"
 #include "monitors/AlertRecord.h"
@@ -25,6 +26,7 @@
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -368,14 +370,6 @@ struct SEventKey
     bool operator==(const SEventKey&) const = default;
 };
 
-struct SEventKeyHash
-{
-    std::size_t operator()(const SEventKey& key) const
-    {
-        return std::hash<std::string_view>()(key.strTitle) ^ static_cast<std::size_t>(key.bWorkstation);
-    }
-};
-
 std::string EventName(std::string_view strEvent, std::size_t nOccurrence)
 {
     std::string strName = "EVENT \"" + EventTitle(strEvent) + "\"";
@@ -408,28 +402,53 @@ void CompareEvents(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGrou
 {
     const std::deque<std::string>& eventsA = a.doc.GetEventList();
     const std::deque<std::string>& eventsB = b.doc.GetEventList();
-    // The events of B of each title and location, in their order, and how
-    // many of A's have been met so far.
+    // The events of B of each title and location, in their order (a stretch
+    // of orderB each), and how many of A's have been met so far; found by a
+    // flat index, as a hundred thousand titles make a node-based map's every
+    // look a cache miss.
     struct SSameKey
     {
-        std::vector<std::size_t> eventsB;
+        SEventKey key;
+        std::size_t nFirstB = 0;
+        std::size_t nCountB = 0;
         std::size_t nMetInA = 0;
     };
-    std::unordered_map<SEventKey, SSameKey, SEventKeyHash> byKey;
-    byKey.reserve(eventsB.size());
+    std::vector<SSameKey> keys;
+    CFlatHashIndex byKey;
+    auto keyOf = [&](std::string_view strEvent) {
+        const SEventKey key(strEvent);
+        const std::uint32_t nHash = HashOfSeries(key.strTitle) ^ (key.bWorkstation ? 0x9E3779B0u : 0u);
+        std::uint32_t nKey = byKey.Find(nHash, [&](std::uint32_t n) { return keys[n].key == key; });
+        if (nKey == CFlatHashIndex::NO_ITEM)
+        {
+            nKey = static_cast<std::uint32_t>(keys.size());
+            keys.push_back(SSameKey{key});
+            byKey.Add(nHash, nKey);
+        }
+        return nKey;
+    };
+    std::vector<std::uint32_t> keyOfB(eventsB.size());
     std::vector<std::size_t> occurrenceB(eventsB.size());
     for (std::size_t j = 0; j < eventsB.size(); ++j)
     {
-        std::vector<std::size_t>& same = byKey[SEventKey(eventsB[j])].eventsB;
-        occurrenceB[j] = same.size();
-        same.push_back(j);
+        keyOfB[j] = keyOf(eventsB[j]);
+        occurrenceB[j] = keys[keyOfB[j]].nCountB++;
     }
+    std::size_t nStretch = 0;
+    for (SSameKey& same : keys)
+    {
+        same.nFirstB = nStretch;
+        nStretch += same.nCountB;
+    }
+    std::vector<std::size_t> orderB(eventsB.size());
+    for (std::size_t j = 0; j < eventsB.size(); ++j)
+        orderB[keys[keyOfB[j]].nFirstB + occurrenceB[j]] = j;
     std::vector<bool> matchedB(eventsB.size(), false);
     for (std::size_t i = 0; i < eventsA.size(); ++i)
     {
-        SSameKey& same = byKey[SEventKey(eventsA[i])];
+        SSameKey& same = keys[keyOf(eventsA[i])];
         const std::size_t nOccurrence = same.nMetInA++;
-        if (nOccurrence >= same.eventsB.size())
+        if (nOccurrence >= same.nCountB)
         {
             SEntry entryA{eventsA[i], a.lines.Event(i)};
             CGroup group(EventName(eventsA[i], nOccurrence), entryA.lines.nLine, 0);
@@ -437,7 +456,7 @@ void CompareEvents(const SDiffSide& a, const SDiffSide& b, std::vector<SDiffGrou
             group.AddTo(groups);
             continue;
         }
-        const std::size_t j = same.eventsB[nOccurrence];
+        const std::size_t j = orderB[same.nFirstB + nOccurrence];
         matchedB[j] = true;
         if (eventsA[i] != eventsB[j])
             CompareEventPair({eventsA[i], a.lines.Event(i)}, {eventsB[j], b.lines.Event(j)}, nOccurrence, groups);
