@@ -3,22 +3,16 @@
 #include "config/ResponseRecordRules.h"
 #include "config/ResponseTable.h"
 
-#include <limits>
-#include <stdexcept>
 
 namespace
 {
-constexpr std::string_view RESULT_KEY = "R=";
-
 // A table of fewer results is searched result by result: most tables never
 // hold more, and need no place in the index.
 constexpr std::uint32_t FEW_RESULTS = 8;
 
 std::uint32_t Narrow(std::size_t n)
 {
-    if (n >= std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("CResponseChecker: more than 4 GB of response records");
-    return static_cast<std::uint32_t>(n);
+    return NarrowRecordCount(n, "CResponseChecker");
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "config/ResponseRecordIndex.h"
 
 #include "config/EntryRecord.h"
+#include "config/ResponseRecordRules.h"
 #include "config/ResponseTable.h"
 
 #include <limits>
@@ -9,17 +10,13 @@
 
 namespace
 {
-constexpr std::string_view RESULT_KEY = "R=";
-
 // A table of fewer own entries is searched entry by entry: faster than filing
 // its results, and most tables never hold more.
 constexpr std::size_t FEW_ENTRIES = 8;
 
 std::uint32_t Narrow(std::size_t n)
 {
-    if (n >= std::numeric_limits<std::uint32_t>::max())
-        throw std::length_error("CResponseRecordIndex: more than 4 GB of response records");
-    return static_cast<std::uint32_t>(n);
+    return NarrowRecordCount(n, "CResponseRecordIndex");
 }
 } // namespace
 

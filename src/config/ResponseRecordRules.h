@@ -7,12 +7,27 @@
 #include "res/StringIds.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // How a response record is added to the tables, written once for the two
 // kinds of tables it is added to: the document's list, which keeps the
 // records, and the reading that keeps none and only makes the reports.
+
+// The item that holds an entry's result.
+constexpr std::string_view RESULT_KEY = "R=";
+
+// A count or an offset of the response records read, as the indexes of a
+// reading keep it: in 32 bits. pszWho names the index for the error.
+inline std::uint32_t NarrowRecordCount(std::size_t n, const char* pszWho)
+{
+    if (n >= std::numeric_limits<std::uint32_t>::max())
+        throw std::length_error(std::string(pszWho) + ": more than 4 GB of response records");
+    return static_cast<std::uint32_t>(n);
+}
 
 // Where a record's first ID= and R= items begin (KEY_NOT_FOUND for none, as
 // FindKey finds them) and where its first item ends, from one look at each
@@ -32,7 +47,7 @@ inline SRecordItems FindRecordItems(std::string_view strRecord)
         const std::string_view strItem = strRecord.substr(nStart);
         if (items.nID == KEY_NOT_FOUND && strItem.starts_with("ID="))
             items.nID = nStart;
-        if (items.nResult == KEY_NOT_FOUND && strItem.starts_with("R="))
+        if (items.nResult == KEY_NOT_FOUND && strItem.starts_with(RESULT_KEY))
             items.nResult = nStart;
         if (items.nFirstEnd != std::string_view::npos && items.nID != KEY_NOT_FOUND &&
             items.nResult != KEY_NOT_FOUND)
