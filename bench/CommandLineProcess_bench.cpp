@@ -214,7 +214,7 @@ int main(int argc, char** argv)
         {
             const std::string strFile = EventsFile(n);
             const std::string strCount = std::to_string(n);
-            const int nIterations = n >= 1000000 ? 2 : n >= 100000 ? 8 : 30;
+            const int nIterations = n >= 1000000 ? 5 : n >= 100000 ? 8 : 30;
             const SCommand awk{{Awk(), "{print}", strFile}};
             add("Resave/" + strCount, {{Program(), "--resave", strFile}}, {{Awk(), "{print}", strFile}, strFile + ".awk"},
                 nIterations, RemoveBackup);
