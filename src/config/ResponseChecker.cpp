@@ -3,7 +3,6 @@
 #include "config/ResponseRecordRules.h"
 #include "config/ResponseTable.h"
 
-
 namespace
 {
 // A table of fewer results is searched result by result: most tables never
@@ -105,11 +104,6 @@ bool CResponseChecker::ContainsResult(std::uint32_t nTable, std::string_view str
     }) != CFlatHashIndex::NO_ITEM;
 }
 
-void CResponseChecker::IndexResult(std::uint32_t nResult, std::uint32_t nHash)
-{
-    m_byResult.Add(nHash, nResult);
-}
-
 void CResponseChecker::AddResult(std::uint32_t nTable, std::string_view strResult, const std::uint32_t* pHash)
 {
     STable& table = m_tables[nTable];
@@ -120,11 +114,11 @@ void CResponseChecker::AddResult(std::uint32_t nTable, std::string_view strResul
     if (++table.nResults == FEW_RESULTS)
     {
         for (std::uint32_t n = nResult; n != NO_RESULT; n = m_results[n].nBefore)
-            IndexResult(n, ResultHash(nTable, TextOf(m_results[n].text)));
+            m_byResult.Add(ResultHash(nTable, TextOf(m_results[n].text)), n);
     }
     else if (table.nResults > FEW_RESULTS)
     {
-        IndexResult(nResult, pHash ? *pHash : ResultHash(nTable, strResult));
+        m_byResult.Add(pHash ? *pHash : ResultHash(nTable, strResult), nResult);
     }
 }
 
@@ -137,15 +131,11 @@ void CResponseChecker::FileResults(std::uint32_t nTable, std::string_view strEnt
         const std::string_view strItem = strEntry.substr(nStart, nEnd - nStart);
         if (!strItem.starts_with(RESULT_KEY))
             continue;
-        // The record's first result was looked for just before it is stored.
-        if (strItem.data() == m_missing.strResult.data() && strItem.size() == m_missing.strResult.size())
-        {
-            const SMissing missing = m_missing;
-            AddResult(nTable, strItem, missing.bHashed ? &missing.nHash : nullptr);
-        }
-        else if (!ContainsResult(nTable, strItem))
-        {
+        // The record's first result was looked for, and missed, just before
+        // the record is stored; ContainsResult keeps what it looked for.
+        const bool bJustMissed =
+            strItem.data() == m_missing.strResult.data() && strItem.size() == m_missing.strResult.size();
+        if (bJustMissed || !ContainsResult(nTable, strItem))
             AddResult(nTable, strItem, m_missing.bHashed ? &m_missing.nHash : nullptr);
-        }
     }
 }

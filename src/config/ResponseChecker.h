@@ -4,9 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <string_view>
-#include <vector>
 
 class CReportSink;
 class CResponseTableList;
@@ -62,7 +60,6 @@ private:
     void FileResults(std::uint32_t nTable, std::string_view strEntry);
     // pHash: the result's code, when it is known.
     void AddResult(std::uint32_t nTable, std::string_view strResult, const std::uint32_t* pHash);
-    void IndexResult(std::uint32_t nResult, std::uint32_t nHash);
     static std::uint32_t ResultHash(std::uint32_t nTable, std::string_view strResult);
     std::string_view TextOf(SText text) const { return std::string_view(m_texts.data() + text.nOffset, text.nSize); }
     SText Keep(std::string_view strText);

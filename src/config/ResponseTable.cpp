@@ -7,10 +7,7 @@
 #include "config/ResponseRecordIndex.h"
 #include "config/ResponseRecordRules.h"
 #include "platform/AddressSanitizer.h"
-#include "platform/ByteSearch.h"
-#include "platform/MessageBox.h"
 #include "platform/StringTable.h"
-#include "res/StringIds.h"
 
 #include <cstdlib>
 #include <stdexcept>

@@ -309,13 +309,13 @@ void ParseEntry(const std::string& strName, std::string_view strBody, CZelDoc& d
         {ENTRY_VOLUMELIST, &CZelDoc::m_strVolumes},
     };
     const std::string* pStored = nullptr;
-    if (strName == ENTRY_RESPONSE && pChecker)
-    {
-        pChecker->Add(strRecord, sink, nLine);
-        return;
-    }
     if (strName == ENTRY_RESPONSE)
     {
+        if (pChecker)
+        {
+            pChecker->Add(strRecord, sink, nLine);
+            return;
+        }
         // The observer reads the record after it is stored, and the caller's
         // text is built in again: a copy goes to the table.
         if (pObserver || pRecord)
