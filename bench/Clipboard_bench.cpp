@@ -18,7 +18,6 @@
 #include "RatioReport.h"
 #include "TakingTurns.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -59,11 +58,6 @@ struct SWindow
     CStatus view;
 };
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // A window of nEvents events, all selected, that copies them when asked.
 class CCopier
 {
@@ -75,9 +69,7 @@ public:
     double Copy()
     {
         CopyUntimed();
-        const auto start = std::chrono::steady_clock::now();
-        m_window.Run(ID_EDIT_COPY);
-        return Seconds(start);
+        return SecondsOf([&] { m_window.Run(ID_EDIT_COPY); });
     }
 
 private:
@@ -89,9 +81,7 @@ private:
 double PasteInto(int nEvents)
 {
     auto pTarget = std::make_unique<SWindow>();
-    const auto start = std::chrono::steady_clock::now();
-    pTarget->Run(ID_EDIT_PASTE);
-    const double dSeconds = Seconds(start);
+    const double dSeconds = SecondsOf([&] { pTarget->Run(ID_EDIT_PASTE); });
     return pTarget->doc.GetEventList().size() == static_cast<std::size_t>(nEvents) ? dSeconds : -1;
 }
 
@@ -99,10 +89,10 @@ double PasteInto(int nEvents)
 double ReadFile(const std::string& strPath, int nEvents)
 {
     auto pTarget = std::make_unique<SWindow>();
-    const auto start = std::chrono::steady_clock::now();
-    CConfigFile file(strPath);
-    ReadSection(file, pTarget->doc, pTarget->doc.GetReportSink());
-    const double dSeconds = Seconds(start);
+    const double dSeconds = SecondsOf([&] {
+        CConfigFile file(strPath);
+        ReadSection(file, pTarget->doc, pTarget->doc.GetReportSink());
+    });
     return pTarget->doc.GetEventList().size() == static_cast<std::size_t>(nEvents) ? dSeconds : -1;
 }
 

@@ -16,7 +16,6 @@
 #include "RatioReport.h"
 #include "TakingTurns.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -68,9 +67,8 @@ void WriteFile(const std::string& strPath, bool bSecond, int nEvents = EVENTS)
 // One run of the command line: its seconds, or -1 when it did not answer nStatus.
 double TimedRun(const std::vector<std::string>& args, int nStatus = 0)
 {
-    const auto start = std::chrono::steady_clock::now();
-    const int nAnswer = RunCommandLine(args, g_null, g_null);
-    const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    int nAnswer = 0;
+    const double dSeconds = SecondsOf([&] { nAnswer = RunCommandLine(args, g_null, g_null); });
     return nAnswer == nStatus ? dSeconds : -1;
 }
 

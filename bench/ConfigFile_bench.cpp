@@ -13,7 +13,6 @@
 #include "RatioReport.h"
 #include "TakingTurns.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -184,19 +183,14 @@ void BM_Save(benchmark::State& state, std::string strPath)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fs::file_size(strPath)));
 }
 
-double Seconds(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 // One open into a new document, which is closed untimed: its seconds.
 double TimedOpen(const std::string& strPath)
 {
     auto pDoc = std::make_unique<CZelDoc>();
-    const auto start = std::chrono::steady_clock::now();
-    pDoc->OnOpenDocument(strPath);
-    benchmark::DoNotOptimize(pDoc->GetEventList().size());
-    const double dSeconds = Seconds(start);
+    const double dSeconds = SecondsOf([&] {
+        pDoc->OnOpenDocument(strPath);
+        benchmark::DoNotOptimize(pDoc->GetEventList().size());
+    });
     pDoc.reset();
     return dSeconds;
 }
@@ -222,8 +216,9 @@ void BM_SaveGrowth(benchmark::State& state, std::string strLarge, std::string st
         WriteConfigFile(*pDoc, CopyOf(*pPath), g_reports);
     }
     auto save = [](CZelDoc& doc, const std::string& strPath) {
-        const auto start = std::chrono::steady_clock::now();
-        return WriteConfigFile(doc, CopyOf(strPath), g_reports) ? Seconds(start) : -1.0;
+        bool bSaved = false;
+        const double dSeconds = SecondsOf([&] { bSaved = WriteConfigFile(doc, CopyOf(strPath), g_reports); });
+        return bSaved ? dSeconds : -1.0;
     };
     TakeTurns(state, "SaveGrowth", [&] { return save(large, strLarge); }, [&] { return save(small, strSmall); });
 }

@@ -173,6 +173,13 @@ struct SEditor
             return;
         CPaintWatch(pList->viewport()).Wait();
     }
+    // The seconds of an open until the list is painted; the close after it is untimed.
+    double TimedOpen(const std::string& strPath)
+    {
+        const double dSeconds = SecondsOf([&] { Open(strPath); });
+        CloseAll();
+        return dSeconds;
+    }
 
     CZelApp app;
     std::unique_ptr<CQtMainWindow> pWindow;
@@ -282,21 +289,15 @@ void BM_StartBeside(benchmark::State& state, std::string strName, const char* ps
               [&] { return StartChild(pszBaselineChild); });
 }
 
-// Seconds since nStart.
-double Since(std::int64_t nStart)
-{
-    return double(Now() - nStart) / 1e9;
-}
-
 // Opens the file into a document alone, which is freed untimed, as the
 // window's document is.
 double OpenIntoDocument()
 {
     auto pDoc = std::make_unique<CZelDoc>();
-    const std::int64_t nStart = Now();
-    pDoc->OnOpenDocument(EventsFile());
-    benchmark::DoNotOptimize(pDoc->GetEventList().size());
-    const double dSeconds = Since(nStart);
+    const double dSeconds = SecondsOf([&] {
+        pDoc->OnOpenDocument(EventsFile());
+        benchmark::DoNotOptimize(pDoc->GetEventList().size());
+    });
     pDoc.reset();
     return dSeconds;
 }
@@ -307,14 +308,7 @@ void BM_OpenIntoWindow(benchmark::State& state)
     SEditor editor;
     TakeTurns(
         state, "OpenIntoWindow",
-        [&] {
-            const std::int64_t nStart = Now();
-            editor.Open();
-            const double dSeconds = Since(nStart);
-            editor.CloseAll();
-            return dSeconds;
-        },
-        OpenIntoDocument);
+        [&] { return editor.TimedOpen(EventsFile()); }, OpenIntoDocument);
 }
 
 // The same open with the window's part left out: what the document and its
@@ -327,9 +321,7 @@ void BM_OpenNoWindow(benchmark::State& state)
     TakeTurns(
         state, "OpenNoWindow",
         [&] {
-            const std::int64_t nStart = Now();
-            app.OpenDocumentFile(EventsFile());
-            const double dSeconds = Since(nStart);
+            const double dSeconds = SecondsOf([&] { app.OpenDocumentFile(EventsFile()); });
             app.CloseAllDocuments();
             app.GetMainWnd()->OnIdle(); // frees the closed window, as the event loop would
             return dSeconds;
@@ -376,10 +368,12 @@ double ListHugeTitle(std::ostringstream& out)
 {
     std::ostringstream err;
     out.str({});
-    const std::int64_t nStart = Now();
-    const int nStatus = RunCommandLine({"--list", HugeTitleFile()}, out, err);
-    benchmark::DoNotOptimize(out.tellp());
-    return nStatus == 0 ? Since(nStart) : -1;
+    int nStatus = 0;
+    const double dSeconds = SecondsOf([&] {
+        nStatus = RunCommandLine({"--list", HugeTitleFile()}, out, err);
+        benchmark::DoNotOptimize(out.tellp());
+    });
+    return nStatus == 0 ? dSeconds : -1;
 }
 
 // Opening one event with a 50 MB title until its line is painted, beside --list.
@@ -389,14 +383,7 @@ void BM_OpenHugeTitleIntoWindow(benchmark::State& state)
     std::ostringstream out;
     TakeTurns(
         state, "OpenHugeTitleIntoWindow",
-        [&] {
-            const std::int64_t nStart = Now();
-            editor.Open(HugeTitleFile());
-            const double dSeconds = Since(nStart);
-            editor.CloseAll();
-            return dSeconds;
-        },
-        [&] { return ListHugeTitle(out); });
+        [&] { return editor.TimedOpen(HugeTitleFile()); }, [&] { return ListHugeTitle(out); });
 }
 
 void BM_RefreshList(benchmark::State& state)

@@ -7,9 +7,19 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <map>
 #include <string>
 #include <vector>
+
+// The seconds fnRun takes.
+template <typename Run>
+double SecondsOf(Run&& fnRun)
+{
+    const auto start = std::chrono::steady_clock::now();
+    fnRun();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 
 class CTakenTurns
 {
